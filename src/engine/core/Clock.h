@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Millis.h"
+#include "engine/core/Owner.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+/// Identifies a timer so that it can be cancelled; 0 is no timer.
+using TimerId = std::uint64_t;
+
+/// Time of the loop, in whole milliseconds, stepped by whoever drives it (the loop at 60 Hz, a test
+/// at will). Timers fall due in order of time and, at equal times, in the order they were set; a
+/// repeating timer keeps its beat. Tweens step once per advance. Every timer and tween has an owner.
+class Clock {
+public:
+    Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    [[nodiscard]] Millis now() const { return now_; }
+
+    /// Runs fn once, `delay` ms from now.
+    TimerId after(const Owner& owner, Millis delay, std::function<void()> fn);
+    /// Runs fn every `period` ms (at least 1), first `period` ms from now.
+    TimerId every(const Owner& owner, Millis period, std::function<void()> fn);
+    void cancel(TimerId id);
+    [[nodiscard]] bool isPending(TimerId id) const;
+
+    /// Puts a tween on the clock. Properties of objects that it animates are taken from any other
+    /// tween here, and a tween left with nothing to animate goes.
+    Tween& add(const Owner& owner, Ref<Tween> tween);
+    /// A new tween of `seconds`, on the clock.
+    Tween& tween(const Owner& owner, double seconds);
+    void remove(Tween& tween);
+    /// Removes every tween that animates a property of `object`.
+    void removeTweensOf(const void* object);
+    [[nodiscard]] bool hasTweensOf(const void* object) const;
+
+    /// Moves time on by `ms`: due timers run at their own time, then tweens step by the whole span.
+    void advance(Millis ms);
+
+    [[nodiscard]] std::size_t timerCount() const;
+    [[nodiscard]] std::size_t tweenCount() const;
+
+private:
+    struct Timer {
+        TimerId id;
+        Millis due;
+        Millis period; // 0: once
+        std::function<void()> fn;
+        std::weak_ptr<const void> token;
+    };
+    struct Running {
+        Ref<Tween> tween;
+        std::weak_ptr<const void> token;
+    };
+    TimerId schedule(const Owner& owner, Millis due, Millis period, std::function<void()> fn);
+    void runDueTimers(Millis until);
+
+    Millis now_ = 0;
+    TimerId nextId_ = 1;
+    std::vector<Timer> timers_; // kept sorted by (due, id)
+    std::vector<Running> tweens_;
+};
+
+} // namespace eng
