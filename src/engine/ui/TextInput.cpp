@@ -237,6 +237,7 @@ void TextInput::erase(int from, int to) {
 
 void TextInput::userChanged() {
     text8_ = utf8::encode(text_);
+    caretOn_ = true;
     refresh();
     dispatch(events::CHANGE);
 }
