@@ -26,10 +26,10 @@ enum class Blend : std::uint8_t {
 /// How drawing uses the stencil buffer. Masks nest: while writing level n, drawn shapes raise the
 /// stencil from n-1 to n; while testing level n only pixels at n are drawn.
 enum class StencilMode : std::uint8_t {
-    Off,    // no masking
-    Write,  // draws go to the stencil only, at the level given
-    Test,   // draws pass where the stencil equals the level given
-    Erase,  // draws lower the stencil from the level given back by one
+    Off,   // no masking
+    Write, // draws go to the stencil only, at the level given
+    Test,  // draws pass where the stencil equals the level given
+    Erase, // draws lower the stencil from the level given back by one
 };
 
 /// What the drawing layer needs of the GPU; the OpenGL ES 2 / WebGL back end implements it, and a
@@ -52,6 +52,9 @@ public:
     /// Limits drawing to a rectangle of window pixels, or lifts the limit with null.
     virtual void setScissor(const Rect* rect) = 0;
     virtual void setStencil(StencilMode mode, int level) = 0;
+    /// While writing the stencil, texels of alpha below `threshold` (0..1) are left out; 0 turns
+    /// the test off. Picture masks use it.
+    virtual void setAlphaThreshold(float threshold) = 0;
     virtual void endFrame() = 0;
 
     /// The pixels of the last frame, top row first, straight (not premultiplied) RGBA.
