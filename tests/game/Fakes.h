@@ -32,6 +32,7 @@ public:
         std::erase_if(pending, [id](const Pending& p) { return p.id == id; });
         cancelled.push_back(id);
     }
+    void poll() override {}
     /// Answers the oldest request still open.
     void answer(int status, const std::string& body, const std::string& error = {}) {
         ASSERT_FALSE(pending.empty());
@@ -59,7 +60,11 @@ public:
         auto it = secrets.find(key);
         done(it == secrets.end() ? std::nullopt : std::optional<std::string>(it->second));
     }
-    void erase(const std::string& key) override { secrets.erase(key); }
+    void erase(const std::string& key, std::function<void(bool)> done) override {
+        secrets.erase(key);
+        if (done) done(true);
+    }
+    void poll() override {}
 };
 
 /// A store that writes through to a map the test keeps, so that it outlives one run of the client.
@@ -72,6 +77,7 @@ public:
     }
     void set(const std::string& key, const std::string& value) override { values_[key] = value; }
     void remove(const std::string& key) override { values_.erase(key); }
+    void clear() override { values_.clear(); }
 
 private:
     std::map<std::string, std::string>& values_;

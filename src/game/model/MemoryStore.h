@@ -16,6 +16,7 @@ public:
     }
     void set(const std::string& key, const std::string& value) override { values_[key] = value; }
     void remove(const std::string& key) override { values_.erase(key); }
+    void clear() override { values_.clear(); }
 
 private:
     std::map<std::string, std::string> values_;

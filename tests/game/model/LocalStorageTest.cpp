@@ -57,7 +57,8 @@ TEST(LocalStorage, AnswerOfTheKeyringReachesNobodyOnceTheOwnerWent) {
         void load(const std::string&, std::function<void(std::optional<std::string>)> done) override {
             later = std::move(done);
         }
-        void erase(const std::string&) override {}
+        void erase(const std::string&, std::function<void(bool)>) override {}
+        void poll() override {}
     } slow;
     game::PlatformServices::getInstall().secrets = &slow;
     bool called = false;
