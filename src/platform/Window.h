@@ -27,14 +27,14 @@ struct InputEvent {
         Quit,
     };
     Kind kind;
-    float x = 0, y = 0;   // pointer position; wheel: x and y scroll amounts
-    int pointer = 0;      // 0 is the mouse; touches count from 1
-    int button = 0;       // 1 left, 2 middle, 3 right
-    int key = 0;          // a Key code
+    float x = 0, y = 0; // pointer position; wheel: x and y scroll amounts
+    int pointer = 0;    // 0 is the mouse; touches count from 1
+    int button = 0;     // 1 left, 2 middle, 3 right
+    int key = 0;        // a Key code
     std::uint16_t mods = 0;
     bool repeat = false;
-    std::string text;     // Text and Composition
-    int cursor = 0;       // Composition: caret within text, in code points
+    std::string text; // Text and Composition
+    int cursor = 0;   // Composition: caret within text, in code points
 };
 
 /// Keys that views react to; letters and digits arrive as Text.

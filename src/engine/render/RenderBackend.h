@@ -10,8 +10,8 @@ namespace eng {
 /// A texture of the back end; 0 is none.
 using TextureHandle = std::uint32_t;
 
-/// One vertex in window pixels, with texture coordinates and a premultiplied colour
-/// (red in the lowest byte).
+/// One vertex in window pixels, with texture coordinates (0 to 1 across the texture) and a
+/// premultiplied colour (red in the lowest byte).
 struct Vertex {
     float x, y, u, v;
     std::uint32_t color;
@@ -24,12 +24,14 @@ enum class Blend : std::uint8_t {
 };
 
 /// How drawing uses the stencil buffer. Masks nest: while writing level n, drawn shapes raise the
-/// stencil from n-1 to n; while testing level n only pixels at n are drawn.
+/// stencil from n-1 to n; while testing level n only pixels at n are drawn. While writing or erasing,
+/// a textured draw counts only where the texture's alpha reaches the vertex alpha, so that a picture
+/// mask gives its threshold as the alpha of its colour; untextured shapes count wholly.
 enum class StencilMode : std::uint8_t {
-    Off,    // no masking
-    Write,  // draws go to the stencil only, at the level given
-    Test,   // draws pass where the stencil equals the level given
-    Erase,  // draws lower the stencil from the level given back by one
+    Off,   // no masking
+    Write, // draws go to the stencil only, at the level given
+    Test,  // draws pass where the stencil equals the level given
+    Erase, // draws lower the stencil from the level given back by one
 };
 
 /// What the drawing layer needs of the GPU; the OpenGL ES 2 / WebGL back end implements it, and a
