@@ -9,7 +9,8 @@ namespace art {
 
 namespace {
 
-constexpr int minCell = 72, maxCell = 260, gap = 10, labelHeight = 18, titleHeight = 34, sheetWidth = 1800;
+constexpr int minCell = 72, maxCell = 220, gap = 10, labelHeight = 18, titleHeight = 34, sheetWidth = 1800,
+              pageHeight = 1500;
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     const double square = 8;
@@ -38,18 +39,10 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double widt
     cairo_restore(cr);
 }
 
-} // namespace
-
-void writeContactSheet(const std::string& title, const std::vector<std::string>& names,
-                       const std::vector<const Image*>& images, const std::string& path) {
-    int cellW = minCell, cellH = minCell;
-    for (const Image* image : images) {
-        cellW = std::max(cellW, std::min(maxCell, image->width));
-        cellH = std::max(cellH, std::min(maxCell, image->height));
-    }
-    int columns = std::max(1, std::min(int(images.size()), (sheetWidth - gap) / (cellW + gap)));
+void writePage(const std::string& title, const std::vector<std::string>& names,
+               const std::vector<const Image*>& images, int cellW, int cellH, size_t columns, const std::string& path) {
     int rows = int((images.size() + columns - 1) / columns);
-    int width = std::max(480, gap + columns * (cellW + gap));
+    int width = std::max(480, gap + int(columns) * (cellW + gap));
     int height = titleHeight + rows * (cellH + labelHeight + gap) + gap;
 
     Image sheet(width, height);
@@ -58,7 +51,7 @@ void writeContactSheet(const std::string& title, const std::vector<std::string>&
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.16, 0.16, 0.17);
     cairo_paint(cr);
-    label(cr, title + " — " + std::to_string(images.size()) + " frames", gap, 24, width, 18);
+    label(cr, title, gap, 24, width, 18);
 
     for (size_t i = 0; i < images.size(); ++i) {
         const Image& image = *images[i];
@@ -83,6 +76,31 @@ void writeContactSheet(const std::string& title, const std::vector<std::string>&
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     writePng(sheet, path);
+}
+
+} // namespace
+
+void writeContactSheet(const std::string& title, const std::vector<std::string>& names,
+                       const std::vector<const Image*>& images, const std::string& path) {
+    int cellW = minCell, cellH = minCell;
+    for (const Image* image : images) {
+        cellW = std::max(cellW, std::min(maxCell, image->width));
+        cellH = std::max(cellH, std::min(maxCell, image->height));
+    }
+    size_t columns = size_t(std::max(1, std::min(int(images.size()), (sheetWidth - gap) / (cellW + gap))));
+    size_t rowsPerPage = size_t(std::max(1, (pageHeight - titleHeight - gap) / (cellH + labelHeight + gap)));
+    size_t perPage = columns * rowsPerPage;
+    size_t pages = std::max<size_t>(1, (images.size() + perPage - 1) / perPage);
+    for (size_t page = 0; page < pages; ++page) {
+        size_t first = page * perPage, count = std::min(perPage, images.size() - first);
+        std::string pagePath = path;
+        if (page > 0) pagePath.insert(pagePath.rfind('.'), "-" + std::to_string(page + 1));
+        std::string heading = title + " — " + std::to_string(images.size()) + " frames" +
+                              (pages > 1 ? ", page " + std::to_string(page + 1) + " of " + std::to_string(pages) : "");
+        writePage(heading, {names.begin() + long(first), names.begin() + long(first + count)},
+                  {images.begin() + long(first), images.begin() + long(first + count)}, cellW, cellH, columns,
+                  pagePath);
+    }
 }
 
 } // namespace art
