@@ -1,4 +1,9 @@
-# Libraries from the system; the web build finds its own in src/platform/web.
+# Libraries from the system; the web build finds its own in WebDependencies.cmake.
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
