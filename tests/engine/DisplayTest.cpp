@@ -173,13 +173,13 @@ TEST(Painter, BatchesBlendsAndCulls) {
     for (int i = 0; i < 5; ++i) h.stage().addChild<Image>(Texture::sub(atlas, {0, 0, 16, 16}))->setX(float(i * 20));
     h.stage().addChild<Image>(atlas)->setX(5000); // off screen
     h.draw();
-    ASSERT_EQ(rec.draws.size(), 2u);
-    EXPECT_EQ(rec.draws[0].blend, Blend::None); // the opaque background blends nothing
-    EXPECT_EQ(rec.draws[1].blend, Blend::Normal);
-    EXPECT_EQ(rec.draws[1].indices.size(), 5u * 6); // the one off screen was dropped
+    ASSERT_EQ(rec.draws().size(), 2u);
+    EXPECT_EQ(rec.draws()[0].blend, Blend::None); // the opaque background blends nothing
+    EXPECT_EQ(rec.draws()[1].blend, Blend::Normal);
+    EXPECT_EQ(rec.draws()[1].indices.size(), 5u * 6); // the one off screen was dropped
     background->setAlpha(0.5f);
     h.draw();
-    EXPECT_EQ(rec.draws[0].blend, Blend::Normal);
+    EXPECT_EQ(rec.draws()[0].blend, Blend::Normal);
 }
 
 TEST(Painter, MasksClipAndNest) {
@@ -193,24 +193,24 @@ TEST(Painter, MasksClipAndNest) {
     round->setMask(Mask::circle({20, 20}, 5));
     round->addChild<Quad>(40, 40);
     h.draw();
-    ASSERT_FALSE(rec.draws.empty());
-    const auto& last = rec.draws.back();
-    EXPECT_TRUE(last.scissored);
-    EXPECT_EQ(last.scissor, (Rect{20, 20, 40, 40})); // right under scale
+    ASSERT_FALSE(rec.draws().empty());
+    const auto& last = rec.draws().back();
+    EXPECT_TRUE(last.scissor.has_value());
+    EXPECT_EQ(*last.scissor, (Rect{20, 20, 40, 40})); // right under scale
     // The circle is written to the stencil, the quad drawn where it is set, and the circle erased.
     std::vector<StencilMode> modes;
-    for (auto& d : rec.draws) modes.push_back(d.stencil);
+    for (auto& d : rec.draws()) modes.push_back(d.stencil);
     EXPECT_EQ(modes, (std::vector{StencilMode::Write, StencilMode::Test, StencilMode::Erase}));
     // An empty mesh hides everything, and nothing under it is drawn.
     round->setMask(Mask::mesh({}));
     h.draw();
-    EXPECT_TRUE(rec.draws.empty());
+    EXPECT_TRUE(rec.draws().empty());
     // A picture mask writes with the alpha test on.
     round->setMask(Mask::picture(texture(rec, 30, 30), 0.4f));
     h.draw();
-    EXPECT_EQ(rec.draws.size(), 3u);
+    EXPECT_EQ(rec.draws().size(), 3u);
     EXPECT_FALSE(round->mask()->contains({31, 1}));
-    EXPECT_FLOAT_EQ(rec.alphaThreshold, 0); // and off again
+    EXPECT_EQ(rec.draws()[0].vertices[0].color >> 24, 102u); // the threshold, as the vertex alpha
 }
 
 TEST(NineSlice, CornersKeepTheirSizeAndAFlatCentreStretches) {
@@ -219,8 +219,8 @@ TEST(NineSlice, CornersKeepTheirSizeAndAFlatCentreStretches) {
     auto& rec = *h.recording();
     auto panel = h.stage().addChild<NineSlice>(texture(rec, 30, 30), Rect{10, 15, 10, 0}, 300, 200);
     h.draw();
-    ASSERT_EQ(rec.draws.size(), 1u);
-    const auto& v = rec.draws[0].vertices;
+    ASSERT_EQ(rec.draws().size(), 1u);
+    const auto& v = rec.draws()[0].vertices;
     EXPECT_EQ(v.size(), 9u * 4);
     float maxY = 0;
     for (auto& p : v) maxY = std::max(maxY, p.y);

@@ -52,8 +52,8 @@ TEST(Particles, AShowerLastsWhileOnStageAndABurstEndsOnce) {
     EXPECT_GT(shower->numParticles(), 30);
     EXPECT_LE(shower->numParticles(), 50);
     h.draw();
-    ASSERT_EQ(h.recording()->draws.size(), 1u); // one batch, added light
-    EXPECT_EQ(h.recording()->draws[0].blend, Blend::Add);
+    ASSERT_EQ(h.recording()->draws().size(), 1u); // one batch, added light
+    EXPECT_EQ(h.recording()->draws()[0].blend, Blend::Add);
     // Off the stage it is no longer advanced.
     shower->removeFromParent();
     int before = shower->numParticles();

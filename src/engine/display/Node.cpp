@@ -188,6 +188,7 @@ Ref<Node> Node::addChildAt(Ref<Node> child, int index) {
     Stage* newStage = stage();
     if (oldStage && oldStage != newStage) broadcastStage(*child, false);
     if (newStage && oldStage != newStage) broadcastStage(*child, true);
+    childrenChanged();
     return child;
 }
 
@@ -208,6 +209,7 @@ void Node::removeChildAt(int index) {
     invalidate();
     Context::current().releaseLater(Ref<Object>(child.get()));
     if (wasOnStage) broadcastStage(*child, false);
+    childrenChanged();
 }
 
 void Node::removeChildren() {
@@ -237,6 +239,7 @@ void Node::setChildIndex(Node* child, int index) {
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
     invalidate();
+    childrenChanged();
 }
 
 void Node::swapChildren(Node* a, Node* b) {
@@ -244,6 +247,7 @@ void Node::swapChildren(Node* a, Node* b) {
     if (i < 0 || j < 0) return;
     std::swap(children_[std::size_t(i)], children_[std::size_t(j)]);
     invalidate();
+    childrenChanged();
 }
 
 bool Node::contains(const Node* node) const {

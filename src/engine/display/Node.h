@@ -200,6 +200,8 @@ protected:
     [[nodiscard]] virtual bool hasContent() const { return false; }
     /// Called on every node of a subtree that enters or leaves the stage, after the event.
     virtual void onStageChange(bool /*entered*/) {}
+    /// Called after a child was added, removed or moved in the order (a layout places them again).
+    virtual void childrenChanged() {}
     /// Draws the children; a perspective container overrides it.
     virtual void renderChildren(Painter& painter, const Matrix& matrix, float alpha);
     void invalidate() { Context::current().requestRedraw(); }

@@ -246,11 +246,8 @@ void Painter::drawMaskShape(const Mask& mask, const Matrix& m) {
         break;
     }
     case Mask::Kind::Picture:
-        flush();
-        backend_.setAlphaThreshold(mask.threshold());
-        drawTexture(*mask.texture(), mask.rect(), m, 1);
-        flush();
-        backend_.setAlphaThreshold(0);
+        // While the stencil is written, a texel counts where its alpha reaches the vertex alpha.
+        drawTexture(*mask.texture(), mask.rect(), m, mask.threshold());
         break;
     }
 }

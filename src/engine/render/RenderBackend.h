@@ -10,8 +10,8 @@ namespace eng {
 /// A texture of the back end; 0 is none.
 using TextureHandle = std::uint32_t;
 
-/// One vertex in window pixels, with texture coordinates and a premultiplied colour
-/// (red in the lowest byte).
+/// One vertex in window pixels, with texture coordinates (0 to 1 across the texture) and a
+/// premultiplied colour (red in the lowest byte).
 struct Vertex {
     float x, y, u, v;
     std::uint32_t color;
@@ -24,7 +24,9 @@ enum class Blend : std::uint8_t {
 };
 
 /// How drawing uses the stencil buffer. Masks nest: while writing level n, drawn shapes raise the
-/// stencil from n-1 to n; while testing level n only pixels at n are drawn.
+/// stencil from n-1 to n; while testing level n only pixels at n are drawn. While writing or erasing,
+/// a textured draw counts only where the texture's alpha reaches the vertex alpha, so that a picture
+/// mask gives its threshold as the alpha of its colour; untextured shapes count wholly.
 enum class StencilMode : std::uint8_t {
     Off,   // no masking
     Write, // draws go to the stencil only, at the level given
@@ -52,9 +54,6 @@ public:
     /// Limits drawing to a rectangle of window pixels, or lifts the limit with null.
     virtual void setScissor(const Rect* rect) = 0;
     virtual void setStencil(StencilMode mode, int level) = 0;
-    /// While writing the stencil, texels of alpha below `threshold` (0..1) are left out; 0 turns
-    /// the test off. Picture masks use it.
-    virtual void setAlphaThreshold(float threshold) = 0;
     virtual void endFrame() = 0;
 
     /// The pixels of the last frame, top row first, straight (not premultiplied) RGBA.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// The drawing back end on OpenGL ES 2, and on WebGL 1 from the same source. It needs the window's
+/// context current. Draws of a frame are recorded and sent to the GPU at `endFrame` in one upload,
+/// so that the vertex buffers are never rewritten while the GPU reads them; buffers keep their size
+/// from frame to frame, and a steady frame allocates nothing. `readPixels` reads the frame that
+/// `endFrame` finished, so call it before the window swaps.
+class GlesBackend final : public eng::RenderBackend {
+public:
+    /// Null with `error` set when the context lacks what drawing needs.
+    static std::unique_ptr<GlesBackend> create(std::string& error);
+    ~GlesBackend() override;
+    GlesBackend(const GlesBackend&) = delete;
+    GlesBackend& operator=(const GlesBackend&) = delete;
+
+    eng::TextureHandle createTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
+    void updateTexture(eng::TextureHandle texture, int x, int y, int width, int height,
+                       const std::uint8_t* rgba) override;
+    void releaseTexture(eng::TextureHandle texture) override;
+
+    void beginFrame(int width, int height, eng::Color clear) override;
+    void drawTriangles(const eng::Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
+                       eng::TextureHandle texture, eng::Blend blend) override;
+    void setScissor(const eng::Rect* rect) override;
+    void setStencil(eng::StencilMode mode, int level) override;
+    void endFrame() override;
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    /// GPU calls of the last frame (draws, binds and state changes), for tuning and tests.
+    [[nodiscard]] int lastFrameCalls() const { return lastFrameCalls_; }
+
+private:
+    struct State;
+    struct Command;
+    explicit GlesBackend(std::unique_ptr<State> state);
+    void flush();
+
+    std::unique_ptr<State> s_;
+    int lastFrameCalls_ = 0;
+};
+
+} // namespace platform

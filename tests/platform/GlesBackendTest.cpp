@@ -1,0 +1,273 @@
+#include "platform/gl/GlesBackend.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+} // namespace
+
+// Every form of new and delete goes through malloc here, so that frames can count what they allocate.
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using eng::Blend;
+using eng::StencilMode;
+using eng::Vertex;
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+
+std::uint32_t pack(int r, int g, int b, int a) { return std::uint32_t(r | g << 8 | b << 16 | a << 24); }
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class GlesBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        window_ = platform::openWindow({"test", kWidth, kHeight, false, false}, error).release();
+        ASSERT_NE(window_, nullptr) << error;
+        backend_ = platform::GlesBackend::create(error).release();
+        ASSERT_NE(backend_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete backend_;
+        delete window_;
+    }
+
+    void SetUp() override { ASSERT_NE(backend_, nullptr); }
+
+    // A rectangle of two triangles, its texture spanning it whole.
+    void quad(float x, float y, float w, float h, std::uint32_t color, eng::TextureHandle texture = 0,
+              Blend blend = Blend::None) {
+        const Vertex v[4] = {
+            {x, y, 0, 0, color}, {x + w, y, 1, 0, color}, {x + w, y + h, 1, 1, color}, {x, y + h, 0, 1, color}};
+        const std::uint16_t i[6] = {0, 1, 2, 0, 2, 3};
+        backend_->drawTriangles(v, 4, i, 6, texture, blend);
+    }
+
+    void finish() {
+        backend_->endFrame();
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend_->readPixels(pixels_, w, h));
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+    }
+
+    Rgba at(int x, int y) const {
+        const std::uint8_t* p = pixels_.data() + (std::size_t(y) * kWidth + x) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    static void expectNear(Rgba got, Rgba want, const char* where) {
+        EXPECT_NEAR(got.r, want.r, 2) << where;
+        EXPECT_NEAR(got.g, want.g, 2) << where;
+        EXPECT_NEAR(got.b, want.b, 2) << where;
+    }
+
+    static platform::Window* window_;
+    static platform::GlesBackend* backend_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+platform::Window* GlesBackendTest::window_ = nullptr;
+platform::GlesBackend* GlesBackendTest::backend_ = nullptr;
+
+TEST_F(GlesBackendTest, BlendsOverTheClearColour) {
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 255, 255});
+    quad(0, 0, 40, 40, pack(255, 0, 0, 255));                    // opaque
+    quad(40, 0, 40, 40, pack(0, 128, 0, 128), 0, Blend::Normal); // premultiplied half green
+    quad(80, 0, 40, 40, pack(100, 0, 0, 255), 0, Blend::Add);    // glow
+    quad(120, 0, 40, 40, pack(0, 255, 0, 128), 0, Blend::None);  // written as is, alpha and all
+    finish();
+    expectNear(at(20, 20), {255, 0, 0, 255}, "none");
+    expectNear(at(60, 20), {0, 128, 127, 255}, "normal");
+    expectNear(at(100, 20), {100, 0, 255, 255}, "add");
+    expectNear(at(140, 20), {0, 255, 0, 255}, "none keeps the colour");
+    expectNear(at(20, 100), {0, 0, 255, 255}, "clear");
+}
+
+TEST_F(GlesBackendTest, TexturesLandTopRowFirstAndChangeWithinAFrame) {
+    // 2x2: red, green / blue, white.
+    const std::uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const auto texture = backend_->createTexture(2, 2, rgba, false);
+    ASSERT_NE(texture, 0u);
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(0, 0, 40, 40, pack(255, 255, 255, 255), texture);
+    const std::uint8_t yellow[4] = {255, 255, 0, 255};
+    backend_->updateTexture(texture, 0, 0, 1, 1, yellow); // draws before this keep the red corner
+    quad(80, 0, 40, 40, pack(255, 255, 255, 255), texture);
+    backend_->releaseTexture(texture); // still drawn in this frame
+    finish();
+    expectNear(at(5, 5), {255, 0, 0, 255}, "top left");
+    expectNear(at(35, 5), {0, 255, 0, 255}, "top right");
+    expectNear(at(5, 35), {0, 0, 255, 255}, "bottom left");
+    expectNear(at(35, 35), {255, 255, 255, 255}, "bottom right");
+    expectNear(at(85, 5), {255, 255, 0, 255}, "updated corner");
+    expectNear(at(115, 35), {255, 255, 255, 255}, "updated texture");
+}
+
+TEST_F(GlesBackendTest, SmoothTexturesAverageWhenScaledDown) {
+    // One-pixel black and white checks: sampled without mipmaps, an eighth of the size aliases.
+    std::vector<std::uint8_t> checks(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            std::uint8_t* p = &checks[(std::size_t(y) * 64 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    const auto texture = backend_->createTexture(64, 64, checks.data(), true);
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(0, 0, 8, 8, pack(255, 255, 255, 255), texture);
+    quad(20, 0, 64, 64, pack(255, 255, 255, 255), texture); // unscaled: still sharp
+    finish();
+    for (int y = 1; y < 7; ++y)
+        for (int x = 1; x < 7; ++x) EXPECT_NEAR(at(x, y).r, 128, 20) << x << "," << y;
+    EXPECT_TRUE(at(40, 30).r < 5 || at(40, 30).r > 250) << at(40, 30).r;
+    backend_->releaseTexture(texture);
+}
+
+TEST_F(GlesBackendTest, ClearIsSkippedOnlyUnderAFullFrameOpaqueDraw) {
+    const float w = kWidth, h = kHeight;
+    const std::uint32_t red = pack(255, 0, 0, 255), green = pack(0, 255, 0, 255);
+    const std::uint16_t split[6] = {0, 1, 2, 0, 2, 3};   // along a diagonal: covers all
+    const std::uint16_t overlap[6] = {0, 1, 2, 1, 2, 3}; // all four corners, yet the left is bare
+    const Vertex corners[4] = {{0, 0, 0, 0, green}, {w, 0, 0, 0, green}, {w, h, 0, 0, green}, {0, h, 0, 0, green}};
+    for (const std::uint16_t* indices : {split, overlap}) {
+        backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+        quad(0, 0, w, h, red); // what the frame before left behind
+        backend_->endFrame();
+        backend_->beginFrame(kWidth, kHeight, {0, 0, 255, 255});
+        backend_->drawTriangles(corners, 4, indices, 6, 0, Blend::None);
+        finish();
+        expectNear(at(kWidth - 5, kHeight / 2), {0, 255, 0, 255}, "drawn");
+        expectNear(at(5, kHeight / 2), indices == split ? Rgba{0, 255, 0, 255} : Rgba{0, 0, 255, 255}, "left edge");
+    }
+}
+
+TEST_F(GlesBackendTest, ScissorLimitsDrawing) {
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    const eng::Rect box{10, 20, 30, 40};
+    backend_->setScissor(&box);
+    quad(0, 0, kWidth, kHeight, pack(255, 255, 255, 255));
+    backend_->setScissor(nullptr);
+    quad(100, 100, 10, 10, pack(0, 255, 0, 255));
+    finish();
+    expectNear(at(10, 20), {255, 255, 255, 255}, "inside, top left");
+    expectNear(at(39, 59), {255, 255, 255, 255}, "inside, bottom right");
+    expectNear(at(9, 30), {0, 0, 0, 255}, "left of it");
+    expectNear(at(20, 19), {0, 0, 0, 255}, "above it");
+    expectNear(at(20, 60), {0, 0, 0, 255}, "below it");
+    expectNear(at(105, 105), {0, 255, 0, 255}, "after the scissor is lifted");
+}
+
+TEST_F(GlesBackendTest, NestedStencilMasks) {
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    const std::uint32_t white = pack(255, 255, 255, 255);
+    backend_->setStencil(StencilMode::Write, 1);
+    quad(0, 0, 80, 80, white); // outer mask
+    backend_->setStencil(StencilMode::Test, 1);
+    quad(0, 0, kWidth, kHeight, pack(255, 0, 0, 255));
+    backend_->setStencil(StencilMode::Write, 2);
+    quad(40, 40, 80, 80, white); // inner mask, clipped by the outer
+    backend_->setStencil(StencilMode::Test, 2);
+    quad(0, 0, kWidth, kHeight, pack(0, 255, 0, 255));
+    backend_->setStencil(StencilMode::Erase, 2);
+    quad(40, 40, 80, 80, white);
+    backend_->setStencil(StencilMode::Test, 1);
+    quad(60, 0, 20, 20, pack(0, 0, 255, 255)); // level 1 again after the inner mask is gone
+    backend_->setStencil(StencilMode::Off, 0);
+    quad(150, 110, 10, 10, white);
+    finish();
+    expectNear(at(10, 10), {255, 0, 0, 255}, "outer only");
+    expectNear(at(50, 50), {0, 255, 0, 255}, "both masks");
+    expectNear(at(100, 100), {0, 0, 0, 255}, "inner mask outside the outer");
+    expectNear(at(100, 10), {0, 0, 0, 255}, "outside both");
+    expectNear(at(70, 10), {0, 0, 255, 255}, "after erasing");
+    expectNear(at(155, 115), {255, 255, 255, 255}, "unmasked");
+
+    // The next frame starts without masks.
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    backend_->setStencil(StencilMode::Write, 1);
+    quad(0, 0, 10, 10, white);
+    backend_->setStencil(StencilMode::Test, 1);
+    quad(0, 0, kWidth, kHeight, pack(255, 0, 0, 255));
+    finish();
+    expectNear(at(50, 50), {0, 0, 0, 255}, "stencil cleared");
+}
+
+TEST_F(GlesBackendTest, PictureMaskHonoursItsThreshold) {
+    // Alpha rises left to right: 0, 64, 192, 255 (premultiplied white).
+    std::uint8_t rgba[16];
+    const std::uint8_t alpha[4] = {0, 64, 192, 255};
+    for (int i = 0; i < 4; ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = alpha[i];
+    const auto texture = backend_->createTexture(4, 1, rgba, false);
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    backend_->setStencil(StencilMode::Write, 1);
+    quad(0, 0, 80, 20, pack(255, 255, 255, 128), texture); // threshold one half
+    backend_->setStencil(StencilMode::Write, 1);
+    quad(0, 40, 80, 20, pack(255, 255, 255, 0), texture); // any visible pixel
+    backend_->setStencil(StencilMode::Test, 1);
+    quad(0, 0, kWidth, kHeight, pack(255, 0, 0, 255));
+    finish();
+    const int expectedRed[2][4] = {{0, 0, 255, 255}, {0, 255, 255, 255}};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(at(i * 20 + 10, row * 40 + 10).r, expectedRed[row][i], 2) << row << i;
+    backend_->releaseTexture(texture);
+}
+
+TEST_F(GlesBackendTest, SteadyFrameAllocatesNothing) {
+    std::vector<std::uint8_t> rgba(64 * 64 * 4, 255);
+    const auto texture = backend_->createTexture(64, 64, rgba.data(), true);
+    auto frame = [&] {
+        backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+        for (int i = 0; i < 50; ++i) quad(float(i), float(i), 64, 64, pack(255, 255, 255, 255), texture, Blend::Normal);
+        const eng::Rect box{0, 0, 50, 50};
+        backend_->setScissor(&box);
+        backend_->setStencil(StencilMode::Write, 1);
+        quad(0, 0, 10, 10, pack(255, 255, 255, 255));
+        backend_->setStencil(StencilMode::Off, 0);
+        backend_->setScissor(nullptr);
+        backend_->endFrame();
+    };
+    frame();
+    const int firstCalls = backend_->lastFrameCalls();
+    const long before = gAllocations;
+    frame();
+    EXPECT_EQ(gAllocations - before, 0);
+    // Fifty draws in one state become one.
+    EXPECT_LT(firstCalls, 30);
+    backend_->releaseTexture(texture);
+}
+
+} // namespace
