@@ -228,13 +228,13 @@ TEST(TextField, ClipsToItsBoxWhenAsked) {
     auto t = h.stage().addChild<TextField>(TextFormat{}, 50, 20);
     t->setText("một câu dài hơn hộp");
     h.draw();
-    ASSERT_FALSE(h.recording()->draws.empty());
-    EXPECT_FALSE(h.recording()->draws[0].scissored);
+    ASSERT_FALSE(h.recording()->draws().empty());
+    EXPECT_FALSE(h.recording()->draws()[0].scissor);
     t->setClip(true);
     h.draw();
-    ASSERT_FALSE(h.recording()->draws.empty());
-    EXPECT_TRUE(h.recording()->draws[0].scissored);
-    EXPECT_EQ(h.recording()->draws[0].scissor, (Rect{0, 0, 50, 20}));
+    ASSERT_FALSE(h.recording()->draws().empty());
+    ASSERT_TRUE(h.recording()->draws()[0].scissor);
+    EXPECT_EQ(*h.recording()->draws()[0].scissor, (Rect{0, 0, 50, 20}));
 }
 
 TEST(TextField, CaretPositionsFollowTheLayout) {

@@ -7,6 +7,7 @@
 #include "engine/display/Touch.h"
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TextInputHost.h"
 #include "platform/Window.h"
 
