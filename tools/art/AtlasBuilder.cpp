@@ -50,7 +50,8 @@ void AtlasBuilder::build(const ArtSource& source) {
     std::vector<DrawJob> jobs;
     for (const FrameSource& frame : source.frames) {
         requireWhole(frame);
-        jobs.push_back({frame.node,
+        jobs.push_back({source.name + "." + frame.name,
+                        frame.node,
                         frame.width,
                         frame.height,
                         {{"w", std::to_string(int(frame.width))}, {"h", std::to_string(int(frame.height))}}});

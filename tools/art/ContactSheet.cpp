@@ -39,8 +39,8 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double widt
     cairo_restore(cr);
 }
 
-void writePage(const std::string& title, const std::vector<std::string>& names,
-               const std::vector<const Image*>& images, int cellW, int cellH, size_t columns, const std::string& path) {
+void writePage(const std::string& title, const std::vector<std::string>& names, const std::vector<const Image*>& images,
+               int cellW, int cellH, size_t columns, const std::string& path) {
     int rows = int((images.size() + columns - 1) / columns);
     int width = std::max(480, gap + int(columns) * (cellW + gap));
     int height = titleHeight + rows * (cellH + labelHeight + gap) + gap;

@@ -53,7 +53,8 @@ void FontBuilder::build(const ArtSource& source) {
         int advance = int(std::lround(face.advance(cp, source.size)));
         Glyph glyph{cp, advance + 2 * pad, lineHeight + 2 * pad, advance, {}};
         glyphs.push_back(glyph);
-        jobs.push_back({source.root.get(),
+        jobs.push_back({source.name + "." + std::to_string(cp),
+                        source.root.get(),
                         double(glyph.width),
                         double(glyph.height),
                         {{"glyph", utf8(cp)},

@@ -16,7 +16,8 @@ constexpr int jpegQuality = 90;
 void PictureBuilder::build(const ArtSource& source) {
     std::vector<DrawJob> jobs;
     for (const FrameSource& picture : source.frames)
-        jobs.push_back({picture.node,
+        jobs.push_back({picture.name,
+                        picture.node,
                         picture.width,
                         picture.height,
                         {{"w", formatNumber(picture.width)}, {"h", formatNumber(picture.height)}}});
