@@ -50,7 +50,7 @@ void FontBuilder::build(const ArtSource& source) {
             throw ArtError(source.root->where,
                            "missing glyph " + std::string(code) + " in font '" + source.family + "'");
         }
-        int advance = int(std::lround(face.advance(cp, source.size)));
+        int advance = int(std::lround(face.advance(cp, source.size) + source.tracking));
         Glyph glyph{cp, advance + 2 * pad, lineHeight + 2 * pad, advance, {}};
         glyphs.push_back(glyph);
         jobs.push_back({source.name + "." + std::to_string(cp),
