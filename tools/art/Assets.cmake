@@ -18,6 +18,7 @@ foreach(ingredient ${NOTO_ICONS} ${CARD_DECK})
 endforeach()
 find_program(NODE node REQUIRED)
 find_program(SOX sox REQUIRED)
+find_program(LAME lame REQUIRED)
 
 add_custom_command(
     OUTPUT ${ART_GENERATED}/court.json
