@@ -83,14 +83,9 @@ void AtlasBuilder::build(const ArtSource& source) {
     }
 
     if (!output.sheets.empty()) {
-        std::vector<Image> halves;
-        halves.reserve(images.size());
-        for (const Image& image : images) halves.push_back(image.halved());
         std::vector<std::string> names;
-        std::vector<const Image*> pointers;
-        for (size_t i = 0; i < images.size(); ++i)
-            names.push_back(source.frames[i].name), pointers.push_back(&halves[i]);
-        writeContactSheet(source.name, names, pointers, output.sheets + "/" + source.name + ".png");
+        for (const FrameSource& frame : source.frames) names.push_back(frame.name);
+        writeContactSheet(source.name, names, images, output.sheets + "/" + source.name + ".png");
     }
 }
 
