@@ -22,9 +22,12 @@ struct Placed {
     int frameHeight;
 };
 
-void requireWhole(const FrameSource& frame) {
+void checkSize(const FrameSource& frame) {
     if (frame.width != std::floor(frame.width) || frame.height != std::floor(frame.height))
         throw ArtError(frame.node->where, "an atlas frame has a whole number of pixels each way");
+    if (std::max(frame.width, frame.height) * Drawer::scale > maxTextureSide)
+        throw ArtError(frame.node->where, "frame '" + frame.name + "' is larger than a texture of " +
+                                              std::to_string(maxTextureSide) + " at 2x");
 }
 
 std::string frameList(const std::string& image, int scale, const std::vector<Placed>& placed) {
@@ -49,7 +52,7 @@ std::string frameList(const std::string& image, int scale, const std::vector<Pla
 void AtlasBuilder::build(const ArtSource& source) {
     std::vector<DrawJob> jobs;
     for (const FrameSource& frame : source.frames) {
-        requireWhole(frame);
+        checkSize(frame);
         jobs.push_back({source.name + "." + frame.name,
                         frame.node,
                         frame.width,

@@ -89,6 +89,8 @@ TEST_F(ArtBuildTest, FaultsNameTheFileAndLine) {
          "3: missing glyph U+265E in font 'Roboto'"},
         {"<frame name=\"a\" w=\"8\" h=\"8\">\n<text font-family=\"Roboto\">{w/}</text></frame>\n", "3: in {w/}"},
         {"<frame name=\"a\" w=\"8\" h=\"8.5\"/>\n", "2: an atlas frame has a whole number of pixels each way"},
+        {"<frame name=\"a\" w=\"8\" h=\"8\"/>\n<frame name=\"wide\" w=\"2049\" h=\"8\"/>\n",
+         "3: frame 'wide' is larger than a texture of 4096 at 2x"},
     };
     for (const Case& c : cases) {
         std::string expected = (dir / "atlas.svg").string() + ":" + c.fault;
