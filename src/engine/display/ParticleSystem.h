@@ -29,7 +29,7 @@ struct ParticleConfig {
     float maxRadius = 100, maxRadiusVariance = 0, minRadius = 0, rotatePerSecond = 0, rotatePerSecondVariance = 0;
     float startSize = 20, startSizeVariance = 0, endSize = 20, endSizeVariance = 0;
     float startSpin = 0, startSpinVariance = 0, endSpin = 0, endSpinVariance = 0;
-    Rgba startColor, startColorVariance, endColor, endColorVariance;
+    Rgba startColor, startColorVariance{0, 0, 0, 0}, endColor, endColorVariance{0, 0, 0, 0};
     bool additive = false;
 
     /// Reads a PEX document; members it lacks keep their defaults. False, with `error`, when the
