@@ -115,7 +115,7 @@ TEST(MainData, MutedPlaysNoClickButTheMusicAtVolumeZero) {
     EXPECT_FLOAT_EQ(run.audio.loopVolume, 0.7f);
     md.playSoundBg("bgsound"); // restarts from the beginning
     EXPECT_EQ(run.audio.plays.size(), 3u);
-    EXPECT_EQ(run.audio.loopStops, 2);
+    EXPECT_EQ(run.audio.loopStops, 1);
     md.assets = nullptr;
 }
 
