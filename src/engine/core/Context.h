@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -39,9 +40,14 @@ public:
     [[nodiscard]] std::int64_t calendarNow() const { return calendar_(); }
     void setCalendar(Calendar calendar) { calendar_ = std::move(calendar); }
 
+    /// Something visible changed, so the next frame must be drawn.
+    void requestRedraw() { redraw_ = true; }
+    /// Whether a redraw was asked for since the last call.
+    bool takeRedraw() { return std::exchange(redraw_, false); }
+
     /// Keeps `object` alive until the current turn of the loop has unwound.
     void releaseLater(Ref<Object> object) { graveyard_.push_back(std::move(object)); }
-    /// Ends the turn: releases what was kept. Objects released meanwhile wait for the next turn.
+    /// Ends the turn: releases what was kept, and what their going hands over in turn.
     void endTurn();
 
     /// The single instance of T, made on first use and kept until this context goes. Instances go
@@ -72,6 +78,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
     std::vector<std::shared_ptr<void>> order_;
     Context* previous_ = nullptr;
+    bool redraw_ = true;
 };
 
 } // namespace eng

@@ -60,6 +60,7 @@ struct FakeHttp : platform::Http {
         cancelled.push_back(id);
         pending.erase(id);
     }
+    void poll() override {}
     // Answers the request for `url`; false when none is pending.
     bool answer(const std::string& url, int status, std::string body) {
         for (auto& [id, p] : pending)

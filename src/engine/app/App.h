@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/app/FrameTimer.h"
+#include "engine/display/Painter.h"
+#include "engine/display/Stage.h"
+#include "platform/Window.h"
+
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+namespace events {
+/// Raised on the stage when the app goes to the background and comes back.
+inline constexpr std::string_view DEACTIVATE = "deactivate";
+inline constexpr std::string_view ACTIVATE = "activate";
+} // namespace events
+
+/// The loop on the one thread: it takes the window's input, steps the game at a fixed 60 Hz,
+/// draws a frame only when something changed, and otherwise sleeps until the next step. The stage
+/// is sized in window points; the painter scales to drawable pixels.
+class App {
+public:
+    App(platform::Window& window, RenderBackend& backend);
+
+    [[nodiscard]] Stage& stage() { return *stage_; }
+    [[nodiscard]] Painter& painter() { return painter_; }
+    [[nodiscard]] platform::Window& window() { return window_; }
+
+    /// Called once per turn before the frames, for services that poll (network, loads).
+    void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
+    /// Runs turns until the window closes or `quit` is called.
+    void run();
+    /// One turn; false once the app should end.
+    bool turn();
+    void quit() { running_ = false; }
+
+private:
+    void handle(const platform::InputEvent& e);
+    void resize();
+    void draw();
+
+    platform::Window& window_;
+    Painter painter_;
+    Ref<Stage> stage_;
+    FrameTimer frames_;
+    std::vector<std::function<void()>> pollers_;
+    std::vector<platform::InputEvent> input_;
+    Point pointer_;       // where the mouse was last seen, for the wheel
+    double timeBase_ = 0; // window time of frame 0
+    bool running_ = true, suspended_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/Image.h"
+
+#include <vector>
+
+namespace eng {
+
+/// A frame animation: pictures shown one after another at `fps`, looping or raising COMPLETE once
+/// at the end. It plays only while on the stage.
+class MovieClip : public Image {
+public:
+    MovieClip(std::vector<Ref<Texture>> frames, float fps = 12);
+
+    void play();
+    void stop();
+    void pause();
+    [[nodiscard]] bool isPlaying() const { return playing_; }
+    void setLoop(bool loop) { loop_ = loop; }
+    void setFps(float fps);
+    [[nodiscard]] int numFrames() const { return int(frames_.size()); }
+    [[nodiscard]] int currentFrame() const { return frame_; }
+    void setCurrentFrame(int frame);
+    void setFrames(std::vector<Ref<Texture>> frames);
+
+private:
+    void step(double seconds);
+
+    std::vector<Ref<Texture>> frames_;
+    float fps_;
+    double elapsed_ = 0;
+    int frame_ = 0;
+    bool playing_ = true, loop_ = true;
+};
+
+} // namespace eng

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/geom/Geometry.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace eng {
+
+class Mask;
+
+/// Seen through a tilted plane: a point of the window is pushed back by a tilt about the axes
+/// through `pivot` and drawn in perspective from `focal` pixels away.
+struct Projection {
+    Point pivot;
+    float tiltX = 0; // about the horizontal axis, radians; positive leans the top away
+    float tiltY = 0; // about the vertical axis
+    float focal = 1000;
+
+    [[nodiscard]] Point apply(Point p) const;
+    /// The point of the plane that is seen at `p`.
+    [[nodiscard]] Point unapply(Point p) const;
+};
+
+/// Turns the tree's drawing into few back-end calls: consecutive shapes of one texture and one
+/// blend go in one batch, what is opaque is written without blending, and what falls outside the
+/// window or the clip is dropped. Tint, additive blending, masks and projections nest as stacks.
+/// A steady frame allocates nothing: the buffers keep their size from frame to frame.
+class Painter {
+public:
+    explicit Painter(RenderBackend& backend);
+
+    [[nodiscard]] RenderBackend& backend() { return backend_; }
+
+    void beginFrame(int widthPx, int heightPx, Color clear);
+    void endFrame();
+
+    /// A rectangle of one colour, `local` in the space that `m` maps to window pixels.
+    void drawRect(const Rect& local, const Matrix& m, Color color, float alpha);
+    /// The whole of `texture` stretched over `local`, trim included.
+    void drawTexture(const Texture& texture, const Rect& local, const Matrix& m, float alpha, Color color = kWhite);
+    /// The part `source` (design units of the untrimmed texture) stretched over `local`.
+    void drawTexturePart(const Texture& texture, const Rect& source, const Rect& local, const Matrix& m, float alpha,
+                         Color color = kWhite);
+    /// Indexed triangles of points in local space, one colour each (or one for all when `colors`
+    /// has a single entry); `uv` gives design units of `texture` when there is one.
+    void drawTriangles(std::span<const Point> points, std::span<const Color> colors,
+                       std::span<const std::uint16_t> indices, const Matrix& m, float alpha,
+                       const Texture* texture = nullptr, std::span<const Point> uv = {});
+
+    void pushTint(Color c);
+    void popTint();
+    void pushAdditive();
+    void popAdditive();
+    /// Starts clipping to `mask` under `m`; false when the mask hides everything, and then nothing
+    /// is pushed and nothing under it need be drawn.
+    bool pushMask(const Mask& mask, const Matrix& m);
+    void popMask(const Mask& mask, const Matrix& m);
+    void pushProjection(const Projection& p);
+    void popProjection();
+    /// A window point seen through the projections in force.
+    [[nodiscard]] Point project(Point p) const;
+
+    /// Back-end draw calls and quads of the frame so far, for the benchmark and tests.
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    [[nodiscard]] int shapes() const { return shapes_; }
+
+private:
+    struct Batch {
+        TextureHandle texture = 0;
+        Blend blend = Blend::Normal;
+    };
+    void flush();
+    /// Makes room for `vertices` in a batch of this texture and blend, flushing when they differ.
+    void prepare(TextureHandle texture, Blend blend, int vertices);
+    [[nodiscard]] std::uint32_t packColor(Color c, float alpha) const;
+    [[nodiscard]] bool visible(const Point* corners, int count) const;
+    [[nodiscard]] Blend blendFor(bool opaqueSource, std::uint32_t packed) const;
+    void drawQuadPoints(const Point (&corners)[4], const float (&uv)[4], TextureHandle texture, bool opaque,
+                        std::uint32_t color);
+    void drawMaskShape(const Mask& mask, const Matrix& m);
+    void applyScissor();
+
+    RenderBackend& backend_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    Batch batch_;
+    std::vector<Color> tints_;
+    Color tint_;
+    int additive_ = 0;
+    std::vector<Rect> scissors_;
+    std::vector<bool> maskUsedScissor_;
+    int stencilLevel_ = 0;
+    std::vector<Projection> projections_;
+    std::vector<Point> scratch_;
+    Rect viewport_;
+    int drawCalls_ = 0, shapes_ = 0;
+};
+
+} // namespace eng

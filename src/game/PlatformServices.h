@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Context.h"
+#include "platform/Net.h"
+#include "platform/Store.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class SoundOutput;
+
+/// What the machine gives the client, filled in by `main` (or a test) before the client starts.
+/// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory, no sound.
+struct PlatformServices {
+    platform::Http* http = nullptr;
+    platform::SecretStore* secrets = nullptr;
+    /// Opens the persistent store of that name ("userdata", "dynamicLink").
+    std::function<std::unique_ptr<platform::Store>(const std::string& name)> openStore;
+    SoundOutput* sounds = nullptr;
+
+    static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Net.h"
+
+#include <memory>
+
+namespace platform {
+
+/// The desktop WebSocket client, over Boost.Beast on an I/O context of its own that `poll()` runs.
+/// Host names are resolved on the resolver's hidden thread; everything else runs in `poll()`.
+/// Beast checks the size of a whole incoming message but not of a single frame, so the limit that
+/// holds is the one per message.
+class BeastWebSocket final : public WebSocket {
+public:
+    explicit BeastWebSocket(WebSocketLimits limits = {});
+    ~BeastWebSocket() override;
+    BeastWebSocket(const BeastWebSocket&) = delete;
+    BeastWebSocket& operator=(const BeastWebSocket&) = delete;
+
+    void connect(const std::string& host, int port, const std::string& resource, Handlers handlers) override;
+    bool send(const std::string& text) override;
+    void close() override;
+    [[nodiscard]] bool isOpen() const override;
+    void poll() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,272 @@
+#include "engine/app/FrameTimer.h"
+#include "engine/app/Headless.h"
+#include "engine/core/Context.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/NineSlice.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TiltContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+Ref<Texture> texture(RenderBackend& backend, int w, int h, bool opaque = false, float scale = 1) {
+    auto data = make<TextureData>(&backend, backend.createTexture(w, h, nullptr, true), w, h, opaque);
+    return make<Texture>(data, Rect{0, 0, float(w), float(h)}, scale);
+}
+
+/// A view that records the touches it hears and may close itself on one of them.
+struct Panel : Quad {
+    Panel() : Quad(100, 100) {
+        onTouch([this](const Touch& t) {
+            phases.push_back(t.phase);
+            if (closeOn && t.phase == *closeOn) removeFromParent();
+        });
+    }
+    std::vector<TouchPhase> phases;
+    std::optional<TouchPhase> closeOn;
+};
+
+} // namespace
+
+TEST(Node, SizeTransformAndOrder) {
+    Context ctx;
+    auto root = make<Node>();
+    auto a = root->addChild<Quad>(100, 50);
+    auto b = root->addChild<Quad>(10, 10);
+    b->setPosition(200, 0);
+    b->setVisible(false);
+    // Off stage, straight after construction; invisible children count.
+    EXPECT_FLOAT_EQ(root->width(), 210);
+    EXPECT_FLOAT_EQ(root->height(), 50);
+    root->setWidth(105);
+    EXPECT_FLOAT_EQ(root->scaleX(), 0.5f);
+    // Adding a child again raises it.
+    root->addChild(Ref<Node>(a));
+    EXPECT_EQ(root->childAt(1), a.get());
+    EXPECT_EQ(root->numChildren(), 2);
+    // Rotation stays within -pi..pi.
+    a->setRotation(3 * std::numbers::pi_v<float>);
+    EXPECT_NEAR(std::abs(a->rotation()), std::numbers::pi_v<float>, 1e-5);
+    a->setRotation(-0.5f + 4 * std::numbers::pi_v<float>);
+    EXPECT_NEAR(a->rotation(), -0.5f, 1e-5);
+    // Points convert between any two nodes.
+    a->setRotation(0);
+    a->setPosition(10, 20);
+    b->setScale(2);
+    Point p = Node::convert({5, 5}, a.get(), b.get());
+    EXPECT_FLOAT_EQ(p.x, (10 + 5 - 200) / 2.f);
+    EXPECT_FLOAT_EQ(p.y, (20 + 5) / 2.f);
+}
+
+TEST(Node, StageEventsReachEveryDescendantAtOnce) {
+    Context ctx;
+    Headless h;
+    auto view = make<Node>();
+    auto inner = view->addChild<Node>();
+    std::vector<std::string> heard;
+    // When the outer view hears it, the inner one is already on the stage too.
+    view->listen(*view, events::ADDED_TO_STAGE, [&](const Event&) { heard.push_back(inner->onStage() ? "in" : "x"); });
+    inner->listen(*inner, events::ADDED_TO_STAGE, [&](const Event&) { heard.push_back("inner"); });
+    inner->listen(*inner, events::REMOVED_FROM_STAGE, [&](const Event&) { heard.push_back("gone"); });
+    h.stage().addChild(Ref<Node>(view));
+    EXPECT_EQ(heard, (std::vector<std::string>{"in", "inner"}));
+    view->removeFromParent();
+    EXPECT_EQ(heard.back(), "gone");
+}
+
+TEST(Touch, TopmostKeepsItAndItBubbles) {
+    Context ctx;
+    Headless h;
+    auto parent = h.stage().addChild<Node>();
+    auto below = parent->addChild<Panel>();
+    auto above = parent->addChild<Panel>();
+    above->setAlpha(0); // transparent nodes are hit
+    std::vector<std::string> order;
+    parent->onTouch([&](const Touch& t) {
+        if (t.phase == TouchPhase::Ended) order.push_back("bubbled");
+    });
+    h.stage().listen(h.stage(), events::POINTER_RELEASE, [&](const Event&) { order.push_back("release"); });
+    h.press({50, 50});
+    h.move({500, 500}); // leaves the node, which keeps the touch
+    h.release({500, 500});
+    EXPECT_TRUE(below->phases.empty());
+    EXPECT_EQ(above->phases, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(order, (std::vector<std::string>{"release", "bubbled"}));
+    // Invisible nodes are not hit.
+    above->setVisible(false);
+    h.tap({50, 50});
+    EXPECT_FALSE(below->phases.empty());
+}
+
+TEST(Touch, HoverAndRemovalClearsPressAndHover) {
+    Context ctx;
+    Headless h;
+    auto panel = h.stage().addChild<Panel>();
+    h.move({10, 10});
+    EXPECT_EQ(panel->phases, std::vector{TouchPhase::Hover});
+    h.move({300, 300});
+    EXPECT_EQ(panel->phases.back(), TouchPhase::Out);
+    h.press({10, 10});
+    panel->removeFromParent();
+    h.stage().addChild(Ref<Node>(panel));
+    std::size_t heard = panel->phases.size();
+    h.release({10, 10}); // the press was forgotten
+    EXPECT_EQ(panel->phases.size(), heard + 1);
+    EXPECT_EQ(panel->phases.back(), TouchPhase::Hover);
+}
+
+TEST(Lifetime, ViewsThatCloseThemselves) {
+    // A view closes itself in its own handler, at each phase of a drag, and from a tween's hook,
+    // with more callbacks of it still due: none of them runs on the destroyed view.
+    for (auto phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+        Context ctx;
+        Headless h;
+        WeakRef<Panel> weak;
+        int ticks = 0;
+        {
+            auto panel = h.stage().addChild<Panel>();
+            panel->closeOn = phase;
+            panel->every(10, [&ticks] { ++ticks; });
+            panel->onEnterFrame([&ticks](double) { ++ticks; });
+            weak = panel;
+        }
+        h.drag({10, 10}, {20, 20}, 2);
+        EXPECT_FALSE(weak) << int(phase);
+        int before = ticks;
+        h.advance(100);
+        EXPECT_EQ(ticks, before);
+    }
+    Context ctx;
+    Headless h;
+    WeakRef<Quad> weak;
+    int updates = 0;
+    {
+        auto card = h.stage().addChild<Quad>(10, 10);
+        card->tween(*card, 0.2).x(100).onUpdate([&, c = card.get()] {
+            ++updates;
+            if (c->x() > 50) c->removeFromParent();
+        });
+        card->tween(*card, 1.0).alpha(0).onUpdate([&] { ++updates; });
+        weak = card;
+    }
+    h.advance(1000);
+    EXPECT_FALSE(weak);
+    EXPECT_LT(updates, 30);
+}
+
+TEST(Painter, BatchesBlendsAndCulls) {
+    Context ctx;
+    Headless h(200, 100);
+    auto& rec = *h.recording();
+    auto atlas = texture(rec, 64, 64);
+    auto background = h.stage().addChild<Image>(texture(rec, 200, 100, true));
+    for (int i = 0; i < 5; ++i) h.stage().addChild<Image>(Texture::sub(atlas, {0, 0, 16, 16}))->setX(float(i * 20));
+    h.stage().addChild<Image>(atlas)->setX(5000); // off screen
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 2u);
+    EXPECT_EQ(rec.draws()[0].blend, Blend::None); // the opaque background blends nothing
+    EXPECT_EQ(rec.draws()[1].blend, Blend::Normal);
+    EXPECT_EQ(rec.draws()[1].indices.size(), 5u * 6); // the one off screen was dropped
+    background->setAlpha(0.5f);
+    h.draw();
+    EXPECT_EQ(rec.draws()[0].blend, Blend::Normal);
+}
+
+TEST(Painter, MasksClipAndNest) {
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    auto box = h.stage().addChild<Node>();
+    box->setScale(2);
+    box->setMask(Mask::rectangle({10, 10, 20, 20}));
+    auto round = box->addChild<Node>();
+    round->setMask(Mask::circle({20, 20}, 5));
+    round->addChild<Quad>(40, 40);
+    h.draw();
+    ASSERT_FALSE(rec.draws().empty());
+    const auto& last = rec.draws().back();
+    EXPECT_TRUE(last.scissor.has_value());
+    EXPECT_EQ(*last.scissor, (Rect{20, 20, 40, 40})); // right under scale
+    // The circle is written to the stencil, the quad drawn where it is set, and the circle erased.
+    std::vector<StencilMode> modes;
+    for (auto& d : rec.draws()) modes.push_back(d.stencil);
+    EXPECT_EQ(modes, (std::vector{StencilMode::Write, StencilMode::Test, StencilMode::Erase}));
+    // An empty mesh hides everything, and nothing under it is drawn.
+    round->setMask(Mask::mesh({}));
+    h.draw();
+    EXPECT_TRUE(rec.draws().empty());
+    // A picture mask writes with the alpha test on.
+    round->setMask(Mask::picture(texture(rec, 30, 30), 0.4f));
+    h.draw();
+    EXPECT_EQ(rec.draws().size(), 3u);
+    EXPECT_FALSE(round->mask()->contains({31, 1}));
+    EXPECT_EQ(rec.draws()[0].vertices[0].color >> 24, 102u); // the threshold, as the vertex alpha
+}
+
+TEST(NineSlice, CornersKeepTheirSizeAndAFlatCentreStretches) {
+    Context ctx;
+    Headless h(400, 400);
+    auto& rec = *h.recording();
+    auto panel = h.stage().addChild<NineSlice>(texture(rec, 30, 30), Rect{10, 15, 10, 0}, 300, 200);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    const auto& v = rec.draws()[0].vertices;
+    EXPECT_EQ(v.size(), 9u * 4);
+    float maxY = 0;
+    for (auto& p : v) maxY = std::max(maxY, p.y);
+    EXPECT_FLOAT_EQ(maxY, 200);
+    // The middle row spans the height between the two corner rows.
+    EXPECT_FLOAT_EQ(v[3 * 4].y, 15);
+    EXPECT_FLOAT_EQ(v[3 * 4 + 2].y, 200 - 15);
+    EXPECT_FLOAT_EQ(panel->width(), 300);
+}
+
+TEST(Tilt, TouchesAreTracedBackOntoThePlane) {
+    Context ctx;
+    Headless h(400, 400);
+    auto table = h.stage().addChild<TiltContainer>();
+    auto felt = table->addChild<Panel>();
+    felt->resize(400, 400);
+    table->setPivot(200, 200);
+    table->setPosition(200, 200);
+    table->setTilt(0.8f);
+    Projection p{{200, 200}, 0.8f, 0, 1000};
+    Point seen = p.apply({380, 20});
+    Point back = p.unapply(seen);
+    EXPECT_NEAR(back.x, 380, 0.01);
+    EXPECT_NEAR(back.y, 20, 0.01);
+    EXPECT_LT(seen.x, 380); // the far edge looks narrower
+    h.tap(seen);
+    EXPECT_FALSE(felt->phases.empty());
+}
+
+TEST(Frames, SixtyFramesMakeASecondAndClipsPlay) {
+    Context ctx;
+    FrameTimer t;
+    Millis total = 0;
+    for (int i = 0; i < 60; ++i) total += t.take();
+    EXPECT_EQ(total, 1000);
+
+    Headless h;
+    auto& rec = *h.recording();
+    std::vector<Ref<Texture>> frames{texture(rec, 4, 4), texture(rec, 4, 4), texture(rec, 4, 4)};
+    auto clip = h.stage().addChild<MovieClip>(frames, 10);
+    clip->setLoop(false);
+    int completed = 0;
+    clip->listen(*clip, events::COMPLETE, [&](const Event&) { ++completed; });
+    h.advance(150);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    h.advance(1000);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(completed, 1);
+}

@@ -1,0 +1,70 @@
+#include "engine/app/Headless.h"
+#include "engine/core/Context.h"
+#include "engine/display/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+constexpr const char* kShower = R"(<?xml version="1.0"?>
+<particleEmitterConfig>
+  <maxParticles value="50"/>
+  <particleLifeSpan value="0.5"/>
+  <duration value="-1.00"/>
+  <angle value="90"/><angleVariance value="30"/>
+  <speed value="200"/>
+  <gravity x="0" y="300"/>
+  <startColor red="1" green="0.8" blue="0.2" alpha="1"/>
+  <blendFuncSource value="770"/><blendFuncDestination value="1"/>
+</particleEmitterConfig>)";
+
+Ref<Texture> dot(RenderBackend& backend) {
+    auto data = make<TextureData>(&backend, backend.createTexture(8, 8, nullptr, true), 8, 8, false);
+    return make<Texture>(data, Rect{0, 0, 8, 8});
+}
+
+} // namespace
+
+TEST(Particles, ReadsPexAndRejectsWhatIsNot) {
+    Context ctx;
+    ParticleConfig c;
+    std::string error;
+    ASSERT_TRUE(ParticleConfig::fromPex(kShower, c, error)) << error;
+    EXPECT_EQ(c.maxParticles, 50);
+    EXPECT_FLOAT_EQ(c.gravity.y, 300);
+    EXPECT_FLOAT_EQ(c.startColor.g, 0.8f);
+    EXPECT_TRUE(c.additive);
+    EXPECT_FALSE(ParticleConfig::fromPex("<particleEmitterConfig><angle", c, error));
+    EXPECT_FALSE(ParticleConfig::fromPex("<other/>", c, error));
+}
+
+TEST(Particles, AShowerLastsWhileOnStageAndABurstEndsOnce) {
+    Context ctx;
+    Headless h;
+    ParticleConfig c;
+    std::string error;
+    ASSERT_TRUE(ParticleConfig::fromPex(kShower, c, error));
+    auto shower = h.stage().addChild<ParticleSystem>(c, dot(*h.recording()));
+    shower->start();
+    h.advance(5000);
+    EXPECT_GT(shower->numParticles(), 30);
+    EXPECT_LE(shower->numParticles(), 50);
+    h.draw();
+    ASSERT_EQ(h.recording()->draws().size(), 1u); // one batch, added light
+    EXPECT_EQ(h.recording()->draws()[0].blend, Blend::Add);
+    // Off the stage it is no longer advanced.
+    shower->removeFromParent();
+    int before = shower->numParticles();
+    h.advance(5000);
+    EXPECT_EQ(shower->numParticles(), before);
+
+    auto burst = h.stage().addChild<ParticleSystem>(c, dot(*h.recording()));
+    int completed = 0;
+    burst->listen(*burst, events::COMPLETE, [&](const Event&) { ++completed; });
+    burst->start(0.2f);
+    h.advance(3000);
+    EXPECT_EQ(burst->numParticles(), 0);
+    EXPECT_EQ(completed, 1);
+}
