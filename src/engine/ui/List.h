@@ -49,6 +49,8 @@ public:
     void setEndAligned(bool on);
     void setEstimate(float size);
 
+    /// The length of all rows with gaps and padding, the rows not yet seen estimated.
+    [[nodiscard]] float totalSize() const { return total(); }
     /// The row view showing `index`, or null when it is out of sight.
     [[nodiscard]] Node* rowAt(int index) const;
     /// Row views made so far, in sight or waiting for reuse.
