@@ -70,8 +70,10 @@ std::uint64_t BrowserHttp::request(const HttpRequest& request, Callback callback
     attr.onsuccess = succeeded;
     attr.onerror = failed;
     attr.userData = t.get();
-    if (emscripten_fetch(&attr, request.url.c_str())) t.release(); // the browser's callbacks own it now
-    else answers_.emplace_back(id, HttpResponse{0, {}, "the browser refused the request"});
+    if (emscripten_fetch(&attr, request.url.c_str()))
+        t.release(); // the browser's callbacks own it now
+    else
+        answers_.emplace_back(id, HttpResponse{0, {}, "the browser refused the request"});
     return id;
 }
 

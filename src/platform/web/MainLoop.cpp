@@ -29,8 +29,10 @@ void step(void* arg) {
     bool hidden = nimbo_web_hidden() != 0;
     if (hidden != loop->hidden) {
         loop->hidden = hidden;
-        if (hidden) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kHiddenWakeMs);
-        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        if (hidden)
+            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kHiddenWakeMs);
+        else
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
 }
 

@@ -40,8 +40,10 @@ eng::TextureHandle RestoringBackend::createTexture(int width, int height, const 
     if (width <= 0 || height <= 0) return 0;
     Copy copy{width, height, smooth, {}};
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    if (rgba) copy.rgba.assign(rgba, rgba + bytes);
-    else copy.rgba.assign(bytes, 0);
+    if (rgba)
+        copy.rgba.assign(rgba, rgba + bytes);
+    else
+        copy.rgba.assign(bytes, 0);
     if (inner_) {
         copy.inner = inner_->createTexture(width, height, copy.rgba.data(), smooth);
         if (!copy.inner) return 0;
@@ -89,10 +91,6 @@ void RestoringBackend::setScissor(const eng::Rect* rect) {
 
 void RestoringBackend::setStencil(eng::StencilMode mode, int level) {
     if (inFrame_) inner_->setStencil(mode, level);
-}
-
-void RestoringBackend::setAlphaThreshold(float threshold) {
-    if (inFrame_) inner_->setAlphaThreshold(threshold);
 }
 
 void RestoringBackend::endFrame() {
