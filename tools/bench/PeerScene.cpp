@@ -1,0 +1,71 @@
+// The benchmark scene drawn through the engine's ordinary tree: an opaque background picture, 500
+// sprites from one atlas, and labels once text exists. It presents as fast as it can, as the other
+// programs of the comparison do.
+#include "engine/core/Context.h"
+#include "engine/display/Image.h"
+#include "engine/display/Painter.h"
+#include "engine/display/Stage.h"
+#include "platform/Window.h"
+#include "platform/gl/GlesBackend.h"
+
+#include "scene.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+eng::Ref<eng::Texture> upload(eng::RenderBackend& backend, int w, int h, std::vector<scene::Rgba> pixels, bool opaque) {
+    for (auto& p : pixels) {
+        p.r = std::uint8_t(p.r * p.a / 255), p.g = std::uint8_t(p.g * p.a / 255), p.b = std::uint8_t(p.b * p.a / 255);
+    }
+    auto handle = backend.createTexture(w, h, &pixels.front().r, true);
+    auto data = eng::make<eng::TextureData>(&backend, handle, w, h, opaque);
+    return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(w), float(h)});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace scene;
+    const Stage stage = parseStage(argc, argv);
+    if (stage >= Stage::labels) {
+        std::fprintf(stderr, "peer-scene: the labels stage needs the text module\n");
+        return 2;
+    }
+    eng::Context context;
+    std::string error;
+    platform::WindowOptions options;
+    options.title = "ours";
+    options.width = width, options.height = height, options.resizable = false;
+    auto window = platform::openWindow(options, error);
+    auto backend = window ? platform::GlesBackend::create(error) : nullptr;
+    if (!backend) {
+        std::fprintf(stderr, "peer-scene: %s\n", error.c_str());
+        return 1;
+    }
+    auto root = eng::make<eng::Stage>(float(width), float(height));
+    eng::Painter painter(*backend);
+    if (stage >= Stage::background)
+        root->addChild<eng::Image>(upload(*backend, width, height, backgroundPixels(), true));
+    std::vector<eng::Ref<eng::Image>> sprites;
+    if (stage >= Stage::sprites) {
+        auto atlas = upload(*backend, atlasSize, atlasSize, atlasPixels(), false);
+        for (int i = 0; i < spriteCount; ++i) {
+            eng::Rect tile{float(tileLeft(i)), float(tileTop(i)), spriteSize, spriteSize};
+            sprites.push_back(root->addChild<eng::Image>(eng::Texture::sub(atlas, tile)));
+        }
+    }
+    Meter meter;
+    std::vector<platform::InputEvent> input;
+    do {
+        input.clear();
+        window->pollEvents(input, 0);
+        for (int i = 0; i < int(sprites.size()); ++i)
+            sprites[std::size_t(i)]->setPosition(spritePosition(i, meter.frame()).x,
+                                                 spritePosition(i, meter.frame()).y);
+        root->renderFrame(painter, window->width(), window->height(), 1);
+        window->swapBuffers();
+    } while (meter.presented());
+    return 0;
+}
