@@ -38,6 +38,8 @@ wss.on('connection', (ws, req) => {
   report.url = req.url;
   watchFrames(req.socket);
   ws.on('close', (code) => report.closes.push(code));
+  ws.on('error', (e) => process.stderr.write('peer: ' + e.message + '\n'));
+  req.socket.on('error', (e) => process.stderr.write('peer socket: ' + e.message + '\n'));
   ws.on('pong', (data) => report.pongs.push(data.toString()));
   ws.on('message', (data, isBinary) => {
     const text = data.toString();
