@@ -1,0 +1,78 @@
+#include "engine/ui/Label.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/NineSlice.h"
+#include "engine/display/Quad.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void stretchTo(Node& node, float width, float height) {
+    if (auto* n = dynamic_cast<NineSlice*>(&node))
+        n->resize(width, height);
+    else if (auto* i = dynamic_cast<Image*>(&node))
+        i->resize(width, height);
+    else if (auto* q = dynamic_cast<Quad*>(&node))
+        q->resize(width, height);
+    else
+        node.setSize(width, height);
+}
+
+Label::Label(TextFormat format, float width, float height)
+    : field_(addChild<TextField>(std::move(format))), boxW_(std::max(0.f, width)), boxH_(std::max(0.f, height)) {
+    layout();
+}
+
+void Label::setText(std::string_view plain) {
+    field_->setText(plain);
+    layout();
+}
+
+void Label::setMarkup(const Markup& markup) {
+    field_->setMarkup(markup);
+    layout();
+}
+
+void Label::resize(float width, float height) {
+    boxW_ = std::max(0.f, width), boxH_ = std::max(0.f, height);
+    layout();
+}
+
+void Label::setPadding(Padding p) {
+    padding_ = p;
+    layout();
+}
+
+void Label::setBackground(Ref<Node> background) {
+    if (background_) background_->removeFromParent();
+    background_ = std::move(background);
+    if (background_) addChildAt(background_, 0);
+    layout();
+}
+
+void Label::setIcon(Ref<Node> icon, float gap) {
+    if (icon_) icon_->removeFromParent();
+    icon_ = std::move(icon);
+    gap_ = gap;
+    if (icon_) addChild(icon_);
+    layout();
+}
+
+void Label::layout() {
+    const float iconW = icon_ ? icon_->width() + gap_ : 0, iconH = icon_ ? icon_->height() : 0;
+    const float innerW = boxW_ > 0 ? std::max(0.f, boxW_ - padding_.left - padding_.right - iconW) : 0;
+    const float innerH = boxH_ > 0 ? std::max(0.f, boxH_ - padding_.top - padding_.bottom) : 0;
+    field_->resize(innerW, innerH);
+    const float textW = field_->boxWidth() > 0 ? field_->boxWidth() : field_->textWidth();
+    const float textH = field_->boxHeight() > 0 ? field_->boxHeight() : field_->textHeight();
+    shownW_ = boxW_ > 0 ? boxW_ : padding_.left + iconW + textW + padding_.right;
+    shownH_ = boxH_ > 0 ? boxH_ : padding_.top + std::max(textH, iconH) + padding_.bottom;
+    const float innerTop = padding_.top, innerHeight = shownH_ - padding_.top - padding_.bottom;
+    if (icon_) icon_->setPosition(padding_.left, innerTop + (innerHeight - iconH) / 2);
+    field_->setPosition(padding_.left + iconW, boxH_ > 0 ? innerTop : innerTop + (innerHeight - textH) / 2);
+    if (background_) stretchTo(*background_, shownW_, shownH_);
+    invalidate();
+}
+
+} // namespace eng

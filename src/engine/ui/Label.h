@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/display/Node.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextField.h"
+
+#include <string_view>
+
+namespace eng {
+
+/// Insets of a box, in stage units.
+struct Padding {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    static Padding all(float v) { return {v, v, v, v}; }
+};
+
+/// A text in a box, with padding, an optional background stretched to the box and an optional
+/// icon before the text. A box side of 0 follows the content along that side.
+class Label : public Node {
+public:
+    explicit Label(TextFormat format = {}, float width = 0, float height = 0);
+
+    void setText(std::string_view plain);
+    void setMarkup(const Markup& markup);
+    [[nodiscard]] const std::string& text() const { return field_->text(); }
+    /// The text itself, for its format, wrapping and shrinking.
+    [[nodiscard]] TextField& field() { return *field_; }
+
+    void resize(float width, float height);
+    [[nodiscard]] float boxWidth() const { return boxW_; }
+    [[nodiscard]] float boxHeight() const { return boxH_; }
+    void setPadding(Padding p);
+    /// Stretched to the box and drawn under everything; null removes it.
+    void setBackground(Ref<Node> background);
+    /// Before the text, centred down the box, `gap` from it; null removes it.
+    void setIcon(Ref<Node> icon, float gap = 8);
+    [[nodiscard]] Node* background() const { return background_.get(); }
+    [[nodiscard]] Node* icon() const { return icon_.get(); }
+    /// Lays the parts out again; called by every change, and for a change made through `field()`.
+    void layout();
+
+protected:
+    [[nodiscard]] Rect contentBounds() const override { return {0, 0, shownW_, shownH_}; }
+    [[nodiscard]] bool hasContent() const override { return true; }
+
+private:
+    Ref<TextField> field_;
+    Ref<Node> background_, icon_;
+    Padding padding_;
+    float boxW_, boxH_, gap_ = 8;
+    float shownW_ = 0, shownH_ = 0;
+};
+
+/// Stretches a background node to a size: pictures, nine-slices and rectangles change their own
+/// size, anything else is scaled.
+void stretchTo(Node& node, float width, float height);
+
+} // namespace eng
