@@ -18,6 +18,13 @@ using namespace eng;
 
 namespace {
 
+/// Glyph uploads into the live textures so far.
+int uploads(const RecordingBackend& backend) {
+    int n = 0;
+    for (const auto& [handle, info] : backend.textures()) n += info.updates;
+    return n;
+}
+
 /// What a list of runs shows, with each run's colour, size and weight, as one line of text.
 std::string describe(const std::vector<TextRun>& runs) {
     std::string out;
@@ -229,11 +236,11 @@ TEST(GlyphAtlas, StaysWithinItsPagesByEmptyingTheOldest) {
     for (char32_t c : letters) ASSERT_NE(atlas.glyph(*face, face->glyphIndex(c), 40, 0, 1, frame++), nullptr);
     EXPECT_EQ(atlas.pageCount(), 2);
     EXPECT_GT(atlas.evictions(), 0);
-    EXPECT_LE(backend.liveTextures(), 2u);
+    EXPECT_LE(backend.textures().size(), 2u);
     // The same glyph again is found, not rasterised again.
-    const int updates = backend.updates;
+    const int updates = uploads(backend);
     atlas.glyph(*face, face->glyphIndex(U'Đ'), 40, 0, 1, frame);
-    EXPECT_EQ(backend.updates, updates);
+    EXPECT_EQ(uploads(backend), updates);
     // A blank has no ink; a glyph bigger than a page is not kept.
     EXPECT_EQ(atlas.glyph(*face, face->glyphIndex(U' '), 40, 0, 1, frame), nullptr);
     EXPECT_EQ(atlas.glyph(*face, face->glyphIndex(U'W'), 200, 0, 1, frame), nullptr);
@@ -245,8 +252,8 @@ TEST(TextField, RasterisesAtItsSizeOnTheScreen) {
     auto t = h.stage().addChild<TextField>();
     t->setText("Ổ");
     h.draw();
-    ASSERT_FALSE(h.recording()->draws.empty());
-    const auto& v = h.recording()->draws.back().vertices;
+    ASSERT_FALSE(h.recording()->draws().empty());
+    const auto& v = h.recording()->draws().back().vertices;
     ASSERT_EQ(v.size(), 4u);
     // About as tall on the screen as a 48-pixel capital with its marks, drawn one texel to a pixel.
     const float tall = v[2].y - v[0].y;
@@ -299,8 +306,8 @@ TEST(BitmapFont, ReadsItsDescriptionAndTintsItsGlyphs) {
     EXPECT_FLOAT_EQ(t->textWidth(), 22 - 3 + 25);
     EXPECT_FLOAT_EQ(t->textHeight(), 48);
     h.draw();
-    ASSERT_EQ(backend.draws.size(), 1u);
-    const auto& v = backend.draws[0].vertices;
+    ASSERT_EQ(backend.draws().size(), 1u);
+    const auto& v = backend.draws()[0].vertices;
     ASSERT_EQ(v.size(), 8u);
     EXPECT_EQ(v[0].color & 0xFFFFFF, 0xCFF5FFu); // tinted, red in the lowest byte
     EXPECT_FLOAT_EQ(v[0].x, 1);

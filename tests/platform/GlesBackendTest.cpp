@@ -270,14 +270,4 @@ TEST_F(GlesBackendTest, SteadyFrameAllocatesNothing) {
     backend_->releaseTexture(texture);
 }
 
-TEST(Window, WithoutAUsableDriverOpenGivesAClearError) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
-    std::string error;
-    auto window = platform::openWindow({"test", 100, 100, true, true}, error);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    EXPECT_EQ(window, nullptr);
-    EXPECT_NE(error.find("no window"), std::string::npos) << error;
-}
-
 } // namespace

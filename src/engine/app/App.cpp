@@ -12,6 +12,9 @@ namespace {
 
 /// After a stall (a debugger, a slow load) the game jumps ahead rather than racing to catch up.
 constexpr int kMaxCatchUpFrames = 6;
+/// While hidden, a browser wakes the loop as rarely as once a minute; time then catches up whole,
+/// so that timers keep their beat, up to this much.
+constexpr int kMaxHiddenCatchUpFrames = 10 * 60 * FrameTimer::kRate;
 
 } // namespace
 
@@ -75,6 +78,15 @@ void App::handle(const platform::InputEvent& e) {
         Context::current().requestRedraw();
         stage_->dispatch(events::ACTIVATE);
         break;
+    case K::Hidden:
+        hidden_ = true;
+        stage_->dispatch(events::DEACTIVATE);
+        break;
+    case K::Shown:
+        hidden_ = false;
+        Context::current().requestRedraw();
+        stage_->dispatch(events::ACTIVATE);
+        break;
     case K::FocusGained:
     case K::FocusLost:
         break;
@@ -101,9 +113,10 @@ bool App::turn() {
         for (auto& poll : pollers_) poll();
         if (!suspended_) {
             double now = window_.nowMs();
+            const int most = hidden_ ? kMaxHiddenCatchUpFrames : kMaxCatchUpFrames;
             int stepped = 0;
             while (timeBase_ + double(frames_.frames() + 1) * 1000.0 / FrameTimer::kRate <= now) {
-                if (++stepped > kMaxCatchUpFrames) {
+                if (++stepped > most) {
                     timeBase_ = now - double(frames_.frames()) * 1000.0 / FrameTimer::kRate;
                     break;
                 }
@@ -111,7 +124,8 @@ bool App::turn() {
             }
         }
         ctx.endTurn();
-        if (ctx.takeRedraw() && !suspended_) draw();
+        // A hidden frame is not drawn, but the wish stays for the first frame in sight.
+        if (!suspended_ && !hidden_ && ctx.takeRedraw()) draw();
     } catch (const std::exception& e) {
         log(std::string("loop: a handler failed: ") + e.what());
     } catch (...) {

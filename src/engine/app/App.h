@@ -48,7 +48,7 @@ private:
     std::vector<platform::InputEvent> input_;
     Point pointer_;       // where the mouse was last seen, for the wheel
     double timeBase_ = 0; // window time of frame 0
-    bool running_ = true, suspended_ = false;
+    bool running_ = true, suspended_ = false, hidden_ = false;
 };
 
 } // namespace eng

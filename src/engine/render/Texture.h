@@ -54,9 +54,13 @@ public:
     [[nodiscard]] const Rect& frame() const { return frame_; }
     [[nodiscard]] float scale() const { return scale_; }
     [[nodiscard]] bool rotated() const { return rotated_; }
-    /// Size in design units, untrimmed.
-    [[nodiscard]] float width() const { return (frame_.isEmpty() ? region_.width : frame_.width) / scale_; }
-    [[nodiscard]] float height() const { return (frame_.isEmpty() ? region_.height : frame_.height) / scale_; }
+    /// Size in design units, untrimmed; a region stored rotated in its atlas is as wide as it is high there.
+    [[nodiscard]] float width() const {
+        return (frame_.isEmpty() ? (rotated_ ? region_.height : region_.width) : frame_.width) / scale_;
+    }
+    [[nodiscard]] float height() const {
+        return (frame_.isEmpty() ? (rotated_ ? region_.width : region_.height) : frame_.height) / scale_;
+    }
     [[nodiscard]] bool opaque() const { return data_ && data_->opaque() && frame_.isEmpty(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/ui/Layout.h"
+
 #include "engine/display/Image.h"
 #include "engine/display/NineSlice.h"
 #include "engine/display/Quad.h"
@@ -7,17 +9,6 @@
 #include <algorithm>
 
 namespace eng {
-
-void stretchTo(Node& node, float width, float height) {
-    if (auto* n = dynamic_cast<NineSlice*>(&node))
-        n->resize(width, height);
-    else if (auto* i = dynamic_cast<Image*>(&node))
-        i->resize(width, height);
-    else if (auto* q = dynamic_cast<Quad*>(&node))
-        q->resize(width, height);
-    else
-        node.setSize(width, height);
-}
 
 Label::Label(TextFormat format, float width, float height)
     : field_(addChild<TextField>(std::move(format))), boxW_(std::max(0.f, width)), boxH_(std::max(0.f, height)) {

@@ -51,8 +51,4 @@ private:
     float shownW_ = 0, shownH_ = 0;
 };
 
-/// Stretches a background node to a size: pictures, nine-slices and rectangles change their own
-/// size, anything else is scaled.
-void stretchTo(Node& node, float width, float height);
-
 } // namespace eng

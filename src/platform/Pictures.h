@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Decoded pixels: premultiplied RGBA, top row first.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    /// Every pixel has full alpha.
+    bool opaque = false;
+};
+
+/// What a picture from outside may cost. Both limits are checked before anything is decoded.
+struct PictureLimits {
+    std::size_t maxBytes = 32u << 20;
+    std::int64_t maxPixels = 4096 * 4096;
+    int maxSide = 8192;
+};
+
+/// The size that a PNG or JPEG file declares in its header; false for anything else or a broken header.
+bool pictureSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height);
+
+/// Decodes PNG and JPEG files, which may be hostile. The answer may come before `decode` returns (the
+/// desktop decodes at once) or from a later turn of the loop (the browser's decoder).
+class Pictures {
+public:
+    /// `error` is empty on success.
+    using Done = std::function<void(Picture picture, const std::string& error)>;
+    virtual ~Pictures() = default;
+    virtual void decode(std::string bytes, const PictureLimits& limits, Done done) = 0;
+};
+
+/// The platform's decoder.
+std::unique_ptr<Pictures> openPictures();
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace art {
+
+/// Rendered frames kept on disk by the hash of everything that decides their pixels, so that a build
+/// draws only what changed. An empty folder name turns the cache off.
+class FrameCache {
+public:
+    explicit FrameCache(std::string where) : folder(std::move(where)) {}
+
+    static uint64_t key(const std::string& svg, int width, int height);
+    std::optional<Image> load(uint64_t key) const;
+    void store(uint64_t key, const Image& image) const;
+
+private:
+    std::string folder;
+    std::string path(uint64_t key) const;
+};
+
+} // namespace art
