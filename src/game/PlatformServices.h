@@ -17,6 +17,8 @@ struct PlatformServices {
     platform::SecretStore* secrets = nullptr;
     /// Opens the persistent store of that name ("userdata", "dynamicLink").
     std::function<std::unique_ptr<platform::Store>(const std::string& name)> openStore;
+    /// The game server's WebSocket client; without one every connection attempt fails at once.
+    platform::WebSocket* webSocket = nullptr;
 
     static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
 };
