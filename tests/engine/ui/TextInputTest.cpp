@@ -112,9 +112,14 @@ TEST_F(InputFixture, CompositionIsShownApartUntilCommitted) {
     h.stage().composition("chào", 4);
     h.stage().composition("", 0);
     h.type("chào");
+    h.key(KeyEnter); // the key that confirmed the composition, in the same turn
     EXPECT_EQ(input->text(), "Xin chào");
     EXPECT_EQ(input->composition(), "");
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(enters, 0);
+    h.advance(16);
+    h.key(KeyEnter);
+    EXPECT_EQ(enters, 1);
     // Composing over a selection replaces it.
     input->select(0, 3);
     h.stage().composition("Ch", 2);
