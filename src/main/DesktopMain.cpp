@@ -2,7 +2,9 @@
 // scene.
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
+#include "engine/ui/TextInputHost.h"
 #include "main/DemoScene.h"
+#include "platform/Clipboard.h"
 #include "platform/Window.h"
 #include "platform/gl/GlesBackend.h"
 
@@ -23,6 +25,7 @@ int main() {
         std::fprintf(stderr, "nimbo: %s\n", error.c_str());
         return 1;
     }
+    context.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
     eng::App app(*window, *backend);
     buildDemoScene(app.stage(), *backend);
     app.run();
