@@ -200,6 +200,15 @@ TEST_F(InputFixture, PointerSelectsAndReadOnlyMarkupCopiesPlainText) {
     h.tap({mid, y});
     EXPECT_EQ(input->caret(), 2);
     EXPECT_EQ(input->selectionBegin(), input->selectionEnd());
+    // Two presses in one place select the word under them; a later one only places the caret.
+    input->setText("một hai ba");
+    const float inHai = b.x + input->field().x() + input->field().layout().caretX(5) + 1;
+    h.tap({inHai, y});
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "hai");
+    h.advance(1000);
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "");
 }
 
 TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
