@@ -2,6 +2,7 @@
 // drawn through the GL back end into an offscreen window and saved as PNG at each size asked for.
 //
 //     gallery [OUT_DIR]     writes OUT_DIR/gallery-1136x640.png and OUT_DIR/gallery-1920x1080.png
+//                           (OUT_DIR defaults to gallery-shots)
 #include "engine/app/Headless.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Context.h"
@@ -390,8 +391,10 @@ bool draw(int width, int height, RenderBackend& backend, const std::string& asse
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string out = argc > 1 ? argv[1] : "gallery";
-    std::filesystem::create_directories(out);
+    const std::string out = argc > 1 ? argv[1] : "gallery-shots";
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) return std::fprintf(stderr, "gallery: %s: %s\n", out.c_str(), error.message().c_str()), 1;
     bool ok = true;
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{1920, 1080}})
         ok = render(w, h, NIMBO_ASSETS_DIR, out + "/gallery-" + std::to_string(w) + "x" + std::to_string(h) + ".png") &&
