@@ -32,6 +32,13 @@ function watchFrames(socket) {
   });
 }
 
+// Frames that break the protocol, each a text "x".
+const rawFrames = {
+  'reserved-opcode': [0x83, 0x01, 0x78],
+  'reserved-bit': [0xc1, 0x01, 0x78],
+  'masked-by-server': [0x81, 0x81, 0, 0, 0, 0, 0x78],
+};
+
 const wss = new WebSocketServer({ host, port: 0, maxPayload: 64 << 20 });
 wss.on('connection', (ws, req) => {
   report.headers = req.headers;
@@ -53,6 +60,7 @@ wss.on('connection', (ws, req) => {
     } else if (command === 'ping') ws.ping(arg);
     else if (command === 'binary') ws.send(Buffer.from([1, 2, 3, 4, 5]));
     else if (command === 'bye') ws.close(4000, 'bye');
+    else if (command === 'raw') req.socket.write(Buffer.from(rawFrames[arg])); // past ws, as written
     else ws.send(text);
   });
 });

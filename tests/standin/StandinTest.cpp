@@ -67,7 +67,8 @@ struct StandinFixture : ::testing::Test {
     }
     platform::HttpResponse get(const std::string& target) {
         std::optional<platform::HttpResponse> got;
-        http.request({.url = "http://127.0.0.1:2095" + target}, [&](const platform::HttpResponse& r) { got = r; });
+        const std::string url = target.starts_with("/") ? "http://127.0.0.1:2095" + target : target;
+        http.request({.url = url}, [&](const platform::HttpResponse& r) { got = r; });
         http.poll();
         return got.value_or(platform::HttpResponse{});
     }
@@ -286,4 +287,33 @@ TEST_F(StandinFixture, LogsShowNoSecret) {
         EXPECT_EQ(line.find("secret1"), std::string::npos) << line;
         EXPECT_EQ(line.find(token), std::string::npos) << line;
     }
+}
+
+TEST_F(StandinFixture, LocalTransportsAnswerOnlyFromPollAsANetworkWould) {
+    socket.refuseNextConnect();
+    socket.connect("127.0.0.1", 2052, "/ws",
+                   {.onOpen = [] { FAIL() << "opened"; }, .onClose = [this](const std::string& r) { closed = r; }});
+    EXPECT_FALSE(closed);
+    socket.poll();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(server.links().empty());
+
+    connect();
+    heard.clear();
+    socket.send(eng::writeJson({{"method", "auth"}, {"callId", "1"}, {"data", Json::object()}}));
+    EXPECT_TRUE(heard.empty()) << "nothing crosses inside send()";
+    EXPECT_TRUE(server.received().empty());
+    socket.poll();
+    EXPECT_EQ(heard.size(), 1u);
+
+    int answers = 0;
+    http.request({.url = "http://127.0.0.1:2095/GetBanks"}, [&](const platform::HttpResponse&) { ++answers; });
+    auto cancelled = http.request({.url = "http://127.0.0.1:2095/GetBanks"},
+                                  [&](const platform::HttpResponse&) { ADD_FAILURE() << "cancelled"; });
+    http.cancel(cancelled);
+    EXPECT_EQ(answers, 0);
+    http.poll();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(get("file:///etc/hostname").status, 0);
+    EXPECT_EQ(http.asked(), (std::vector<std::string>{"GET /GetBanks"}));
 }

@@ -93,10 +93,6 @@ void RestoringBackend::setStencil(eng::StencilMode mode, int level) {
     if (inFrame_) inner_->setStencil(mode, level);
 }
 
-void RestoringBackend::setAlphaThreshold(float threshold) {
-    if (inFrame_) inner_->setAlphaThreshold(threshold);
-}
-
 void RestoringBackend::endFrame() {
     if (inFrame_) inner_->endFrame();
     inFrame_ = false;

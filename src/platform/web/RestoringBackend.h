@@ -34,7 +34,6 @@ public:
                        eng::TextureHandle texture, eng::Blend blend) override;
     void setScissor(const eng::Rect* rect) override;
     void setStencil(eng::StencilMode mode, int level) override;
-    void setAlphaThreshold(float threshold) override;
     void endFrame() override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 

@@ -3,6 +3,8 @@
 // the client once per turn as one JSON text, so no script calls into the client while it runs.
 // Nothing here evaluates text as code.
 
+// The library is copied into the program's script member by member, so the helpers are written as
+// plain functions and hold no objects made at load.
 mergeInto(LibraryManager.library, {
     $NimboWeb: {
         queue: [],
@@ -10,23 +12,23 @@ mergeInto(LibraryManager.library, {
         canvas: null,
         input: null,
         composing: false,
-        pointers: new Map(), // the browser's pointer id -> ours (0 is the mouse, touches from 1)
+        pointers: null, // a Map: the browser's pointer id -> ours (0 is the mouse, touches from 1)
         // The hidden field keeps one character so that a backspace on an on-screen keyboard, which
         // sends no key code, still shows as a deletion.
         sentinel: '\u200b',
 
-        push(event) {
+        push: function (event) {
             NimboWeb.queue.push(event);
         },
-        ratio() {
+        ratio: function () {
             return window.devicePixelRatio || 1;
         },
-        position(e) {
+        position: function (e) {
             const rect = NimboWeb.canvas.getBoundingClientRect();
             const r = NimboWeb.ratio();
             return [(e.clientX - rect.left) * r, (e.clientY - rect.top) * r];
         },
-        pointerId(e, down) {
+        pointerId: function (e, down) {
             if (e.pointerType === 'mouse') return 0;
             let id = NimboWeb.pointers.get(e.pointerId);
             if (id === undefined && down) {
@@ -37,7 +39,7 @@ mergeInto(LibraryManager.library, {
             }
             return id;
         },
-        mods(e) {
+        mods: function (e) {
             return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
         },
         // Key names of KeyboardEvent.key -> the client's key codes (platform/Window.h).
@@ -46,15 +48,16 @@ mergeInto(LibraryManager.library, {
             ArrowUp: 0x102, ArrowDown: 0x103, Home: 0x104, End: 0x105, PageUp: 0x106, PageDown: 0x107,
         },
         shortcutKeys: { a: 0x108, c: 0x109, v: 0x10a, x: 0x10b, z: 0x10c },
-        resetInput() {
+        resetInput: function () {
             NimboWeb.input.value = NimboWeb.sentinel;
             NimboWeb.input.setSelectionRange(1, 1);
         },
-        textFrom(value) {
+        textFrom: function (value) {
             return value.split(NimboWeb.sentinel).join('');
         },
 
-        install(canvas, input) {
+        install: function (canvas, input) {
+            NimboWeb.pointers = new Map();
             NimboWeb.canvas = canvas;
             NimboWeb.input = input;
             const push = NimboWeb.push;
@@ -186,7 +189,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The queued events as a JSON array, or null when there are none; the caller frees the text.
-    nimbo_web_take_events__deps: ['$NimboWeb', '$allocateUTF8'],
+    nimbo_web_take_events__deps: ['$NimboWeb', 'malloc'],
     nimbo_web_take_events: function () {
         if (!NimboWeb.queue.length) return 0;
         const text = JSON.stringify(NimboWeb.queue);
@@ -237,7 +240,7 @@ mergeInto(LibraryManager.library, {
     // ------------------------------------------------------------------ localStorage
     // A browser may refuse storage (private modes, a full quota): that reads as empty and writes
     // are forgotten.
-    nimbo_web_store_get__deps: ['$allocateUTF8'],
+    nimbo_web_store_get__deps: ['malloc'],
     nimbo_web_store_get: function (key) {
         try {
             const value = window.localStorage.getItem(UTF8ToString(key));
@@ -309,14 +312,14 @@ mergeInto(LibraryManager.library, {
             NimboWeb.callbacks.push({ n: key, t: value == null ? '' : String(value) });
         };
     },
-    nimbo_web_page_take__deps: ['$NimboWeb', '$allocateUTF8'],
+    nimbo_web_page_take__deps: ['$NimboWeb', 'malloc'],
     nimbo_web_page_take: function () {
         if (!NimboWeb.callbacks.length) return 0;
         const text = JSON.stringify(NimboWeb.callbacks);
         NimboWeb.callbacks = [];
         return allocateUTF8(text);
     },
-    nimbo_web_page_setting__deps: ['$allocateUTF8'],
+    nimbo_web_page_setting__deps: ['malloc'],
     nimbo_web_page_setting: function (key) {
         const page = window.nimboPage;
         const settings = page && page.settings;
@@ -325,7 +328,7 @@ mergeInto(LibraryManager.library, {
         const value = settings[name];
         return value == null ? 0 : allocateUTF8(String(value));
     },
-    nimbo_web_page_search__deps: ['$allocateUTF8'],
+    nimbo_web_page_search__deps: ['malloc'],
     nimbo_web_page_search: function () {
         return allocateUTF8(window.location.search || '');
     },
