@@ -65,6 +65,9 @@ try {
     check(await waitLine(lines, /^web-demo: query i="42" n="tien-len" token given$/), 'the query keys reach the client');
     check(!lines.some((l) => l.includes('s3cret')), 'the token is never written to the console');
     check(await waitLine(lines, /^web-demo: game server 127\.0\.0\.1:2052$/), 'the settings come from the page');
+    check(await waitLine(lines, /^web-demo: picture decoded 64x90$/), 'the browser decodes a PNG into pixels');
+    check(await waitLine(lines, /^web-demo: fetched index\.html: 200, \d+ bytes$/), 'fetch brings the page back');
+    check(await waitLine(lines, /^web-demo: sound loaded, device yes$/), 'Web Audio takes a sound');
     await page.waitForTimeout(1500); // the cards' fade-in
     await page.screenshot({ path: `${out}/web-demo.png` });
 
