@@ -96,6 +96,8 @@ struct WebDemo {
     eng::Ref<eng::Quad> field;
     eng::Ref<eng::Node> dots;
     bool running = false;
+    eng::Millis hiddenAt = 0;
+    int framesAtHide = 0;
 
     void showTyped() {
         dots->removeChildren();
@@ -154,8 +156,8 @@ struct WebDemo {
         std::printf("web-demo: query i=\"%s\" n=\"%s\" token %s\n", platform::queryValue(query, "i").c_str(),
                     platform::queryValue(query, "n").c_str(),
                     platform::queryValue(query, "t").empty() ? "absent" : "given");
-        std::printf("web-demo: game server %s:%s\n", page->setting("gameHost").value_or("?").c_str(),
-                    page->setting("gamePort").value_or("?").c_str());
+        std::printf("web-demo: game server %s:%s\n", page->setting("game_test_host").value_or("?").c_str(),
+                    page->setting("game_port").value_or("?").c_str());
         if (auto name = store.get("username")) std::printf("web-demo: remembered name \"%s\"\n", name->c_str());
     }
 
@@ -185,7 +187,7 @@ struct WebDemo {
 
     void fetchPage() {
         platform::HttpRequest request;
-        request.url = page->setting("siteHome").value_or("") + "index.html";
+        request.url = page->setting("site").value_or("") + "/index.html";
         request.headers["pragma"] = "no-cache";
         http.request(request, [](const platform::HttpResponse& r) {
             std::printf("web-demo: fetched index.html: %d, %zu bytes\n", r.status, r.body.size());
@@ -198,6 +200,20 @@ struct WebDemo {
         tone = audio->load(toneWav(), error);
         std::printf("web-demo: sound %s, device %s\n", tone ? "loaded" : error.c_str(),
                     audio->hasDevice() ? "yes" : "no");
+    }
+
+    /// While the page is hidden time goes on and nothing is drawn; the log says how it went.
+    void watchVisibility() {
+        field->listen(app->stage(), eng::events::DEACTIVATE, [this](const eng::Event&) {
+            hiddenAt = eng::Context::current().clock().now();
+            framesAtHide = backend->framesDrawn();
+            std::printf("web-demo: hidden\n");
+        });
+        field->listen(app->stage(), eng::events::ACTIVATE, [this](const eng::Event&) {
+            std::printf("web-demo: shown after %lld ms of game time, %d frames drawn meanwhile\n",
+                        static_cast<long long>(eng::Context::current().clock().now() - hiddenAt),
+                        backend->framesDrawn() - framesAtHide);
+        });
     }
 
     bool turn() {
@@ -245,6 +261,7 @@ int main() {
     buildDemoScene(demo->app->stage(), *demo->backend);
     demo->buildField();
     demo->greetPage();
+    demo->watchVisibility();
     demo->loadSound();
     demo->dealPictures();
     demo->fetchPage();

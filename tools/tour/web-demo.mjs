@@ -71,6 +71,22 @@ try {
     await page.waitForTimeout(1500); // the cards' fade-in
     await page.screenshot({ path: `${out}/web-demo.png` });
 
+    // A hidden page draws nothing while its time goes on (document.hidden is made to say so).
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    check(await waitLine(lines, /^web-demo: hidden$/), 'the client hears that the page is hidden');
+    await page.waitForTimeout(2000);
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const shown = await waitLine(lines, /^web-demo: shown after/);
+    const [, hiddenMs, drawn] = (shown || '').match(/after (\d+) ms of game time, (\d+) frames/) || [];
+    check(Number(hiddenMs) >= 1800 && Number(drawn) === 0,
+        `while hidden, time went on and nothing was drawn (${hiddenMs} ms, ${drawn} frames)`);
+
     await page.mouse.click(250, 584);
     check(await waitLine(lines, /^web-demo: typing$/), 'a tap on the strip starts typing');
     check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'nimbo-text'),
