@@ -121,7 +121,7 @@ try {
     await page.close();
 
     // A HiDPI screen: the canvas draws at the device's pixels, the stage keeps its size in points.
-    const sharp = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2 });
+    const sharp = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2, hasTouch: true });
     const sharpLines = [];
     sharp.on('console', (m) => {
         sharpLines.push(m.text());
@@ -131,6 +131,8 @@ try {
     check(await waitLine(sharpLines, /^web-demo: running at 2272x1280, pixel ratio 2\.00$/), 'at pixel ratio 2 the canvas has twice the pixels');
     await sharp.waitForTimeout(1000);
     await sharp.screenshot({ path: `${out}/web-demo-2x.png` });
+    await sharp.touchscreen.tap(250, 584);
+    check(await waitLine(sharpLines, /^web-demo: typing$/), 'a touch on the strip starts typing, in points at any pixel ratio');
     await sharp.close();
     check(errors.length === 0, `no error in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
 } finally {
