@@ -9,7 +9,8 @@
 namespace art {
 
 ArtBuild::ArtBuild(const BuildSettings& given)
-    : settings(given), cache(given.cache), expander(kit, illustrations, fonts), drawer(expander, cache, given.threads) {
+    : settings(given), cache(given.cache), expander(kit, illustrations, fonts),
+      drawer(expander, cache, given.threads, given.svgs) {
     for (const std::string& path : settings.kits) kit.load(path);
     for (const auto& [name, path] : settings.illustrationSets) illustrations.addSet(name, path);
 }

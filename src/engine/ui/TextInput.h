@@ -93,6 +93,7 @@ private:
     void onComposition(const Event& e);
     void onFocusIn();
     void onFocusOut();
+    void onStageRelease(const Event& e);
     void onPointer(const Touch& t);
 
     /// Replaces the selection by typed or pasted text, filtered and cut to the maximum length.
@@ -105,7 +106,9 @@ private:
     void refresh();
     void placeCaret();
     void scrollToCaret();
-    [[nodiscard]] int indexAt(Point local) const;
+    [[nodiscard]] int indexAt(Point global) const;
+    /// Characters of the shown text (the composition included) from characters of `text_`.
+    [[nodiscard]] int shownIndex(int index) const;
     [[nodiscard]] int wordStart(int from) const;
     [[nodiscard]] int wordEnd(int from) const;
     [[nodiscard]] int lineMove(int from, int lines) const;
@@ -131,8 +134,10 @@ private:
     };
     std::vector<Range> allowed_, denied_;
     bool restricted_ = false;
-    bool dragging_ = false, caretOn_ = false;
+    bool dragging_ = false, caretOn_ = false, hostStarted_ = false;
     TimerId blink_ = 0;
+    std::int64_t lastPressMs_ = -1000;
+    Point lastPress_;
 };
 
 } // namespace eng

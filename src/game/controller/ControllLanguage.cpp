@@ -50,36 +50,4 @@ std::string ControllLanguage::fill(std::string_view text, std::initializer_list<
     return fillWith(text, std::vector<std::string>(args.begin(), args.end()));
 }
 
-std::string ControllLanguage::fillMarkup(std::string_view text, std::initializer_list<std::string_view> args) {
-    std::vector<std::string> escaped;
-    for (auto a : args) escaped.push_back(escapeMarkup(a));
-    return fillWith(text, escaped);
-}
-
-std::string ControllLanguage::escapeMarkup(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace game

@@ -1,11 +1,9 @@
 #include "game/model/MainData.h"
 
-#include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
 #include "game/log/Console.h"
 #include "game/model/DynamicLinkDataObject.h"
 #include "game/model/Settings.h"
-#include "game/model/SoundOutput.h"
 
 namespace game {
 
@@ -85,26 +83,25 @@ void MainData::setMouseUp(bool up) {
 }
 
 void MainData::playSound(const std::string& name) {
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (ktPlaySound == "0" && sounds) sounds->play(name, 1, volume_);
+    if (ktPlaySound != "0" || !assets) return;
+    if (auto sound = assets->getSound(name)) sound->play(float(volume_));
 }
 
 void MainData::playSoundBg(const std::string& name) {
     stopSoundBg();
-    constexpr int kForever = 9999999;
-    if (auto* sounds = PlatformServices::getInstall().sounds) bgChannel_ = sounds->play(name, kForever, volume_);
+    if (!assets) return;
+    background_ = assets->getSound(name);
+    if (background_) background_->playLoop(float(volume_));
 }
 
 void MainData::stopSoundBg() {
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (sounds && bgChannel_) sounds->stop(bgChannel_);
-    bgChannel_ = 0;
+    if (background_ && background_->audio()) background_->audio()->stopLoop();
+    background_.reset();
 }
 
 void MainData::setVolumn(double volume) {
     volume_ = volume;
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (sounds && bgChannel_) sounds->setVolume(bgChannel_, volume);
+    if (background_ && background_->audio()) background_->audio()->setLoopVolume(float(volume));
 }
 
 void MainData::setArrEvent(std::vector<DataEvent> events) {

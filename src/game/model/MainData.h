@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Context.h"
 #include "engine/core/Json.h"
@@ -55,6 +56,8 @@ public:
     bool ktActive = true;
     std::string nameScreen;
     std::string nameMiniGame;
+    /// The one asset store, set when the start-up load completes; none before, and then nothing plays.
+    eng::AssetManager* assets = nullptr;
 
     // Login and web link
     bool ktLogin = false;
@@ -162,7 +165,7 @@ private:
     double phoenix_ = 0;
     bool mouseUp_ = false;
     double volume_ = 0.7;
-    int bgChannel_ = 0;
+    eng::Ref<eng::Sound> background_;
     eng::TimerId freeSpinTimer_ = 0;
     eng::TimerId phoenixTimer_ = 0;
 };
