@@ -102,8 +102,9 @@ mergeInto(LibraryManager.library, {
                 let key = NimboWeb.keys[e.key];
                 if (key === undefined && (e.ctrlKey || e.metaKey)) key = NimboWeb.shortcutKeys[e.key.toLowerCase()];
                 if (key === undefined) return;
-                // While typing, a backspace comes from the field's own deletion (see 'input').
-                if (typing && key === 8) return;
+                // While typing, a backspace comes from the field's own deletion (see 'input'), and a
+                // paste from the field's own paste, as text: the system's clipboard is the browser's.
+                if (typing && (key === 8 || key === 0x10a)) return;
                 push({ k: 'key', key, m: NimboWeb.mods(e), r: e.repeat });
                 if (key === 9 || (!typing && key >= 0x100 && key <= 0x107)) e.preventDefault();
             });
