@@ -38,9 +38,8 @@ constexpr eng::Millis kSplashGoneMs = 50;
 
 /// The page's "n" names a game to open after the next login.
 const std::map<std::string, std::string, std::less<>> kDeepLinks = {
-    {"ba-cay", "bacay2"},     {"tien-len", "tienlen"},           {"phom", "phom"},
-    {"mau-binh", "maubinh"},  {"xoc-dia", "xocdia2"},            {"tien-len-solo", "tienlenSolo"},
-    {"phom-solo", "phomSolo"}, {"slot-hoang-kim", "kimcuong"},
+    {"ba-cay", "bacay2"},   {"tien-len", "tienlen"},          {"phom", "phom"},          {"mau-binh", "maubinh"},
+    {"xoc-dia", "xocdia2"}, {"tien-len-solo", "tienlenSolo"}, {"phom-solo", "phomSolo"}, {"slot-hoang-kim", "kimcuong"},
 };
 
 std::string elementText(const eng::XmlDocument::Node* root, const char* name) {
@@ -78,7 +77,8 @@ void Nimbo::init() {
     splash_->fit(stage_.stageWidth(), stage_.stageHeight());
     listenToWindow();
     if (MainData::getInstall().flatform == ConfigFlatform::WEB) stageResized();
-    EventGame::getInstall().addListener(*this, EventGame::GET_JACKPOT_COMPLETE, [this](const eng::Event&) { callDefaultApp(); });
+    EventGame::getInstall().addListener(*this, EventGame::GET_JACKPOT_COMPLETE,
+                                        [this](const eng::Event&) { callDefaultApp(); });
     loadAssets();
 }
 
