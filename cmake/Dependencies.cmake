@@ -1,4 +1,9 @@
-# Libraries from the system; the web build finds its own in src/platform/web.
+# Libraries from the system; the web build finds its own in WebDependencies.cmake.
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
@@ -14,7 +19,9 @@ if(NOT EMSCRIPTEN)
     pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
     pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
     pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+    pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
     find_package(Boost 1.81 REQUIRED)
+    find_package(CLI11 CONFIG REQUIRED)
     if(NIMBO_TESTS)
         find_package(GTest REQUIRED)
     endif()

@@ -22,8 +22,10 @@ struct InputEvent {
         Resized,
         FocusGained,
         FocusLost,
-        Suspended,
+        Suspended, // the app is stopped (a device's background): time stands still
         Resumed,
+        Hidden, // out of sight (a hidden page): time and messages go on, nothing is drawn
+        Shown,
         Quit,
     };
     Kind kind;

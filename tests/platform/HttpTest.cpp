@@ -59,6 +59,9 @@ TEST_F(HttpFixture, RedirectsAreFollowedToHttpOnly) {
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.body, "");
     }
+    auto direct = get("file:///etc/hostname");
+    EXPECT_EQ(direct.status, 0);
+    EXPECT_EQ(direct.body, "");
 }
 
 TEST_F(HttpFixture, BodiesAreCappedHoweverTheyAreSent) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -88,15 +87,5 @@ std::string fetch(const std::string& url) {
 eng::Json NetPeer::report() const { return eng::parseJson(fetch(http("/report"))); }
 
 void NetPeer::resetReport() const { fetch(http("/reset")); }
-
-bool pumpUntil(const std::function<void()>& poll, const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 } // namespace test

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "support/Pump.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -33,10 +32,5 @@ private:
     int toPeer_ = -1;
     std::string error_;
 };
-
-/// Calls `poll` until `done` holds or `limit` passes; true when it holds. The network's own time,
-/// not a clock's, is what these tests wait for.
-bool pumpUntil(const std::function<void()>& poll, const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 } // namespace test

@@ -32,12 +32,21 @@ function watchFrames(socket) {
   });
 }
 
+// Frames that break the protocol, each a text "x".
+const rawFrames = {
+  'reserved-opcode': [0x83, 0x01, 0x78],
+  'reserved-bit': [0xc1, 0x01, 0x78],
+  'masked-by-server': [0x81, 0x81, 0, 0, 0, 0, 0x78],
+};
+
 const wss = new WebSocketServer({ host, port: 0, maxPayload: 64 << 20 });
 wss.on('connection', (ws, req) => {
   report.headers = req.headers;
   report.url = req.url;
   watchFrames(req.socket);
   ws.on('close', (code) => report.closes.push(code));
+  ws.on('error', (e) => process.stderr.write('peer: ' + e.message + '\n'));
+  req.socket.on('error', (e) => process.stderr.write('peer socket: ' + e.message + '\n'));
   ws.on('pong', (data) => report.pongs.push(data.toString()));
   ws.on('message', (data, isBinary) => {
     const text = data.toString();
@@ -51,6 +60,7 @@ wss.on('connection', (ws, req) => {
     } else if (command === 'ping') ws.ping(arg);
     else if (command === 'binary') ws.send(Buffer.from([1, 2, 3, 4, 5]));
     else if (command === 'bye') ws.close(4000, 'bye');
+    else if (command === 'raw') req.socket.write(Buffer.from(rawFrames[arg])); // past ws, as written
     else ws.send(text);
   });
 });

@@ -133,13 +133,51 @@ TEST_F(WebSocketFixture, CloseRunsItsHandlerAtOnceAndSends1000) {
     ASSERT_TRUE(pump([&] { return peer.report()["closes"].size() == 1; }));
     EXPECT_EQ(peer.report()["closes"][0], 1000);
 
-    // The same object connects again after a close.
+    // Closed by the server, the same object connects again from inside its close handler.
     opened = false;
     closed.reset();
     open();
+    int closes = 0;
+    auto again = handlers();
+    auto first = handlers();
+    first.onClose = [&](const std::string& reason) {
+        ++closes;
+        closed = reason;
+        socket.connect("127.0.0.1", peer.wsPort, "/ws", again);
+    };
+    socket.close();
+    opened = false;
+    socket.connect("127.0.0.1", peer.wsPort, "/ws", first);
+    ASSERT_TRUE(pump([&] { return opened; }));
     socket.send("bye");
-    ASSERT_TRUE(pump([&] { return closed.has_value(); }));
+    ASSERT_TRUE(pump([&] { return closes == 1 && opened && socket.isOpen(); }));
     EXPECT_NE(closed->find("4000"), std::string::npos) << *closed;
+
+    // Closing while the attempt is still under way ends it at once, and nothing follows.
+    socket.close();
+    opened = false;
+    closed.reset();
+    socket.connect("127.0.0.1", peer.silentPort, "/ws", handlers());
+    socket.close();
+    EXPECT_EQ(closed, "closed by the client");
+    closed.reset();
+    for (int i = 0; i < 50; ++i) socket.poll();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(WebSocketFixture, ProtocolErrorsDropTheLink) {
+    for (const char* frame : {"reserved-opcode", "reserved-bit", "masked-by-server"}) {
+        SCOPED_TRACE(frame);
+        opened = false;
+        closed.reset();
+        messages.clear();
+        open();
+        ASSERT_TRUE(socket.send(std::string("raw ") + frame));
+        ASSERT_TRUE(pump([&] { return closed.has_value(); }));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(socket.isOpen());
+    }
 }
 
 TEST_F(WebSocketFixture, FailedAttemptsCloseWithoutOpening) {

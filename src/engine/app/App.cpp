@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/core/Context.h"
+#include "engine/ui/TextInputHost.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,6 +13,9 @@ namespace {
 
 /// After a stall (a debugger, a slow load) the game jumps ahead rather than racing to catch up.
 constexpr int kMaxCatchUpFrames = 6;
+/// While hidden, a browser wakes the loop as rarely as once a minute; time then catches up whole,
+/// so that timers keep their beat, up to this much.
+constexpr int kMaxHiddenCatchUpFrames = 10 * 60 * FrameTimer::kRate;
 
 } // namespace
 
@@ -19,6 +23,19 @@ App::App(platform::Window& window, RenderBackend& backend)
     : window_(window), painter_(backend),
       stage_(make<Stage>(float(window.width()) / window.pixelRatio(), float(window.height()) / window.pixelRatio())) {
     timeBase_ = window_.nowMs();
+    auto& host = Context::current().instance<TextInputHost>();
+    host.onStart = [this](Rect r) {
+        const float k = window_.pixelRatio();
+        window_.startTextInput(r.x * k, r.y * k, r.width * k, r.height * k);
+    };
+    host.onStop = [this] { window_.stopTextInput(); };
+}
+
+App::~App() {
+    if (!Context::exists()) return;
+    auto& host = Context::current().instance<TextInputHost>();
+    host.onStart = nullptr;
+    host.onStop = nullptr;
 }
 
 void App::run() {
@@ -75,6 +92,15 @@ void App::handle(const platform::InputEvent& e) {
         Context::current().requestRedraw();
         stage_->dispatch(events::ACTIVATE);
         break;
+    case K::Hidden:
+        hidden_ = true;
+        stage_->dispatch(events::DEACTIVATE);
+        break;
+    case K::Shown:
+        hidden_ = false;
+        Context::current().requestRedraw();
+        stage_->dispatch(events::ACTIVATE);
+        break;
     case K::FocusGained:
     case K::FocusLost:
         break;
@@ -101,9 +127,10 @@ bool App::turn() {
         for (auto& poll : pollers_) poll();
         if (!suspended_) {
             double now = window_.nowMs();
+            const int most = hidden_ ? kMaxHiddenCatchUpFrames : kMaxCatchUpFrames;
             int stepped = 0;
             while (timeBase_ + double(frames_.frames() + 1) * 1000.0 / FrameTimer::kRate <= now) {
-                if (++stepped > kMaxCatchUpFrames) {
+                if (++stepped > most) {
                     timeBase_ = now - double(frames_.frames()) * 1000.0 / FrameTimer::kRate;
                     break;
                 }
@@ -111,7 +138,8 @@ bool App::turn() {
             }
         }
         ctx.endTurn();
-        if (ctx.takeRedraw() && !suspended_) draw();
+        // A hidden frame is not drawn, but the wish stays for the first frame in sight.
+        if (!suspended_ && !hidden_ && ctx.takeRedraw()) draw();
     } catch (const std::exception& e) {
         log(std::string("loop: a handler failed: ") + e.what());
     } catch (...) {

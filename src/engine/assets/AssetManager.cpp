@@ -324,24 +324,22 @@ void AssetManager::bindXml(const std::string& name, const std::string& text) {
         if (scale != page->scale()) textures_[pageName] = make<Texture>(page->data(), page->region(), scale);
         atlases_[name] = make<TextureAtlas>(page->data(), d, scale);
     } else if (std::strcmp(root, "font") == 0) {
-        FontDescription d;
-        if (!parseBitmapFont(text, d, error)) {
-            log("error: " + name + ": " + error);
+        Ref<BitmapFont> font = BitmapFont::fromXml(text);
+        if (!font) {
+            log("error: " + name + ": not a bitmap font");
             return;
         }
-        std::vector<Ref<Texture>> pages;
         bool any = false;
-        for (const auto& file : d.pages) {
+        for (std::size_t i = 0; i < font->pageFiles().size(); ++i) {
             std::string pageName, extension;
-            nameOf(file, pageName, extension);
-            pages.push_back(findIn(textures_, pageName));
-            any = any || pages.back();
+            nameOf(font->pageFiles()[i], pageName, extension);
+            if (Ref<Texture> page = findIn(textures_, pageName)) font->setPage(int(i), std::move(page)), any = true;
         }
         if (!any) {
             log("error: " + name + ": no picture for the font");
             return;
         }
-        fonts_[name] = makeBitmapFont(name, d, pages);
+        fonts_[name] = font;
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/assets/BitmapFont.h"
 #include "engine/assets/Sound.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Owner.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/text/BitmapFont.h"
 #include "platform/Audio.h"
 #include "platform/Net.h"
 #include "platform/Pictures.h"

@@ -65,6 +65,7 @@ void Painter::beginFrame(int widthPx, int heightPx, Color clear) {
     stencilLevel_ = 0;
     projections_.clear();
     drawCalls_ = shapes_ = 0;
+    ++frameNumber_;
     batch_ = {};
     backend_.beginFrame(widthPx, heightPx, clear);
 }

@@ -5,7 +5,10 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -34,6 +37,17 @@ public:
     explicit Painter(RenderBackend& backend);
 
     [[nodiscard]] RenderBackend& backend() { return backend_; }
+    /// Frames begun so far. A cache that reuses texture space asks it whether a region may still be
+    /// waiting in this frame's batches.
+    [[nodiscard]] std::uint64_t frameNumber() const { return frameNumber_; }
+    /// The one T of this painter (a glyph atlas), made from the back end on first use and destroyed
+    /// with the painter, so that its textures go while the back end is still there.
+    template <class T>
+    T& resource() {
+        auto& slot = resources_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(backend_);
+        return *static_cast<T*>(slot.get());
+    }
 
     void beginFrame(int widthPx, int heightPx, Color clear);
     void endFrame();
@@ -98,6 +112,8 @@ private:
     std::vector<Point> scratch_;
     Rect viewport_;
     int drawCalls_ = 0, shapes_ = 0;
+    std::uint64_t frameNumber_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> resources_; // last: goes first
 };
 
 } // namespace eng

@@ -23,7 +23,7 @@ bool isGiftCodeRequest(const eng::Json& object) {
     return it != object.end() && it->is_string() && it->get_ref<const std::string&>() == "use_gift_code";
 }
 
-void maskInPlace(eng::Json& value, std::initializer_list<std::string_view> also, bool giftCode) {
+void maskInPlace(eng::Json& value, const std::vector<std::string_view>& also, bool giftCode) {
     if (value.is_array()) {
         for (auto& item : value) maskInPlace(item, also, giftCode);
         return;
@@ -45,13 +45,13 @@ void maskInPlace(eng::Json& value, std::initializer_list<std::string_view> also,
 
 void Console::log(std::string_view message) { eng::log(message); }
 
-eng::Json Console::masked(const eng::Json& value, std::initializer_list<std::string_view> alsoSecret) {
+eng::Json Console::masked(const eng::Json& value, const std::vector<std::string_view>& alsoSecret) {
     eng::Json copy = value;
     maskInPlace(copy, alsoSecret, false);
     return copy;
 }
 
-std::string Console::maskedText(std::string_view text, std::initializer_list<std::string_view> alsoSecret) {
+std::string Console::maskedText(std::string_view text, const std::vector<std::string_view>& alsoSecret) {
     bool ok = false;
     eng::Json value = eng::parseJson(text, &ok);
     if (!ok) return "<" + std::to_string(text.size()) + " bytes, not JSON>";

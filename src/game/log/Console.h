@@ -2,9 +2,9 @@
 
 #include "engine/core/Json.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -15,12 +15,12 @@ public:
     static void log(std::string_view message);
 
     /// A copy of `value` in which every secret is written as "***", at any depth: passwords, tokens,
-    /// store receipts and signatures, card serials and numbers, gift codes, one-time codes and
-    /// captcha answers, and the members named in `alsoSecret`.
-    static eng::Json masked(const eng::Json& value, std::initializer_list<std::string_view> alsoSecret = {});
+    /// store receipts and signatures, card serials and numbers, gift codes and one-time codes, and the
+    /// members named in `alsoSecret`.
+    static eng::Json masked(const eng::Json& value, const std::vector<std::string_view>& alsoSecret = {});
     /// The JSON text of outside `text` with its secrets masked, or, when it does not parse, only its
     /// length ("<N bytes, not JSON>"), since it may hold anything.
-    static std::string maskedText(std::string_view text, std::initializer_list<std::string_view> alsoSecret = {});
+    static std::string maskedText(std::string_view text, const std::vector<std::string_view>& alsoSecret = {});
 };
 
 } // namespace game

@@ -4,8 +4,7 @@
 
 namespace game {
 
-DynamicLinkDataObject::DynamicLinkDataObject()
-    : store_("dynamicLink", {std::string(LINK), std::string(ID), std::string(PARTNER)}) {}
+DynamicLinkDataObject::DynamicLinkDataObject() : store_("dynamicLink") {}
 
 void DynamicLinkDataObject::autoLink() { save(LINK, MainData::getInstall().domain); }
 

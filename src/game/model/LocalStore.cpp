@@ -16,8 +16,8 @@ platform::SecretStore* keyring() {
 
 } // namespace
 
-LocalStore::LocalStore(std::string name, std::vector<std::string> keys, std::vector<std::string> secretKeys)
-    : name_(std::move(name)), keys_(std::move(keys)), secretKeys_(std::move(secretKeys)) {}
+LocalStore::LocalStore(std::string name, std::vector<std::string> secretKeys)
+    : name_(std::move(name)), secretKeys_(std::move(secretKeys)) {}
 
 bool LocalStore::isSecret(const std::string& key) const {
     return std::find(secretKeys_.begin(), secretKeys_.end(), key) != secretKeys_.end();
@@ -62,7 +62,7 @@ void LocalStore::load(const eng::Owner& owner, const std::string& key,
 }
 
 void LocalStore::clear() {
-    for (const auto& key : keys_) store().remove(key);
+    store().clear();
     if (auto* secrets = keyring())
         for (const auto& key : secretKeys_) secrets->erase(key);
 }

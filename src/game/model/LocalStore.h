@@ -17,7 +17,7 @@ namespace game {
 /// not remembered.
 class LocalStore {
 public:
-    LocalStore(std::string name, std::vector<std::string> keys, std::vector<std::string> secretKeys = {});
+    explicit LocalStore(std::string name, std::vector<std::string> secretKeys = {});
 
     void save(const std::string& key, const std::string& value);
     /// The stored text of a plain key, or nothing. A secret key always gives nothing here.
@@ -25,7 +25,7 @@ public:
     /// Any key, secret ones included; `done` runs later for a secret key (the keyring may ask the
     /// user), at once otherwise, and not at all once `owner` has gone.
     void load(const eng::Owner& owner, const std::string& key, std::function<void(std::optional<std::string>)> done);
-    /// Removes every key of this store.
+    /// Removes every key of this store, its secrets included.
     void clear();
 
 private:
@@ -33,7 +33,6 @@ private:
     platform::Store& store();
 
     std::string name_;
-    std::vector<std::string> keys_;
     std::vector<std::string> secretKeys_;
     std::unique_ptr<platform::Store> store_;
 };

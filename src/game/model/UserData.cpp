@@ -8,10 +8,7 @@ namespace game {
 namespace {
 
 struct UserDataStore : LocalStore {
-    UserDataStore()
-        : LocalStore("userdata",
-                     {std::string(UserData::USER_NAME), std::string(UserData::SOUND), std::string(UserData::TOKEN)},
-                     {std::string(UserData::PASS_WORK)}) {}
+    UserDataStore() : LocalStore("userdata", {std::string(UserData::PASS_WORK)}) {}
 };
 
 LocalStore& userData() { return eng::Context::current().instance<UserDataStore>(); }

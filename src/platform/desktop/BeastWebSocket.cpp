@@ -19,6 +19,8 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+constexpr std::size_t kReadPiece = 64 * 1024;
+
 std::string describe(const beast::error_code& ec) { return ec.message(); }
 
 template <class Message>
@@ -105,7 +107,7 @@ struct BeastWebSocket::Impl {
         }));
         c->ws.auto_fragment(true);
         c->ws.write_buffer_bytes(limits.outgoingFrameBytes);
-        c->ws.read_message_max(limits.incomingMessageBytes);
+        c->ws.read_message_max(0); // the limit is checked in read()
         c->ws.text(true);
         c->ws.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
             static constexpr const char* kNames[] = {"close", "ping", "pong"};
@@ -121,8 +123,11 @@ struct BeastWebSocket::Impl {
         });
     }
 
+    /// Reads a message in pieces, so that one above the limit is refused by a proper close
+    /// handshake: Beast's own limit tears the link down with the rest of the message unread, and
+    /// the reset that follows can destroy the close frame before the server reads it.
     void read(const std::shared_ptr<Connection>& c) {
-        c->ws.async_read(c->inbox, [this, c](beast::error_code ec, std::size_t) {
+        c->ws.async_read_some(c->inbox, kReadPiece, [this, c](beast::error_code ec, std::size_t) {
             if (!isCurrent(c)) return;
             if (ec) {
                 if (ec == websocket::error::closed)
@@ -130,6 +135,10 @@ struct BeastWebSocket::Impl {
                                        std::string(c->ws.reason().reason.data(), c->ws.reason().reason.size()));
                 return fail(c, "read: " + describe(ec));
             }
+            if (c->inbox.size() > limits.incomingMessageBytes)
+                return drop(c, websocket::close_code::too_big,
+                            "message larger than " + std::to_string(limits.incomingMessageBytes) + " bytes");
+            if (!c->ws.is_message_done()) return read(c);
             const bool text = c->ws.got_text();
             std::string message = beast::buffers_to_string(c->inbox.data());
             c->inbox.consume(c->inbox.size());
@@ -152,12 +161,21 @@ struct BeastWebSocket::Impl {
     }
 
     /// Ends the current connection for `reason`: state first, then the handler, which may connect again.
-    void fail(const std::shared_ptr<Connection>& c, const std::string& reason) {
+    void fail(std::shared_ptr<Connection> c, const std::string& reason) {
         if (!isCurrent(c)) return;
         current.reset();
         state = State::Closed;
         beast::error_code ignored;
         beast::get_lowest_layer(c->ws).socket().close(ignored);
+        finish(reason);
+    }
+
+    /// Ends the current connection with a close frame of `code`; the handshake finishes in later polls.
+    void drop(std::shared_ptr<Connection> c, websocket::close_code code, const std::string& reason) {
+        if (!isCurrent(c)) return;
+        current.reset();
+        state = State::Closed;
+        c->ws.async_close(code, [c](beast::error_code) {});
         finish(reason);
     }
 
@@ -195,17 +213,12 @@ bool BeastWebSocket::send(const std::string& text) {
 void BeastWebSocket::close() {
     auto& d = *impl_;
     if (d.state == Impl::State::Closed) return;
+    if (d.state == Impl::State::Open) return d.drop(d.current, websocket::close_code::normal, "closed by the client");
     auto c = std::move(d.current);
-    const bool wasOpen = d.state == Impl::State::Open;
     d.state = Impl::State::Closed;
-    if (wasOpen) {
-        // The close frame goes out from later polls; the connection lives in the handler till then.
-        c->ws.async_close(websocket::close_code::normal, [c](beast::error_code) {});
-    } else {
-        beast::error_code ignored;
-        c->resolver.cancel();
-        beast::get_lowest_layer(c->ws).socket().close(ignored);
-    }
+    beast::error_code ignored;
+    c->resolver.cancel();
+    beast::get_lowest_layer(c->ws).socket().close(ignored);
     d.finish("closed by the client");
 }
 

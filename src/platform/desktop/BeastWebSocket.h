@@ -8,8 +8,8 @@ namespace platform {
 
 /// The desktop WebSocket client, over Boost.Beast on an I/O context of its own that `poll()` runs.
 /// Host names are resolved on the resolver's hidden thread; everything else runs in `poll()`.
-/// Beast checks the size of a whole incoming message but not of a single frame, so the limit that
-/// holds is the one per message.
+/// Incoming messages are measured as their pieces arrive; Beast does not show single frames, so the
+/// limit that holds is the one per message, not the one per frame.
 class BeastWebSocket final : public WebSocket {
 public:
     explicit BeastWebSocket(WebSocketLimits limits = {});

@@ -181,13 +181,13 @@ TEST_F(AssetManagerTest, LoadsEveryKindWithRisingProgress) {
 
     auto font = assets.getBitmapFont("gold");
     ASSERT_TRUE(font);
-    EXPECT_EQ(font->face, "Gold");
-    EXPECT_EQ(font->lineHeight, 80);
-    const BitmapGlyph* a = font->glyph('A');
+    EXPECT_EQ(font->face(), "Gold");
+    EXPECT_EQ(font->lineHeight(), 80);
+    const BitmapFont::Glyph* a = font->glyph('A');
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->texture->region(), (Rect{10, 20, 30, 40}));
+    EXPECT_EQ(a->source, (Rect{10, 20, 30, 40}));
     EXPECT_EQ(a->xAdvance, 34);
-    EXPECT_EQ(font->glyph(' ')->texture, nullptr);
+    ASSERT_NE(font->page(a->page), nullptr); // bound to the loaded page picture
     EXPECT_EQ(font->glyph(' ')->xAdvance, 16);
     EXPECT_EQ(font->kerning('A', 'V'), -4);
     EXPECT_EQ(font->kerning('V', 'A'), 0);
@@ -347,10 +347,9 @@ TEST(AtlasAndFontFiles, MalformedOrForeignFilesAreRefused) {
     };
     for (const auto& c : cases) {
         AtlasDescription atlas;
-        FontDescription font;
         std::string error;
         EXPECT_EQ(parseTextureAtlas(c.xml, atlas, error), c.atlas) << c.xml;
-        EXPECT_EQ(parseBitmapFont(c.xml, font, error), c.font) << c.xml;
+        EXPECT_EQ(BitmapFont::fromXml(c.xml) != nullptr, c.font) << c.xml;
     }
     // Unreadable numbers fall back; frames without a name are dropped.
     AtlasDescription d;

@@ -1,0 +1,70 @@
+// The one home of the TrueType reader's implementation, compiled outside the unity batches.
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "engine/text/FontFace.h"
+
+namespace eng {
+
+struct FontFace::Info {
+    stbtt_fontinfo font;
+};
+
+std::unique_ptr<FontFace> FontFace::load(std::vector<unsigned char> bytes, std::string name) {
+    if (bytes.size() < 12) return nullptr;
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0) return nullptr;
+    std::unique_ptr<FontFace> face(new FontFace());
+    face->bytes_ = std::move(bytes);
+    face->name_ = std::move(name);
+    face->info_ = std::make_unique<Info>();
+    if (!stbtt_InitFont(&face->info_->font, face->bytes_.data(), offset)) return nullptr;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&face->info_->font, &face->ascent_, &face->descent_, &lineGap);
+    face->descent_ = -face->descent_;
+    int x0, y0, x1, y1;
+    const int x = stbtt_FindGlyphIndex(&face->info_->font, 'x');
+    face->xHeight_ = (x && stbtt_GetGlyphBox(&face->info_->font, x, &x0, &y0, &x1, &y1)) ? y1 : face->ascent_ / 2;
+    return face;
+}
+
+FontFace::~FontFace() = default;
+
+float FontFace::scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info_->font, size); }
+
+int FontFace::glyphIndex(char32_t c) const { return stbtt_FindGlyphIndex(&info_->font, int(c)); }
+
+float FontFace::advance(int glyph, float size) const {
+    int adv = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&info_->font, glyph, &adv, &lsb);
+    return float(adv) * scale(size);
+}
+
+float FontFace::kerning(int left, int right, float size) const {
+    return float(stbtt_GetGlyphKernAdvance(&info_->font, left, right)) * scale(size);
+}
+
+float FontFace::ascent(float size) const { return float(ascent_) * scale(size); }
+float FontFace::descent(float size) const { return float(descent_) * scale(size); }
+float FontFace::xHeight(float size) const { return float(xHeight_) * scale(size); }
+
+Rect FontFace::inkBox(int glyph, float size) const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetGlyphBox(&info_->font, glyph, &x0, &y0, &x1, &y1)) return {};
+    const float s = scale(size);
+    return {float(x0) * s, -float(y1) * s, float(x1 - x0) * s, float(y1 - y0) * s};
+}
+
+FontFace::Bitmap FontFace::rasterize(int glyph, float pixelSize) const {
+    Bitmap b;
+    const float s = scale(pixelSize);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info_->font, glyph, s, s, &x0, &y0, &x1, &y1);
+    b.width = x1 - x0, b.height = y1 - y0, b.left = x0, b.top = y0;
+    if (b.width <= 0 || b.height <= 0) return {};
+    b.coverage.assign(std::size_t(b.width) * std::size_t(b.height), 0);
+    stbtt_MakeGlyphBitmap(&info_->font, b.coverage.data(), b.width, b.height, b.width, s, s, glyph);
+    return b;
+}
+
+} // namespace eng

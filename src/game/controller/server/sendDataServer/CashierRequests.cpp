@@ -1,0 +1,32 @@
+#include "game/controller/server/sendDataServer/CashierRequests.h"
+
+namespace game {
+
+std::string SendPurchaseMoney::c2cPayCard(std::string_view serial, std::string_view cardNumber, std::string_view vendor,
+                                          std::string_view captchaId, std::string_view captchaDigits) {
+    std::string_view shortVendor = vendor == "VIETTEL"     ? "VT"
+                                   : vendor == "MOBIFONE"  ? "MB"
+                                   : vendor == "VINAPHONE" ? "VP"
+                                                           : vendor;
+    return request("purchase_money", "137",
+                   {{"serial_code", serial},
+                    {"card_number", cardNumber},
+                    captchaIdMember(captchaId),
+                    captchaDigitsMember(captchaDigits),
+                    {"vendor", shortVendor},
+                    {"purchase_type", "c2cPayCard"}});
+}
+
+std::string agencyRequest(std::string_view method, std::string_view callId, std::string_view bankName,
+                          std::string_view accountNumber, std::string_view accountName, std::string_view address,
+                          std::string_view captchaId, std::string_view captchaDigits) {
+    return request(method, callId,
+                   {{"bank_name", bankName},
+                    {"bank_account_number", accountNumber},
+                    {"bank_account__name", accountName},
+                    {"address", address},
+                    captchaIdMember(captchaId),
+                    captchaDigitsMember(captchaDigits)});
+}
+
+} // namespace game
