@@ -68,13 +68,23 @@ TEST(ScrollContainer, InertiaCarriesAFlickAndEndsWithinTheContent) {
     const float released = c.area->scrollY();
     c.h.frame();
     EXPECT_GT(c.area->scrollY(), released);
+    // A tap on the moving area stops it and taps nothing.
+    c.h.tap({100, 50});
+    EXPECT_EQ(c.taps, 0);
+    EXPECT_FALSE(c.area->isScrolling());
+    c.h.drag({100, 90}, {100, 30}, 4);
+    const float again = c.area->scrollY();
     const int frames = c.settle();
     EXPECT_GT(frames, 10);
     const float rest = c.area->scrollY();
-    EXPECT_GT(rest, released + 40);
+    EXPECT_GT(rest, again + 40);
     EXPECT_LE(rest, 300);
     c.h.advance(500);
     EXPECT_FLOAT_EQ(c.area->scrollY(), rest);
+    // The wheel moves it too, a notch at a time.
+    c.area->scrollTo({0, 100});
+    c.h.stage().wheel({100, 50}, 0, 1);
+    EXPECT_FLOAT_EQ(c.area->scrollY(), 40);
     // A finger that rests before it lifts leaves no speed behind.
     c.area->scrollTo({0, 100});
     c.h.press({100, 90});
