@@ -207,4 +207,16 @@ TEST(List, KindsStretchAndEndAlignment) {
     EXPECT_EQ(list->rowAt(3)->name(), "admin");
     EXPECT_FLOAT_EQ(list->rowAt(3)->boundsIn(list.get()).bottom(), 390);
     EXPECT_EQ(list->rowViews(), 4);
+
+    // Sideways, from the left, rows centred across.
+    auto strip = h.stage().addChild<List>(Orientation::Horizontal);
+    strip->resize(275, 60);
+    strip->setGap(3);
+    strip->setAlign(Layout::Center);
+    strip->setRows<Row>([](Row& cell, int) { cell.resize(56, 56); });
+    strip->setCount(7);
+    EXPECT_FLOAT_EQ(strip->rowAt(1)->x(), 59);
+    EXPECT_FLOAT_EQ(strip->rowAt(1)->y(), 2);
+    EXPECT_EQ(strip->rowAt(5), nullptr);
+    EXPECT_FLOAT_EQ(strip->maxScroll().x, 7 * 56 + 6 * 3 - 275);
 }
