@@ -61,9 +61,10 @@ public:
         n->setColor(color);
         return n;
     }
-    /// The amber, red and green buttons: rounded ends that keep their shape.
+    /// The amber, red and green buttons: only their middle lines stretch, because their sheen
+    /// brightens towards the middle and a wider centre would show it as bands.
     Ref<NineSlice> button(const std::string& name, Color color = kWhite) const {
-        return panel(name, {34, 22, 117, 22}, 185, 66, color);
+        return panel(name, {90, 31, 5, 4}, 185, 66, color);
     }
 
 private:
@@ -199,6 +200,16 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
     }
     sheet.groups.push_back(currency);
 
+    col->addChild(heading("Nhãn có nền và biểu tượng"));
+    auto label =
+        col->addChild<Label>(TextFormat{.size = 22, .color = kGold, .bold = true, .valign = VAlign::Center}, 300, 44);
+    label->setBackground(art.panel("ScreenDialogNewBgTabHuongDan", {30, 14, 80, 4}, 100, 22));
+    label->setPadding({14, 0, 14, 0});
+    auto money = art.picture("HomeBtnMiniGame");
+    money->setScale(0.3f);
+    label->setIcon(money, 8);
+    label->setText("12.500.000 VIZ");
+
     col->addChild(heading("Danh sách thả xuống có lời nhắc"));
     auto pickers = col->addChild<LayoutGroup>(Layout::row(14));
     auto makePicker = [&art] {
@@ -213,7 +224,7 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
             return row;
         });
         p->setListBackground(art.panel("PopupBgPopup2", {16, 16, 50, 50}, 85, 85));
-        p->setListSize(200, 150);
+        p->setListSize(200, 108);
         p->setPrompt("Chọn mức cược");
         p->setItems({"1.000", "2.000", "5.000", "10.000", "20.000", "50.000"});
         return p;
@@ -222,16 +233,6 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
     sheet.openPicker = makePicker();
     sheet.openPicker->setSelectedIndex(2);
     pickers->addChild(Ref<Node>(sheet.openPicker));
-
-    col->addChild(heading("Nhãn có nền và biểu tượng"));
-    auto label =
-        col->addChild<Label>(TextFormat{.size = 22, .color = kGold, .bold = true, .valign = VAlign::Center}, 300, 44);
-    label->setBackground(art.panel("ScreenDialogNewBgTabHuongDan", {30, 14, 80, 4}, 100, 22));
-    label->setPadding({14, 0, 14, 0});
-    auto money = art.picture("HomeBtnMiniGame");
-    money->setScale(0.3f);
-    label->setIcon(money, 8);
-    label->setText("12.500.000 VIZ");
 
     return col;
 }
