@@ -121,6 +121,16 @@ try {
     await page.waitForTimeout(1000);
     await page.screenshot({ path: `${out}/web-demo-reloaded.png` });
     check(await page.evaluate(() => Object.keys(localStorage).every((k) => !/pass/i.test(k))), 'no password is stored');
+
+    // An input method composes in the hidden field, and the client shows what it commits.
+    lines.length = 0;
+    await page.mouse.click(250, 584);
+    await waitLine(lines, /^web-demo: typing$/);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: 'e', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.imeSetComposition', { text: 'ê', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: 'ế' });
+    check(await waitLine(lines, /^web-demo: typed ".*ế.*ế"$/), 'what an input method composes arrives once committed');
     await page.close();
 
     // A HiDPI screen: the canvas draws at the device's pixels, the stage keeps its size in points.
