@@ -54,6 +54,7 @@ private:
         float width, height;
     };
     void runLayout();
+    void sizeChanged();
     [[nodiscard]] bool childrenResized() const;
 
     float w_ = 0, h_ = 0, explicitW_ = 0, explicitH_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/List.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -221,10 +222,17 @@ void List::update() {
 
 void List::scrollToIndex(int index, double seconds) {
     if (index < 0 || index >= count_) return;
-    if (offsetsDirty_) rebuildOffsets();
-    Point target = scrollPosition();
-    (axis() == 1 ? target.y : target.x) = offsets_[std::size_t(index)] + endShift();
-    scrollTo(target, seconds);
+    // Rows measured on the way there move where the row starts, so the aim is taken again.
+    for (int round = 0; round < 4; ++round) {
+        if (offsetsDirty_) rebuildOffsets();
+        Point target = scrollPosition();
+        (axis() == 1 ? target.y : target.x) = offsets_[std::size_t(index)] + endShift();
+        if (seconds > 0) return scrollTo(target, seconds);
+        scrollTo(target);
+        if (offsetsDirty_) rebuildOffsets();
+        const float now = offsets_[std::size_t(index)] + endShift();
+        if (std::abs(along(scrollPosition(), axis()) - std::min(now, along(maxScroll(), axis()))) < 0.5f) break;
+    }
 }
 
 } // namespace eng

@@ -27,13 +27,15 @@ constexpr Color kSelection = Color::rgb(0x3390FF, 0.45f);
 constexpr float kPromptAlpha = 0.5f;
 /// Room kept between the caret and the edge when the text scrolls.
 constexpr float kCaretMargin = 2;
+/// Lines that one step of the wheel scrolls.
+constexpr float kWheelLines = 3;
 
 bool isWordChar(char32_t c) { return !unicode::isBlank(c) && c != U'\n' && c != U'.' && c != U',' && c != U'-'; }
 
 } // namespace
 
 TextInput::TextInput(TextFormat format, float width, float height)
-    : clip_(addChild<Node>()), content_(clip_->addChild<Node>()), boxW_(std::max(0.f, width)),
+    : clip_(make<Node>()), content_(clip_->addChild<Node>()), boxW_(std::max(0.f, width)),
       boxH_(std::max(0.f, height)) {
     prompt_ = content_->addChild<TextField>(format);
     prompt_->setAlpha(kPromptAlpha);
@@ -50,6 +52,7 @@ TextInput::TextInput(TextFormat format, float width, float height)
     listen(*this, events::COMPOSITION, &TextInput::onComposition);
     listen(*this, events::FOCUS_IN, &TextInput::onFocusIn);
     listen(*this, events::FOCUS_OUT, &TextInput::onFocusOut);
+    listen(*this, events::WHEEL, &TextInput::onWheel);
     refresh();
 }
 
@@ -449,6 +452,18 @@ void TextInput::onStageRelease(const Event& e) {
     if (!boundsIn(nullptr).contains(p)) blur();
 }
 
+void TextInput::onWheel(const Event& e) {
+    // Only a multi-line text taller than its box scrolls; the wheel goes on to the page otherwise.
+    const float overflow = field_->textHeight() - textArea().height;
+    if (!multiline_ || overflow <= 0) return;
+    const float lineH = field_->layout().lines().front().height();
+    const float before = scrollY_;
+    scrollY_ = std::clamp(scrollY_ - float(e.view()["dy"].num()) * lineH * kWheelLines, 0.f, overflow);
+    if (scrollY_ == before) return;
+    e.stopPropagation();
+    content_->setY(-scrollY_);
+}
+
 void TextInput::onPointer(const Touch& t) {
     if (!editable_ && !selectable_) return;
     switch (t.phase) {
@@ -492,8 +507,14 @@ int TextInput::shownIndex(int index) const {
     return index + int(composition_.size());
 }
 
+void TextInput::renderChildren(Painter& painter, const Matrix& matrix, float alpha) {
+    Node::renderChildren(painter, matrix, alpha);
+    clip_->render(painter, matrix, alpha);
+}
+
 int TextInput::indexAt(Point global) const {
-    Point local = field_->globalToLocal(global) - field_->textOrigin();
+    const Point local =
+        globalToLocal(global) - clip_->position() - content_->position() - field_->position() - field_->textOrigin();
     int shown = field_->layout().indexAt(local);
     if (!composition_.empty() && shown > caret_) shown = std::max(caret_, shown - int(composition_.size()));
     return std::clamp(shown, 0, int(text_.size()));

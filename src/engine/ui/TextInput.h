@@ -84,6 +84,9 @@ public:
 
 protected:
     void onStageChange(bool entered) override;
+    /// The text is drawn over the children (background, icon), clipped to its area, and is kept
+    /// out of the children so that the input's size is its box however far the text runs.
+    void renderChildren(Painter& painter, const Matrix& matrix, float alpha) override;
     [[nodiscard]] Rect contentBounds() const override { return {0, 0, boxW_, shownH_}; }
     [[nodiscard]] bool hasContent() const override { return true; }
 
@@ -94,6 +97,7 @@ private:
     void onFocusIn();
     void onFocusOut();
     void onStageRelease(const Event& e);
+    void onWheel(const Event& e);
     void onPointer(const Touch& t);
 
     /// Replaces the selection by typed or pasted text, filtered and cut to the maximum length.
@@ -114,7 +118,8 @@ private:
     [[nodiscard]] int lineMove(int from, int lines) const;
     [[nodiscard]] Rect textArea() const;
 
-    Ref<Node> background_, icon_, clip_, content_;
+    Ref<Node> background_, icon_;
+    Ref<Node> clip_, content_; // the text's area, outside the tree of children
     Ref<TextField> field_, prompt_;
     Ref<Quad> caretQuad_;
     std::vector<Ref<Quad>> selectionQuads_;

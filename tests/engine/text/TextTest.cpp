@@ -300,6 +300,9 @@ TEST(Label, BoxPaddingBackgroundAndIcon) {
     label->setIcon(icon, 6);
     EXPECT_NEAR(label->width(), tw + 20 + 26, 0.01f);
     EXPECT_FLOAT_EQ(label->field().x(), 36);
+    // A change made through the field shows in the label's size at once.
+    label->field().setSize(48);
+    EXPECT_NEAR(label->width(), label->field().textWidth() + 20 + 26, 0.01f);
     // A fixed box keeps its size whatever the text; the background takes the box.
     auto bg = make<Quad>(1, 1);
     label->setBackground(bg);

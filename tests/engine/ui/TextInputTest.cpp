@@ -227,4 +227,17 @@ TEST_F(InputFixture, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_LE(caretX, box.width);
     h.key(KeyHome);
     EXPECT_FLOAT_EQ(content->x(), 0);
+    // A read-only multi-line text in a fixed box scrolls by the wheel, and no further than its end.
+    input->setMultiline(true);
+    input->resize(300, 100);
+    input->setMarkup(Markup("1<br/>2<br/>3<br/>4<br/>5<br/>6<br/>7<br/>8"));
+    // Its size is its box, whatever it scrolls inside.
+    EXPECT_FLOAT_EQ(input->height(), 100);
+    const Point centre = Headless::centreOf(*input);
+    h.stage().wheel(centre, 0, -1);
+    EXPECT_LT(content->y(), -50);
+    h.stage().wheel(centre, 0, -10);
+    EXPECT_FLOAT_EQ(content->y(), 100 - 4 - input->field().textHeight());
+    h.stage().wheel(centre, 0, 10);
+    EXPECT_FLOAT_EQ(content->y(), 0);
 }
