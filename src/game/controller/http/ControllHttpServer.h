@@ -6,6 +6,7 @@
 #include "game/model/DataEvent.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
