@@ -3,7 +3,6 @@
 #include "engine/app/App.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/text/FontLibrary.h"
-#include "game/AssetSoundOutput.h"
 #include "game/Config/ConfigFlatform.h"
 #include "game/DeviceServices.h"
 #include "game/EmbeddedAssets.h"
@@ -62,7 +61,7 @@ Nimbo::Nimbo(eng::Stage& stage, Options options) : stage_(stage), options_(std::
 
 Nimbo::~Nimbo() {
     // The model's sounds and the views' pictures go with the store.
-    PlatformServices::getInstall().sounds = nullptr;
+    MainData::getInstall().assets = nullptr;
     GameAssets::getInstall().setLookup({});
     GameAssets::getInstall().setLoader({}, {});
 }
@@ -215,10 +214,8 @@ void Nimbo::loaded() {
     auto* store = assets_.get();
     if (auto font = store->getBitmapFont("FontCongTien"))
         eng::Context::current().instance<eng::FontLibrary>().addBitmapFont("FontCongTien", font);
-    auto& services = PlatformServices::getInstall();
-    soundOutput_ = std::make_unique<AssetSoundOutput>(*store);
-    services.sounds = soundOutput_.get();
     auto& data = MainData::getInstall();
+    data.assets = store;
     if (auto stored = UserData::load(UserData::SOUND)) data.ktPlaySound = *stored;
     data.setVolumn(data.ktPlaySound == "0" ? kSoundOnVolume : 0);
     // The splash's own pictures and the first layout were made before the store had them.

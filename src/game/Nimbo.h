@@ -13,7 +13,6 @@ class PageBridge;
 
 namespace game {
 
-class AssetSoundOutput;
 class DeviceServices;
 class Main;
 class Splash;
@@ -63,7 +62,6 @@ private:
     eng::Stage& stage_;
     Options options_;
     std::unique_ptr<eng::AssetManager> assets_;
-    std::unique_ptr<AssetSoundOutput> soundOutput_;
     eng::Ref<Main> main_;
     eng::Ref<Splash> splash_;
 };
