@@ -2,7 +2,7 @@
 # its own), so the header-only libraries are seen through links in a private include folder.
 set(NIMBO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/system-include)
 file(MAKE_DIRECTORY ${NIMBO_WEB_INCLUDE})
-foreach(library nlohmann fmt utf8cpp stb rapidxml)
+foreach(library nlohmann fmt utf8cpp stb rapidxml CLI)
     if(NOT EXISTS /usr/include/${library})
         message(FATAL_ERROR "The web build needs the headers of ${library}: run tools/install desktop")
     endif()
@@ -19,3 +19,8 @@ target_compile_definitions(nimbo_thirdparty INTERFACE FMT_HEADER_ONLY)
 target_compile_options(nimbo_options INTERFACE -fwasm-exceptions)
 target_link_options(nimbo_options INTERFACE -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFETCH=1
                     -lwebsocket.js)
+
+# The linker runs Debian's Node.js modules of the toolchain, which it finds only through NODE_PATH;
+# set here so that a plain `cmake --build` links as well as the preset does.
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -23,7 +23,8 @@ encode() { # encode NAME GAIN_DB: NAME.wav -> OUT/NAME.mp3
     lame --silent --noreplaygain -b 128 "$1-level.wav" "$out/$1.mp3"
 }
 
-# mix OUT EVENT...: each event is SOUND:START_SECONDS[:VOLUME]; the sounds are laid over silence.
+# mix OUT EVENT...: each event is SOUND:START[:VOLUME], START in seconds or in samples ("1234s"); the sounds
+# are laid over silence.
 mix() {
     local result=$1 i=0 parts=()
     shift
@@ -37,10 +38,10 @@ mix() {
     rm -f part*.wav
 }
 
-# fold IN OUT SECONDS: cuts a loop of exactly SECONDS (rounded to whole MP3 frames) and lays what rings on
-# past its end over its start, so that the reverb tail carries across the seam.
+# fold IN OUT SAMPLES: cuts a loop of SAMPLES (rounded up to whole MP3 frames) and lays what rings on past
+# its end over its start, so that the reverb tail carries across the seam.
 fold() {
-    local samples=$(( ($3 * rate + frame - 1) / frame * frame ))
+    local samples=$(( ($3 + frame - 1) / frame * frame ))
     "${sox[@]}" "$1.wav" head.wav trim 0 "${samples}s"
     "${sox[@]}" "$1.wav" tail.wav trim "${samples}s"
     "${sox[@]}" -m head.wav tail.wav folded.wav
@@ -54,8 +55,10 @@ fold() {
 "${sox[@]}" -m tick.wav knock.wav button_click.wav
 encode button_click -4
 
-# --- bgsound: a slow pentatonic melody of plucked notes over soft bass, 32 bars of 8ths at 84 bpm.
-beat=0.357 # seconds per eighth note
+# --- bgsound: a slow pentatonic melody of plucked notes over soft bass, 64 eighth notes at 84 bpm. An
+# eighth lasts 15750 samples, so that the 64 of the loop fill 875 MP3 frames exactly and the beat runs on
+# across the seam.
+beat=15750 # samples per eighth note
 for n in -24 -22 -20 -17 -15 -12 -10 -8 -5 -3 0 2 4 7 9 12; do
     "${sox[@]}" "${silent[@]}" "p$n.wav" synth 2.4 pluck %$n fade t 0.004 2.4 1.6
 done
@@ -67,13 +70,13 @@ melody=(0 x 2 4 x 7 4 x  2 x 0 x -3 x x x  0 x 2 4 x 9 7 x  4 x 2 x 0 x x x
 bass=(-24 -29 -27 -22 -24 -27 -29 -24)
 events=()
 for i in "${!melody[@]}"; do
-    t=$(awk -v i="$i" -v b="$beat" 'BEGIN { printf "%.4f", i * b }')
+    t=$((i * beat))s
     [[ ${melody[i]} == x ]] || events+=("p${melody[i]}:$t:0.5")
     ((i % 8)) || events+=("b${bass[i / 8]}:$t:0.45")
 done
 mix melody "${events[@]}"
-"${sox[@]}" melody.wav ringing.wav pad 0 4 reverb 55 60 100
-fold ringing bgsound "$(awk -v n="${#melody[@]}" -v b="$beat" 'BEGIN { printf "%.0f", n * b }')"
+"${sox[@]}" melody.wav ringing.wav lowpass 3200 pad 0 4 reverb 60 50 100
+fold ringing bgsound $((${#melody[@]} * beat))
 encode bgsound -8
 
 # --- ambience_lobby: a warm room tone and a few distant chimes, a 16 s loop.
@@ -83,5 +86,5 @@ for n in 7 12 14 19; do
 done
 mix chimes room:0 c12:1.3:0.25 c19:2.1:0.15 c7:6.8:0.2 c14:9.4:0.2 c19:12.7:0.15 c12:14.2:0.2
 "${sox[@]}" chimes.wav echoing.wav reverb 80 50 100
-fold echoing ambience_lobby 16
+fold echoing ambience_lobby $((16 * rate))
 encode ambience_lobby -14

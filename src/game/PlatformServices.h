@@ -10,16 +10,16 @@
 
 namespace game {
 
-class SoundOutput;
-
 /// What the machine gives the client, filled in by `main` (or a test) before the client starts.
-/// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory, no sound.
+/// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory. The services
+/// must outlive the context, whose instances still cancel their requests as they go.
 struct PlatformServices {
     platform::Http* http = nullptr;
     platform::SecretStore* secrets = nullptr;
     /// Opens the persistent store of that name ("userdata", "dynamicLink").
     std::function<std::unique_ptr<platform::Store>(const std::string& name)> openStore;
-    SoundOutput* sounds = nullptr;
+    /// The game server's WebSocket client; without one every connection attempt fails at once.
+    platform::WebSocket* webSocket = nullptr;
 
     static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
 };

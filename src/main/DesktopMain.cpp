@@ -1,93 +1,102 @@
-// A demonstration scene, shown until the client's own start-up takes its place: a lacquered room,
-// a tilted felt table with a fan of cards and a shower of gold.
+// The desktop client: the window, the machine's services and the client's start-up.
+#include "DesktopDevice.h"
+
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
-#include "engine/display/FanMesh.h"
-#include "engine/display/Image.h"
-#include "engine/display/ParticleSystem.h"
-#include "engine/display/Quad.h"
-#include "engine/display/TiltContainer.h"
+#include "game/CommandLine.h"
+#include "game/Nimbo.h"
+#include "game/PlatformServices.h"
+#include "game/model/Settings.h"
+#include "platform/Page.h"
 #include "platform/Window.h"
+#include "platform/desktop/BeastWebSocket.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/FileStore.h"
+#include "platform/desktop/LibsecretStore.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlPictures.h"
 #include "platform/gl/GlesBackend.h"
 
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
-#include <numbers>
-#include <vector>
 
 namespace {
 
-/// A soft round dot of premultiplied white, for the particles.
-eng::Ref<eng::Texture> makeDot(eng::RenderBackend& backend, int size) {
-    std::vector<std::uint8_t> px(std::size_t(size * size * 4));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float d =
-                std::hypot(float(x) - float(size) / 2 + 0.5f, float(y) - float(size) / 2 + 0.5f) / (float(size) / 2);
-            auto a = std::uint8_t(std::clamp(1 - d, 0.f, 1.f) * 255);
-            std::uint8_t* p = &px[std::size_t((y * size + x) * 4)];
-            p[0] = p[1] = p[2] = p[3] = a;
-        }
-    auto data =
-        eng::make<eng::TextureData>(&backend, backend.createTexture(size, size, px.data(), true), size, size, false);
-    return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(size), float(size)});
+/// The folder of the running program, where its assets lie.
+std::string installFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
 }
 
-void buildScene(eng::Stage& stage, eng::RenderBackend& backend) {
-    using eng::Color;
-    stage.setBackground(Color::rgb(0x1E0306));
-    std::vector<eng::Point> ring;
-    for (int i = 0; i < 64; ++i) {
-        float a = 2 * std::numbers::pi_v<float> * float(i) / 64;
-        ring.push_back({700 * std::cos(a), 420 * std::sin(a)});
-    }
-    auto room = stage.addChild<eng::FanMesh>(eng::Point{0, 0}, Color::rgb(0xB81C22), ring,
-                                             std::vector<Color>{Color::rgb(0x1E0306)});
-    room->setPosition(568, 300);
+/// The user's data folder for the client's stores.
+std::filesystem::path dataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "nimbo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/nimbo";
+    return std::filesystem::temp_directory_path() / "nimbo";
+}
 
-    auto table = stage.addChild<eng::TiltContainer>();
-    table->setPosition(568, 380);
-    auto felt = table->addChild<eng::FanMesh>(eng::Point{0, 0}, Color::rgb(0x1FA05C), ring,
-                                              std::vector<Color>{Color::rgb(0x053A22)});
-    felt->setScale(0.55f, 0.6f);
-    table->setTilt(0.5f);
-    for (int i = 0; i < 5; ++i) {
-        auto card = table->addChild<eng::Quad>(70, 100, Color::rgb(0xFFFDF6));
-        card->setPivot(35, 150);
-        card->setRotation((float(i) - 2) * 0.18f);
-        table->tween(*card, 0.6).alpha(1).delay(0.1 * i);
-        card->setAlpha(0);
-    }
-    eng::ParticleConfig gold;
-    gold.maxParticles = 150, gold.lifespan = 2.5f, gold.lifespanVariance = 0.5f;
-    gold.angle = 90, gold.angleVariance = 20, gold.speed = 120, gold.speedVariance = 60;
-    gold.gravity = {0, 60}, gold.sourceVariance = {560, 0};
-    gold.startSize = 14, gold.endSize = 4, gold.additive = true;
-    gold.startColor = {1, 0.85f, 0.4f, 1}, gold.endColor = {1, 0.6f, 0.1f, 0};
-    auto shower = stage.addChild<eng::ParticleSystem>(gold, makeDot(backend, 32));
-    shower->setPosition(568, -20);
-    shower->start();
+int fail(const std::string& message) {
+    std::fprintf(stderr, "nimbo: %s\n", message.c_str());
+    return 1;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     eng::Context context;
+    auto& settings = game::Settings::getInstall();
+    std::string platformName = "desktop";
+    int status = 0;
+    if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName)) {
+        std::fprintf(status ? stderr : stdout, "%s\n", message->c_str());
+        return status;
+    }
+
     std::string error;
-    platform::WindowOptions options;
-    auto window = platform::openWindow(options, error);
-    if (!window) {
-        std::fprintf(stderr, "nimbo: %s\n", error.c_str());
-        return 1;
-    }
+    auto window = platform::openWindow(platform::WindowOptions{}, error);
+    if (!window) return fail(error);
     auto backend = platform::GlesBackend::create(error);
-    if (!backend) {
-        std::fprintf(stderr, "nimbo: %s\n", error.c_str());
-        return 1;
-    }
+    if (!backend) return fail(error);
+    std::string note;
+    auto audio = platform::openAudio(note);
+    if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());
+    auto pictures = platform::openPictures();
+    platform::CurlHttp http;
+    platform::BeastWebSocket webSocket;
+    platform::LibsecretStore keyring;
+    auto page = platform::openPageBridge();
+    DesktopDevice device;
+
+    auto& services = game::PlatformServices::getInstall();
+    services.http = &http;
+    services.secrets = &keyring;
+    services.webSocket = &webSocket;
+    const auto folder = dataFolder();
+    services.openStore = [folder](const std::string& name) -> std::unique_ptr<platform::Store> {
+        return std::make_unique<platform::FileStore>(folder / (name + ".json"));
+    };
+
     eng::App app(*window, *backend);
-    buildScene(app.stage(), *backend);
+    app.addPoller([&] {
+        http.poll();
+        webSocket.poll();
+        keyring.poll();
+        page->poll();
+    });
+    game::Nimbo::Options options;
+    options.platform = platformName;
+    options.assets.backend = backend.get();
+    options.assets.pictures = pictures.get();
+    options.assets.audio = audio.get();
+    options.assets.http = &http;
+    options.assets.root = installFolder();
+    options.page = page.get();
+    options.device = &device;
+    game::Nimbo nimbo(app.stage(), options);
     app.run();
     return 0;
 }

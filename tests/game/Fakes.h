@@ -4,7 +4,7 @@
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
 #include "game/model/MemoryStore.h"
-#include "game/model/SoundOutput.h"
+#include "platform/Audio.h"
 
 #include <gtest/gtest.h>
 
@@ -83,23 +83,28 @@ private:
     std::map<std::string, std::string>& values_;
 };
 
-class Sounds final : public game::SoundOutput {
+/// Audio that records what it is asked to play.
+class Audio final : public platform::Audio {
 public:
     struct Play {
-        std::string name;
-        int loops;
-        double volume;
+        platform::SoundId sound;
+        float volume;
+        bool loop;
     };
-    int play(const std::string& name, int loops, double volume) override {
-        plays.push_back({name, loops, volume});
-        volumes[int(plays.size())] = volume;
-        return int(plays.size());
+    platform::SoundId load(const std::string&, std::string&) override { return ++last; }
+    void release(platform::SoundId) override {}
+    void play(platform::SoundId sound, float volume) override { plays.push_back({sound, volume, false}); }
+    void playLoop(platform::SoundId sound, float volume) override {
+        plays.push_back({sound, volume, true});
+        loopVolume = volume;
     }
-    void stop(int channel) override { stopped.push_back(channel); }
-    void setVolume(int channel, double volume) override { volumes[channel] = volume; }
+    void setLoopVolume(float volume) override { loopVolume = volume; }
+    void stopLoop() override { ++loopStops; }
+    [[nodiscard]] bool hasDevice() const override { return false; }
+    platform::SoundId last = 0;
     std::vector<Play> plays;
-    std::vector<int> stopped;
-    std::map<int, double> volumes;
+    float loopVolume = -1;
+    int loopStops = 0;
 };
 
 /// What the persistent stores of the machine hold, by store name; it survives a "restart".
@@ -111,7 +116,6 @@ struct Run {
         auto& services = game::PlatformServices::getInstall();
         services.http = &http;
         services.secrets = &keyring;
-        services.sounds = &sounds;
         if (disk)
             services.openStore = [disk](const std::string& name) {
                 return std::make_unique<SharedStore>((*disk)[name]);
@@ -129,7 +133,7 @@ struct Run {
 
     Http http;
     Keyring keyring;
-    Sounds sounds;
+    Audio audio;
     eng::Owner listener;
     std::vector<std::string> logLines;
     std::vector<std::string> heard;

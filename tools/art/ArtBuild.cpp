@@ -9,9 +9,11 @@
 namespace art {
 
 ArtBuild::ArtBuild(const BuildSettings& given)
-    : settings(given), cache(given.cache), expander(kit, illustrations, fonts), drawer(expander, cache, given.threads) {
+    : settings(given), cache(given.cache), expander(kit, illustrations, fonts),
+      drawer(expander, cache, given.threads, given.svgs) {
     for (const std::string& path : settings.kits) kit.load(path);
     for (const auto& [name, path] : settings.illustrationSets) illustrations.addSet(name, path);
+    cache.prune();
 }
 
 std::string ArtBuild::build(const std::string& sourcePath) {

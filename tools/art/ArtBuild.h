@@ -20,6 +20,7 @@ struct BuildSettings {
     std::vector<std::pair<std::string, std::string>> illustrationSets; // name, JSON path
     Output output;
     std::string cache;
+    std::string svgs; // a folder for the expanded SVG of every picture, to inspect; none when empty
     unsigned threads = 1;
 };
 

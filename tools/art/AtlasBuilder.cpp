@@ -22,9 +22,12 @@ struct Placed {
     int frameHeight;
 };
 
-void requireWhole(const FrameSource& frame) {
+void checkSize(const FrameSource& frame) {
     if (frame.width != std::floor(frame.width) || frame.height != std::floor(frame.height))
         throw ArtError(frame.node->where, "an atlas frame has a whole number of pixels each way");
+    if (std::max(frame.width, frame.height) * Drawer::scale > maxTextureSide)
+        throw ArtError(frame.node->where, "frame '" + frame.name + "' is larger than a texture of " +
+                                              std::to_string(maxTextureSide) + " at 2x");
 }
 
 std::string frameList(const std::string& image, int scale, const std::vector<Placed>& placed) {
@@ -49,8 +52,9 @@ std::string frameList(const std::string& image, int scale, const std::vector<Pla
 void AtlasBuilder::build(const ArtSource& source) {
     std::vector<DrawJob> jobs;
     for (const FrameSource& frame : source.frames) {
-        requireWhole(frame);
-        jobs.push_back({frame.node,
+        checkSize(frame);
+        jobs.push_back({source.name + "." + frame.name,
+                        frame.node,
                         frame.width,
                         frame.height,
                         {{"w", std::to_string(int(frame.width))}, {"h", std::to_string(int(frame.height))}}});
@@ -82,14 +86,9 @@ void AtlasBuilder::build(const ArtSource& source) {
     }
 
     if (!output.sheets.empty()) {
-        std::vector<Image> halves;
-        halves.reserve(images.size());
-        for (const Image& image : images) halves.push_back(image.halved());
         std::vector<std::string> names;
-        std::vector<const Image*> pointers;
-        for (size_t i = 0; i < images.size(); ++i)
-            names.push_back(source.frames[i].name), pointers.push_back(&halves[i]);
-        writeContactSheet(source.name, names, pointers, output.sheets + "/" + source.name + ".png");
+        for (const FrameSource& frame : source.frames) names.push_back(frame.name);
+        writeContactSheet(source.name, names, images, output.sheets + "/" + source.name + ".png");
     }
 }
 

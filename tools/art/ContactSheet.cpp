@@ -80,8 +80,12 @@ void writePage(const std::string& title, const std::vector<std::string>& names, 
 
 } // namespace
 
-void writeContactSheet(const std::string& title, const std::vector<std::string>& names,
-                       const std::vector<const Image*>& images, const std::string& path) {
+void writeContactSheet(const std::string& title, const std::vector<std::string>& names, const std::vector<Image>& drawn,
+                       const std::string& path) {
+    std::vector<Image> halves;
+    std::vector<const Image*> images;
+    halves.reserve(drawn.size());
+    for (const Image& image : drawn) halves.push_back(image.halved()), images.push_back(&halves.back());
     int cellW = minCell, cellH = minCell;
     for (const Image* image : images) {
         cellW = std::max(cellW, std::min(maxCell, image->width));

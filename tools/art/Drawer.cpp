@@ -12,6 +12,8 @@ std::vector<Image> Drawer::draw(const std::vector<DrawJob>& jobs) {
     std::vector<std::string> svgs;
     svgs.reserve(jobs.size());
     for (const DrawJob& job : jobs) svgs.push_back(expander.frame(*job.node, job.width, job.height, job.vars));
+    if (!svgFolder.empty())
+        for (size_t i = 0; i < jobs.size(); ++i) writeFileAtomically(svgFolder + "/" + jobs[i].name + ".svg", svgs[i]);
 
     std::vector<Image> images(jobs.size());
     std::atomic<size_t> fresh = 0;

@@ -10,6 +10,7 @@ namespace art {
 
 /// One picture to draw from a source element, in design pixels.
 struct DrawJob {
+    std::string name; // for the inspection copy of its SVG
     const XmlNode* node = nullptr;
     double width = 0;
     double height = 0;
@@ -23,8 +24,8 @@ class Drawer {
 public:
     static constexpr int scale = 2;
 
-    Drawer(Expander& expanding, const FrameCache& drawnBefore, unsigned threadCount)
-        : expander(expanding), cache(drawnBefore), threads(threadCount) {}
+    Drawer(Expander& expanding, const FrameCache& drawnBefore, unsigned threadCount, std::string inspect = {})
+        : expander(expanding), cache(drawnBefore), threads(threadCount), svgFolder(std::move(inspect)) {}
 
     std::vector<Image> draw(const std::vector<DrawJob>& jobs);
     size_t drawnLastTime() const { return drawn; }
@@ -33,6 +34,7 @@ private:
     Expander& expander;
     const FrameCache& cache;
     unsigned threads;
+    std::string svgFolder; // where to leave each expanded SVG for inspection; none when empty
     size_t drawn = 0;
 };
 

@@ -211,11 +211,7 @@ void Expander::checkGlyphs(const std::string& text, const Location& where) {
     }
     for (unsigned cp : points) {
         if (cp == ' ' || cp == '\n' || cp == '\t') continue;
-        if (!face.hasGlyph(cp)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", cp);
-            fail(source, "missing glyph " + std::string(code) + " in font '" + request.family + "' for '" + text + "'");
-        }
+        if (!face.hasGlyph(cp)) fail(source, missingGlyph(cp, request.family) + " for '" + text + "'");
     }
 }
 

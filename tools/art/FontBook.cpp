@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace art {
 
@@ -105,6 +106,18 @@ std::vector<unsigned> codepoints(const std::string& text) {
     std::vector<unsigned> out;
     utf8::utf8to32(text.begin(), text.end(), std::back_inserter(out));
     return out;
+}
+
+std::string utf8(unsigned codepoint) {
+    std::string out;
+    utf8::append(static_cast<char32_t>(codepoint), std::back_inserter(out));
+    return out;
+}
+
+std::string missingGlyph(unsigned codepoint, const std::string& family) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", codepoint);
+    return "missing glyph " + std::string(code) + " in font '" + family + "'";
 }
 
 } // namespace art

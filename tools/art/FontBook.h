@@ -67,4 +67,10 @@ private:
 /// Splits UTF-8 text into code points; throws on malformed text.
 std::vector<unsigned> codepoints(const std::string& text);
 
+/// Writes one code point as UTF-8.
+std::string utf8(unsigned codepoint);
+
+/// The message for a character that a face lacks, as "missing glyph U+265E in font 'Roboto'".
+std::string missingGlyph(unsigned codepoint, const std::string& family);
+
 } // namespace art

@@ -4,15 +4,13 @@
 #include "Expression.h"
 #include "Packer.h"
 
-#include <utf8.h>
-
 #include <cmath>
 
 namespace art {
 
 namespace {
 
-constexpr int spacing = 4; // 2x pixels between glyphs
+constexpr int spacing = 4; // 2x pixels between glyphs on the page
 
 struct Glyph {
     unsigned codepoint;
@@ -21,15 +19,50 @@ struct Glyph {
     Rect place;        // on the page, 2x
 };
 
-std::string utf8(unsigned cp) {
-    std::vector<unsigned> one{cp};
-    std::string out;
-    utf8::utf32to8(one.begin(), one.end(), std::back_inserter(out));
-    return out;
-}
+/// The vertical layout shared by every cell, in whole 1x pixels.
+struct Layout {
+    int pad, ascent, lineHeight;
+};
 
 std::string attribute(const char* key, long value) {
     return std::string(" ") + key + "=\"" + std::to_string(value) + "\"";
+}
+
+std::string kerningList(const FontFace& face, const std::vector<Glyph>& glyphs, double size) {
+    std::string list;
+    long count = 0;
+    for (const Glyph& a : glyphs)
+        for (const Glyph& b : glyphs)
+            if (long amount = std::lround(face.kerning(a.codepoint, b.codepoint, size))) {
+                list += "        <kerning" + attribute("first", a.codepoint) + attribute("second", b.codepoint) +
+                        attribute("amount", amount) + "/>\n";
+                ++count;
+            }
+    return count ? "    <kernings" + attribute("count", count) + ">\n" + list + "    </kernings>\n" : "";
+}
+
+/// The BMFont-style XML description of the page at a scale; glyph places are 2x page pixels.
+std::string fontList(const ArtSource& source, const FontFace& face, const std::vector<Glyph>& glyphs,
+                     const Layout& layout, const Image& page, int scale) {
+    auto design = [&](int value) { return long(value) * scale; };
+    auto onPage = [&](int value) { return long(value) * scale / Drawer::scale; };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
+    xml += "    <info face=\"" + source.name + "\"" + attribute("size", std::lround(source.size * scale)) +
+           attribute("bold", source.weight >= 700) + attribute("italic", source.italic) +
+           " unicode=\"1\" smooth=\"1\" aa=\"1\"" + attribute("scale", scale) + "/>\n";
+    xml += "    <common" + attribute("lineHeight", design(layout.lineHeight)) +
+           attribute("base", design(layout.ascent)) + attribute("scaleW", onPage(page.width)) +
+           attribute("scaleH", onPage(page.height)) + " pages=\"1\" packed=\"0\"/>\n";
+    xml += "    <pages><page id=\"0\" file=\"" + scaledName(source.name, scale, ".png") + "\"/></pages>\n";
+    xml += "    <chars" + attribute("count", long(glyphs.size())) + ">\n";
+    for (const Glyph& g : glyphs)
+        xml += "        <char" + attribute("id", g.codepoint) + attribute("x", onPage(g.place.x)) +
+               attribute("y", onPage(g.place.y)) + attribute("width", design(g.width)) +
+               attribute("height", design(g.height)) + attribute("xoffset", design(-layout.pad)) +
+               attribute("yoffset", design(-layout.pad)) + attribute("xadvance", design(g.advance)) +
+               " page=\"0\" chnl=\"15\"/>\n";
+    xml += "    </chars>\n" + kerningList(face, glyphs, source.size * scale) + "</font>\n";
+    return xml;
 }
 
 } // namespace
@@ -37,29 +70,25 @@ std::string attribute(const char* key, long value) {
 void FontBuilder::build(const ArtSource& source) {
     const FontFace& face = fonts.face({source.family, source.weight, source.italic}, source.root->where);
     FontFace::Metrics metrics = face.metrics(source.size);
-    int pad = int(std::ceil(source.padding));
-    int ascent = int(std::ceil(metrics.ascent));
-    int lineHeight = int(std::ceil(metrics.ascent - metrics.descent));
+    Layout layout{int(std::ceil(source.padding)), int(std::ceil(metrics.ascent)),
+                  int(std::ceil(metrics.ascent - metrics.descent))};
 
+    // Each character is drawn in a cell as tall as the line and as wide as its advance, padded all round
+    // for the outlines and shadows that the body draws.
     std::vector<Glyph> glyphs;
     std::vector<DrawJob> jobs;
     for (unsigned cp : codepoints(source.characters)) {
-        if (!face.hasGlyph(cp)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", cp);
-            throw ArtError(source.root->where,
-                           "missing glyph " + std::string(code) + " in font '" + source.family + "'");
-        }
-        int advance = int(std::lround(face.advance(cp, source.size)));
-        Glyph glyph{cp, advance + 2 * pad, lineHeight + 2 * pad, advance, {}};
-        glyphs.push_back(glyph);
-        jobs.push_back({source.root.get(),
-                        double(glyph.width),
-                        double(glyph.height),
+        if (!face.hasGlyph(cp)) throw ArtError(source.root->where, missingGlyph(cp, source.family));
+        int advance = int(std::lround(face.advance(cp, source.size) + source.tracking));
+        glyphs.push_back({cp, advance + 2 * layout.pad, layout.lineHeight + 2 * layout.pad, advance, {}});
+        jobs.push_back({source.name + "." + std::to_string(cp),
+                        source.root.get(),
+                        double(glyphs.back().width),
+                        double(glyphs.back().height),
                         {{"glyph", utf8(cp)},
                          {"size", formatNumber(source.size)},
-                         {"x", std::to_string(pad)},
-                         {"baseline", std::to_string(pad + ascent)}}});
+                         {"x", std::to_string(layout.pad)},
+                         {"baseline", std::to_string(layout.pad + layout.ascent)}}});
     }
     std::vector<Image> images = drawer.draw(jobs);
 
@@ -75,46 +104,15 @@ void FontBuilder::build(const ArtSource& source) {
     std::string folder = output.assets + "/font/";
     Image small = page.halved();
     for (int scale : {1, 2}) {
-        auto at = [&](int designValue) { return long(designValue) * scale; };
-        auto onPage = [&](int pageValue) { return long(pageValue) * scale / Drawer::scale; };
-        std::string png = scaledName(source.name, scale, ".png");
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n    <info face=\"" + source.name + "\"" +
-                          attribute("size", std::lround(source.size * scale)) +
-                          attribute("bold", source.weight >= 700) + attribute("italic", source.italic) +
-                          " unicode=\"1\" smooth=\"1\" aa=\"1\"" + attribute("scale", scale) + "/>\n    <common" +
-                          attribute("lineHeight", at(lineHeight)) + attribute("base", at(ascent)) +
-                          attribute("scaleW", onPage(page.width)) + attribute("scaleH", onPage(page.height)) +
-                          " pages=\"1\" packed=\"0\"/>\n" + "    <pages><page id=\"0\" file=\"" + png +
-                          "\"/></pages>\n    <chars" + attribute("count", long(glyphs.size())) + ">\n";
-        for (const Glyph& g : glyphs)
-            xml += "        <char" + attribute("id", g.codepoint) + attribute("x", onPage(g.place.x)) +
-                   attribute("y", onPage(g.place.y)) + attribute("width", at(g.width)) +
-                   attribute("height", at(g.height)) + attribute("xoffset", at(-pad)) + attribute("yoffset", at(-pad)) +
-                   attribute("xadvance", at(g.advance)) + " page=\"0\" chnl=\"15\"/>\n";
-        xml += "    </chars>\n";
-        std::string kernings;
-        long count = 0;
-        for (const Glyph& a : glyphs)
-            for (const Glyph& b : glyphs)
-                if (long amount = std::lround(face.kerning(a.codepoint, b.codepoint, source.size) * scale)) {
-                    kernings += "        <kerning" + attribute("first", a.codepoint) +
-                                attribute("second", b.codepoint) + attribute("amount", amount) + "/>\n";
-                    ++count;
-                }
-        if (count) xml += "    <kernings" + attribute("count", count) + ">\n" + kernings + "    </kernings>\n";
-        xml += "</font>\n";
-        writePng(scale == 2 ? page : small, folder + png);
-        writeFileAtomically(folder + scaledName(source.name, scale, ".fnt"), xml);
+        writePng(scale == 2 ? page : small, folder + scaledName(source.name, scale, ".png"));
+        writeFileAtomically(folder + scaledName(source.name, scale, ".fnt"),
+                            fontList(source, face, glyphs, layout, page, scale));
     }
 
     if (!output.sheets.empty()) {
-        std::vector<Image> halves;
-        for (const Image& image : images) halves.push_back(image.halved());
         std::vector<std::string> names;
-        std::vector<const Image*> pointers;
-        for (size_t i = 0; i < glyphs.size(); ++i)
-            names.push_back(utf8(glyphs[i].codepoint)), pointers.push_back(&halves[i]);
-        writeContactSheet(source.name, names, pointers, output.sheets + "/" + source.name + ".png");
+        for (const Glyph& glyph : glyphs) names.push_back(utf8(glyph.codepoint));
+        writeContactSheet(source.name, names, images, output.sheets + "/" + source.name + ".png");
     }
 }
 

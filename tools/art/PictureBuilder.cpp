@@ -16,19 +16,19 @@ constexpr int jpegQuality = 90;
 void PictureBuilder::build(const ArtSource& source) {
     std::vector<DrawJob> jobs;
     for (const FrameSource& picture : source.frames)
-        jobs.push_back({picture.node,
+        jobs.push_back({picture.name,
+                        picture.node,
                         picture.width,
                         picture.height,
                         {{"w", formatNumber(picture.width)}, {"h", formatNumber(picture.height)}}});
     std::vector<Image> images = drawer.draw(jobs);
 
-    std::vector<Image> halves;
     for (size_t i = 0; i < images.size(); ++i) {
         const FrameSource& picture = source.frames[i];
         std::string folder = output.assets + "/" + (picture.folder.empty() ? "" : picture.folder + "/");
-        halves.push_back(images[i].halved());
+        Image half = images[i].halved();
         for (int scale : {1, 2}) {
-            const Image& image = scale == 2 ? images[i] : halves.back();
+            const Image& image = scale == 2 ? images[i] : half;
             std::string path = folder + scaledName(picture.name, scale, "." + picture.format);
             if (picture.format == "jpg")
                 writeJpeg(image, path, jpegQuality);
@@ -38,11 +38,9 @@ void PictureBuilder::build(const ArtSource& source) {
     }
     if (!output.sheets.empty()) {
         std::vector<std::string> names;
-        std::vector<const Image*> pointers;
-        for (size_t i = 0; i < halves.size(); ++i)
-            names.push_back(source.frames[i].name), pointers.push_back(&halves[i]);
+        for (const FrameSource& picture : source.frames) names.push_back(picture.name);
         std::string stem = std::filesystem::path(source.path).stem().string();
-        writeContactSheet(stem, names, pointers, output.sheets + "/" + stem + ".png");
+        writeContactSheet(stem, names, images, output.sheets + "/" + stem + ".png");
     }
 }
 

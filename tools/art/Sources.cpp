@@ -62,7 +62,7 @@ void readFrames(ArtSource& source, const char* element) {
 
 void readFont(ArtSource& source) {
     const XmlNode& node = *source.root;
-    onlyAttributes(node, {"name", "family", "weight", "style", "size", "pad", "chars"});
+    onlyAttributes(node, {"name", "family", "weight", "style", "size", "pad", "tracking", "chars"});
     source.name = node.require("name");
     source.family = node.require("family");
     source.weight = FontBook::parseWeight(node.attributeOr("weight", "400"));
@@ -70,6 +70,7 @@ void readFont(ArtSource& source) {
     source.italic = node.attributeOr("style", "normal") == "italic";
     source.size = positive(node, "size");
     source.padding = std::stod(node.attributeOr("pad", "0"));
+    source.tracking = std::stod(node.attributeOr("tracking", "0"));
     source.characters = node.require("chars");
     std::map<unsigned, bool> seen;
     for (unsigned cp : codepoints(source.characters))

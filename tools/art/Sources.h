@@ -34,6 +34,7 @@ struct ArtSource {
     bool italic = false;
     double size = 0;
     double padding = 0;
+    double tracking = 0; // added to each character's advance, for outlines that would touch
     std::string characters;
 };
 

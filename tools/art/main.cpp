@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.output.assets, "the asset folder")->required();
     app.add_option("--sheets", settings.output.sheets, "where to write a contact sheet of each source");
     app.add_option("--cache", settings.cache, "a folder of drawn frames, reused across builds");
+    app.add_option("--svg", settings.svgs, "where to leave the expanded SVG of each picture, to inspect it");
     app.add_option("--jobs", settings.threads, "threads that draw")->check(CLI::PositiveNumber);
     app.add_option("sources", sources, "atlas, picture and font sources")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/core/Context.h"
+#include "engine/ui/TextInputHost.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,6 +23,19 @@ App::App(platform::Window& window, RenderBackend& backend)
     : window_(window), painter_(backend),
       stage_(make<Stage>(float(window.width()) / window.pixelRatio(), float(window.height()) / window.pixelRatio())) {
     timeBase_ = window_.nowMs();
+    auto& host = Context::current().instance<TextInputHost>();
+    host.onStart = [this](Rect r) {
+        const float k = window_.pixelRatio();
+        window_.startTextInput(r.x * k, r.y * k, r.width * k, r.height * k);
+    };
+    host.onStop = [this] { window_.stopTextInput(); };
+}
+
+App::~App() {
+    if (!Context::exists()) return;
+    auto& host = Context::current().instance<TextInputHost>();
+    host.onStart = nullptr;
+    host.onStop = nullptr;
 }
 
 void App::run() {

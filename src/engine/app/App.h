@@ -21,7 +21,11 @@ inline constexpr std::string_view ACTIVATE = "activate";
 /// is sized in window points; the painter scales to drawable pixels.
 class App {
 public:
+    /// Wires the context's text input host to the window until the app goes.
     App(platform::Window& window, RenderBackend& backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     [[nodiscard]] Stage& stage() { return *stage_; }
     [[nodiscard]] Painter& painter() { return painter_; }

@@ -119,6 +119,21 @@ Matrix Node::transformTo(const Node* space) const {
 }
 
 void Node::unionBounds(const Node* space, Rect& acc, bool& any) const {
+    if (mask_ && mask_->kind() == Mask::Kind::Rectangle) {
+        // What a rectangle mask hides takes no room: a scroll area is as large as its viewport.
+        Rect own;
+        bool ownAny = false;
+        unionUnmasked(space, own, ownAny);
+        if (!ownAny) return;
+        own = own.intersected(transformTo(space).applyToRect(mask_->rect()));
+        acc = any ? acc.united(own) : own;
+        any = true;
+        return;
+    }
+    unionUnmasked(space, acc, any);
+}
+
+void Node::unionUnmasked(const Node* space, Rect& acc, bool& any) const {
     if (hasContent()) {
         Rect r = transformTo(space).applyToRect(contentBounds());
         acc = any ? acc.united(r) : r;

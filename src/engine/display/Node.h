@@ -38,7 +38,7 @@ inline constexpr std::string_view COMPLETE = "complete";
 /// tweens made through a node's own `listen`, `after`, `every` and `tween` end when it is destroyed.
 ///
 /// Width and height are the bounds of the content and children (invisible ones included) in the
-/// parent's space; setting them scales the node.
+/// parent's space, cut by a rectangle mask; setting them scales the node.
 class Node : public Object, public EventDispatcher {
 public:
     Node();
@@ -213,6 +213,7 @@ private:
     void setParent(Node* parent);
     static void broadcastStage(Node& node, bool entered);
     void unionBounds(const Node* space, Rect& acc, bool& any) const;
+    void unionUnmasked(const Node* space, Rect& acc, bool& any) const;
 
     float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
     Color tint_;

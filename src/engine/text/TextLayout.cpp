@@ -5,6 +5,7 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,14 @@ struct Char {
     const FontFace* face; // that has its glyph (the other weight when its own lacks it)
     int glyph;
     float advance;
-    bool blank, mark, lineBreak;
+    bool blank, mark, lineBreak, missing;
 };
+
+/// Controls and format characters take no room and draw nothing.
+bool invisible(char32_t c) {
+    return (c < 0x20 && c != U'\t') || c == 0x7F || (c >= 0x80 && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+           c == 0xFEFF || (c >= 0x2060 && c <= 0x2064);
+}
 
 } // namespace
 
@@ -67,23 +74,29 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& o) {
         const int si = int(styles.size()) - 1;
         const Style& st = styles.back();
         for (char32_t c : unicode::compose(run.text)) {
-            Char ch{c, si, st.face, 0, 0, unicode::isBlank(c), unicode::isCombining(c), c == U'\n'};
-            if (ch.lineBreak) {
+            Char ch{c, si, st.face, 0, 0, unicode::isBlank(c), unicode::isCombining(c), c == U'\n', false};
+            const char32_t shown = c == U'\t' ? U' ' : c;
+            if (ch.lineBreak || invisible(c)) {
             } else if (st.bitmap) {
-                const char32_t shown = c == U'\t' ? U' ' : c;
-                if (const auto* g = st.bitmap->glyph(shown)) ch.advance = g->xAdvance * st.scale;
-                if (c == U'\t') ch.advance *= kTabBlanks;
+                if (const auto* g = st.bitmap->glyph(shown))
+                    ch.advance = g->xAdvance * st.scale;
+                else
+                    ch.missing = true;
             } else if (st.face) {
-                const char32_t shown = c == U'\t' ? U' ' : c;
                 ch.glyph = st.face->glyphIndex(shown);
                 if (!ch.glyph) {
                     // The other weight may have it.
                     const FontFace* other = fonts.face(st.face != fonts.face(true));
-                    if (other && other->glyphIndex(shown)) ch.face = other, ch.glyph = other->glyphIndex(shown);
+                    if (other && other->glyphIndex(shown))
+                        ch.face = other, ch.glyph = other->glyphIndex(shown);
+                    else
+                        ch.missing = true; // drawn as the face's box for a missing glyph
                 }
                 ch.advance = ch.mark ? 0 : ch.face->advance(ch.glyph, st.size);
-                if (c == U'\t') ch.advance *= kTabBlanks;
             }
+            if (c == U'\t') ch.advance *= kTabBlanks;
+            // Undecodable bytes from outside show as the box, and are no fault of the program's text.
+            missing_ += ch.missing && c != utf8::kReplacement ? 1 : 0;
             chars.push_back(ch);
             text_.push_back(c);
         }
@@ -204,7 +217,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& o) {
                 baseIndex = i;
                 stackAbove = stackBelow = 0;
             }
-            if (g.bitmap || g.glyph) glyphs_.push_back(g);
+            if ((g.bitmap && !ch.missing) || (g.face && (g.glyph || ch.missing))) glyphs_.push_back(g);
         }
     }
 }

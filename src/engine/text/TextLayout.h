@@ -55,6 +55,9 @@ public:
     /// The widest line and all lines with the leading between them.
     [[nodiscard]] float width() const { return width_; }
     [[nodiscard]] float height() const { return height_; }
+    /// Characters that no font has a glyph for (controls and U+FFFD excepted), which a check of a
+    /// screen looks for; they show as the face's box.
+    [[nodiscard]] int missingGlyphs() const { return missing_; }
 
     /// The line that holds the caret before character `index` (0 to the length).
     [[nodiscard]] int lineOf(int index) const;
@@ -70,6 +73,7 @@ private:
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;
     float width_ = 0, height_ = 0;
+    int missing_ = 0;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/display/Touch.h"
+#include "engine/ui/ControlDefaults.h"
 #include "engine/ui/Layout.h"
 
 namespace eng {
@@ -67,6 +68,29 @@ void Button::setLabel(Ref<Node> label) {
     label_ = std::move(label);
     if (label_) face_->addChild(label_);
     invalidateLayout();
+}
+
+TextField& Button::textLabel() {
+    if (auto* field = dynamic_cast<TextField*>(label_.get())) return *field;
+    auto& factory = labelFactory_ ? labelFactory_ : ControlDefaults::get().label;
+    Ref<TextField> field = factory ? factory() : make<TextField>();
+    setLabel(field);
+    return *field;
+}
+
+void Button::setText(std::string_view plain) {
+    textLabel().setText(plain);
+    invalidateLayout();
+}
+
+void Button::setMarkup(const Markup& markup) {
+    textLabel().setMarkup(markup);
+    invalidateLayout();
+}
+
+std::string Button::text() const {
+    auto* field = dynamic_cast<TextField*>(label_.get());
+    return field ? field->text() : std::string();
 }
 
 void Button::setLabelOffset(float x, float y) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/text/Markup.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/Control.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -34,9 +38,16 @@ public:
     [[nodiscard]] Node* currentSkin() const { return shown_.get(); }
     [[nodiscard]] ButtonState state() const { return state_; }
 
-    /// Any node as the label (a text field), centred in the box and moved by the offset.
+    /// Any node as the label, centred in the box and moved by the offset.
     void setLabel(Ref<Node> label);
     [[nodiscard]] Node* label() const { return label_.get(); }
+    /// Shows a text as the label, in a text field from the button's label factory (or the
+    /// context's default one) unless the label is a text field already.
+    void setText(std::string_view plain);
+    void setMarkup(const Markup& markup);
+    /// The label's text, or empty when it shows none.
+    [[nodiscard]] std::string text() const;
+    void setLabelFactory(std::function<Ref<TextField>()> factory) { labelFactory_ = std::move(factory); }
     void setLabelOffset(float x, float y);
     /// Any node as the icon, left of the label or above it, `gap` apart; a selected icon, when
     /// given, shows instead while selected.
@@ -69,8 +80,10 @@ private:
     void showParts();
     [[nodiscard]] const Slot* pick(ButtonState state) const;
     static Slot slotOf(Ref<Node> node);
+    TextField& textLabel();
 
     std::array<Slot, 4> skins_, selectedSkins_;
+    std::function<Ref<TextField>()> labelFactory_;
     Ref<Node> face_;
     Ref<Node> shown_, label_, icon_, selectedIcon_, iconShown_;
     ButtonState state_ = ButtonState::Up;

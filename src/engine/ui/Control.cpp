@@ -11,6 +11,7 @@ void Control::resize(float width, float height) {
     w_ = width, h_ = height; // a measured side is measured again
     invalidate();
     invalidateLayout();
+    sizeChanged();
 }
 
 void Control::setEnabled(bool on) {
@@ -28,7 +29,15 @@ void Control::invalidateLayout() {
 void Control::setMeasuredSize(float width, float height) {
     float w = explicitW_ > 0 ? explicitW_ : std::max(0.f, width);
     float h = explicitH_ > 0 ? explicitH_ : std::max(0.f, height);
-    if (w != w_ || h != h_) w_ = w, h_ = h, invalidate();
+    if (w == w_ && h == h_) return;
+    w_ = w, h_ = h;
+    invalidate();
+    sizeChanged();
+}
+
+void Control::sizeChanged() {
+    // A group that places this control places it again at once, so that what it reports is never stale.
+    if (auto* group = dynamic_cast<Control*>(parent())) group->invalidateLayout();
 }
 
 void Control::runLayout() {

@@ -2,9 +2,12 @@
 
 #include "engine/display/Node.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
+
+enum class Orientation : std::uint8_t { Horizontal, Vertical };
 
 /// The base of the controls: a node with a box of its own that it lays its parts out in. A side of
 /// the box left at 0 is measured from the content. The layout runs at once when the control
@@ -51,6 +54,7 @@ private:
         float width, height;
     };
     void runLayout();
+    void sizeChanged();
     [[nodiscard]] bool childrenResized() const;
 
     float w_ = 0, h_ = 0, explicitW_ = 0, explicitH_ = 0;

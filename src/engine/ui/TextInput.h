@@ -84,6 +84,9 @@ public:
 
 protected:
     void onStageChange(bool entered) override;
+    /// The text is drawn over the children (background, icon), clipped to its area, and is kept
+    /// out of the children so that the input's size is its box however far the text runs.
+    void renderChildren(Painter& painter, const Matrix& matrix, float alpha) override;
     [[nodiscard]] Rect contentBounds() const override { return {0, 0, boxW_, shownH_}; }
     [[nodiscard]] bool hasContent() const override { return true; }
 
@@ -93,6 +96,8 @@ private:
     void onComposition(const Event& e);
     void onFocusIn();
     void onFocusOut();
+    void onStageRelease(const Event& e);
+    void onWheel(const Event& e);
     void onPointer(const Touch& t);
 
     /// Replaces the selection by typed or pasted text, filtered and cut to the maximum length.
@@ -105,13 +110,16 @@ private:
     void refresh();
     void placeCaret();
     void scrollToCaret();
-    [[nodiscard]] int indexAt(Point local) const;
+    [[nodiscard]] int indexAt(Point global) const;
+    /// Characters of the shown text (the composition included) from characters of `text_`.
+    [[nodiscard]] int shownIndex(int index) const;
     [[nodiscard]] int wordStart(int from) const;
     [[nodiscard]] int wordEnd(int from) const;
     [[nodiscard]] int lineMove(int from, int lines) const;
     [[nodiscard]] Rect textArea() const;
 
-    Ref<Node> background_, icon_, clip_, content_;
+    Ref<Node> background_, icon_;
+    Ref<Node> clip_, content_; // the text's area, outside the tree of children
     Ref<TextField> field_, prompt_;
     Ref<Quad> caretQuad_;
     std::vector<Ref<Quad>> selectionQuads_;
@@ -131,8 +139,10 @@ private:
     };
     std::vector<Range> allowed_, denied_;
     bool restricted_ = false;
-    bool dragging_ = false, caretOn_ = false;
+    bool dragging_ = false, caretOn_ = false, hostStarted_ = false;
     TimerId blink_ = 0;
+    std::int64_t lastPressMs_ = -1000;
+    Point lastPress_;
 };
 
 } // namespace eng

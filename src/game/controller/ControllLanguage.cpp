@@ -18,7 +18,8 @@ std::string fillWith(std::string_view text, const std::vector<std::string>& args
             std::size_t j = i + 1;
             std::size_t n = 0;
             while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 4) n = n * 10 + (text[j++] - '0');
-            if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
+            bool leadingZero = j > i + 2 && text[i + 1] == '0';
+            if (j > i + 1 && !leadingZero && j < text.size() && text[j] == '}' && n < args.size()) {
                 out += args[n];
                 i = j + 1;
                 continue;
@@ -48,38 +49,6 @@ std::string ControllLanguage::getData(std::string_view id) const {
 
 std::string ControllLanguage::fill(std::string_view text, std::initializer_list<std::string_view> args) {
     return fillWith(text, std::vector<std::string>(args.begin(), args.end()));
-}
-
-std::string ControllLanguage::fillMarkup(std::string_view text, std::initializer_list<std::string_view> args) {
-    std::vector<std::string> escaped;
-    for (auto a : args) escaped.push_back(escapeMarkup(a));
-    return fillWith(text, escaped);
-}
-
-std::string ControllLanguage::escapeMarkup(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Json.h"
+#include "engine/text/Markup.h"
 
 #include <initializer_list>
 #include <map>
@@ -21,15 +22,13 @@ public:
     void setDataLanguage();
     /// The text of a number given in decimal ("9"), or the empty text.
     [[nodiscard]] std::string getData(std::string_view id) const;
+    /// The same text as markup (<br/>, <font>) for a label; its `fill` escapes plain arguments.
+    [[nodiscard]] eng::Markup getMarkup(std::string_view id) const { return eng::Markup::trusted(getData(id)); }
 
     /// Replaces each {n} of `text` with the n-th argument, in one pass, so an argument that holds a
-    /// placeholder keeps it; a placeholder without an argument stays as it is.
+    /// placeholder keeps it; a placeholder without an argument stays as it is. For plain texts only:
+    /// a text with markup goes through `getMarkup`.
     static std::string fill(std::string_view text, std::initializer_list<std::string_view> args);
-    /// The same for a text with markup (<br/>, <font>): the arguments are escaped first, so that
-    /// outside text shows as written and cannot become markup.
-    static std::string fillMarkup(std::string_view text, std::initializer_list<std::string_view> args);
-    /// `text` with &, <, >, " and ' written as entities.
-    static std::string escapeMarkup(std::string_view text);
 
 private:
     eng::Json table_;

@@ -1,11 +1,10 @@
 #include "game/model/MainData.h"
 
-#include "game/PlatformServices.h"
+#include "engine/assets/AssetManager.h"
 #include "game/controller/event/EventGame.h"
 #include "game/log/Console.h"
 #include "game/model/DynamicLinkDataObject.h"
 #include "game/model/Settings.h"
-#include "game/model/SoundOutput.h"
 
 namespace game {
 
@@ -32,6 +31,8 @@ MainData::MainData() {
     for (int stake : {25, 50, 100, 250, 500, 1000, 2500, 5000, 10000})
         objPriceZuzaveZariv[std::to_string(stake)] = std::int64_t(stake) * 300;
 }
+
+MainData::~MainData() = default;
 
 void MainData::setPlayer(Player player) {
     player_ = std::move(player);
@@ -85,26 +86,25 @@ void MainData::setMouseUp(bool up) {
 }
 
 void MainData::playSound(const std::string& name) {
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (ktPlaySound == "0" && sounds) sounds->play(name, 1, volume_);
+    if (ktPlaySound != "0" || !assets) return;
+    if (auto sound = assets->getSound(name)) sound->play(float(volume_));
 }
 
 void MainData::playSoundBg(const std::string& name) {
     stopSoundBg();
-    constexpr int kForever = 9999999;
-    if (auto* sounds = PlatformServices::getInstall().sounds) bgChannel_ = sounds->play(name, kForever, volume_);
+    if (!assets) return;
+    background_ = assets->getSound(name);
+    if (background_) background_->playLoop(float(volume_));
 }
 
 void MainData::stopSoundBg() {
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (sounds && bgChannel_) sounds->stop(bgChannel_);
-    bgChannel_ = 0;
+    if (background_ && background_->audio()) background_->audio()->stopLoop();
+    background_.reset();
 }
 
 void MainData::setVolumn(double volume) {
     volume_ = volume;
-    auto* sounds = PlatformServices::getInstall().sounds;
-    if (sounds && bgChannel_) sounds->setVolume(bgChannel_, volume);
+    if (background_ && background_->audio()) background_->audio()->setLoopVolume(float(volume));
 }
 
 void MainData::setArrEvent(std::vector<DataEvent> events) {

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class AssetManager;
+class Sound;
+} // namespace eng
+
 namespace game {
 
 /// The one application model: configuration, platform and scale, login state and player, catalogue
@@ -22,6 +27,7 @@ namespace game {
 class MainData : public eng::Owner {
 public:
     MainData();
+    ~MainData() override;
     static MainData& getInstall() { return eng::Context::current().instance<MainData>(); }
 
     // Build and server configuration
@@ -55,6 +61,8 @@ public:
     bool ktActive = true;
     std::string nameScreen;
     std::string nameMiniGame;
+    /// The one asset store, set when the start-up load completes; none before, and then nothing plays.
+    eng::AssetManager* assets = nullptr;
 
     // Login and web link
     bool ktLogin = false;
@@ -162,7 +170,7 @@ private:
     double phoenix_ = 0;
     bool mouseUp_ = false;
     double volume_ = 0.7;
-    int bgChannel_ = 0;
+    eng::Ref<eng::Sound> background_;
     eng::TimerId freeSpinTimer_ = 0;
     eng::TimerId phoenixTimer_ = 0;
 };

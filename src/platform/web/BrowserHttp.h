@@ -23,7 +23,7 @@ public:
 
     std::uint64_t request(const HttpRequest& request, Callback done) override;
     void cancel(std::uint64_t id) override;
-    void poll();
+    void poll() override;
 
     /// A request under way; public for the browser's callbacks only.
     struct Transfer {

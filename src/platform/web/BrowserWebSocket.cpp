@@ -38,18 +38,18 @@ EM_BOOL failed(int, const EmscriptenWebSocketErrorEvent*, void*) { return EM_TRU
 
 } // namespace
 
-BrowserWebSocket::BrowserWebSocket() = default;
+BrowserWebSocket::BrowserWebSocket(WebSocketLimits limits) : limits_(limits) {}
 
 BrowserWebSocket::~BrowserWebSocket() {
     handlers_ = {};
     close();
 }
 
-void BrowserWebSocket::connect(const std::string& host, int port, const std::string& path, Handlers handlers) {
+void BrowserWebSocket::connect(const std::string& host, int port, const std::string& resource, Handlers handlers) {
     if (state_ != State::Closed) return;
     handlers_ = std::move(handlers);
     reports_.clear();
-    const std::string url = "ws://" + host + ":" + std::to_string(port) + (path.empty() ? "/" : path);
+    const std::string url = "ws://" + host + ":" + std::to_string(port) + (resource.empty() ? "/" : resource);
     EmscriptenWebSocketCreateAttributes attributes;
     emscripten_websocket_init_create_attributes(&attributes);
     attributes.url = url.c_str();
@@ -61,6 +61,7 @@ void BrowserWebSocket::connect(const std::string& host, int port, const std::str
         report({Report::Closed, "the browser refused the address " + url});
         return;
     }
+    log("connecting to " + url);
     socket_ = socket;
     state_ = State::Connecting;
     startedMs_ = emscripten_get_now();
@@ -89,6 +90,7 @@ void BrowserWebSocket::finish(const std::string& reason) {
     socket_ = 0;
     state_ = State::Closed;
     reports_.clear();
+    log("closed: " + reason);
     // Bookkeeping is done: the handler may connect again at once.
     auto onClose = std::move(handlers_.onClose);
     handlers_ = {};
@@ -96,8 +98,10 @@ void BrowserWebSocket::finish(const std::string& reason) {
 }
 
 void BrowserWebSocket::poll() {
-    if (state_ == State::Connecting && socket_ > 0 && emscripten_get_now() - startedMs_ > kConnectTimeoutMs) {
-        finish("no answer within 10 s");
+    if (state_ == State::Connecting && socket_ > 0 &&
+        emscripten_get_now() - startedMs_ > limits_.connectTimeoutMs + limits_.handshakeTimeoutMs) {
+        finish("no answer within " + std::to_string((limits_.connectTimeoutMs + limits_.handshakeTimeoutMs) / 1000) +
+               " s");
         return;
     }
     while (!reports_.empty() && state_ != State::Closed) {
@@ -106,17 +110,18 @@ void BrowserWebSocket::poll() {
         switch (r.kind) {
         case Report::Open:
             state_ = State::Open;
+            log("open");
             if (handlers_.onOpen) handlers_.onOpen();
             break;
         case Report::Text:
-            if (r.bytes > kMaxMessageBytes) {
+            if (r.bytes > limits_.incomingMessageBytes) {
                 finish("a message of " + std::to_string(r.bytes) + " bytes is too large");
                 return;
             }
             if (handlers_.onMessage) handlers_.onMessage(r.text);
             break;
         case Report::Binary:
-            // Nothing reads binary messages; the interface has no place for them.
+            if (handlers_.onBinary) handlers_.onBinary(r.bytes);
             break;
         case Report::Closed:
             finish(r.text);

@@ -11,26 +11,22 @@ namespace platform {
 
 /// The browser's WebSocket. The browser reports in its own turns; the reports wait in a queue and
 /// the handlers run from `poll()`, except `onClose` after `close()`, which runs before it returns.
-/// The browser does the handshake and sends its own Origin; messages above 8 MiB close the link.
+/// The browser does the handshake (sending its own Origin) and frames the messages; of the limits
+/// only the incoming message size and the connect time-out, which covers the handshake, apply.
 /// The browser's socket is deleted at every close, which also silences its reports, so no report
 /// outlives this object or its connection.
 class BrowserWebSocket final : public WebSocket {
 public:
-    BrowserWebSocket();
+    explicit BrowserWebSocket(WebSocketLimits limits = {});
     ~BrowserWebSocket() override;
     BrowserWebSocket(const BrowserWebSocket&) = delete;
     BrowserWebSocket& operator=(const BrowserWebSocket&) = delete;
 
-    /// Ignored while an attempt or a link is under way; after a close it opens a new connection.
-    void connect(const std::string& host, int port, const std::string& path, Handlers handlers) override;
+    void connect(const std::string& host, int port, const std::string& resource, Handlers handlers) override;
     bool send(const std::string& text) override;
     void close() override;
     [[nodiscard]] bool isOpen() const override { return state_ == State::Open; }
-    void poll();
-
-    /// Connections that take longer than this to open are given up.
-    static constexpr double kConnectTimeoutMs = 10000;
-    static constexpr std::size_t kMaxMessageBytes = 8 << 20;
+    void poll() override;
 
     /// What the browser reported; public for the browser's callbacks only.
     struct Report {
@@ -44,7 +40,11 @@ private:
     enum class State : std::uint8_t { Closed, Connecting, Open };
     /// Forgets the browser's socket and tells the owner, once per connection.
     void finish(const std::string& reason);
+    void log(const std::string& line) const {
+        if (handlers_.onLog) handlers_.onLog(line);
+    }
 
+    WebSocketLimits limits_;
     EMSCRIPTEN_WEBSOCKET_T socket_ = 0;
     State state_ = State::Closed;
     Handlers handlers_;

@@ -24,7 +24,10 @@ void NoSecretStore::load(const std::string&, std::function<void(std::optional<st
     if (done) answers_.push_back([done = std::move(done)] { done(std::nullopt); });
 }
 
-void NoSecretStore::erase(const std::string&) {}
+void NoSecretStore::erase(const std::string&, std::function<void(bool)> done) {
+    // Nothing is ever stored, so there is nothing left to erase.
+    if (done) answers_.push_back([done = std::move(done)] { done(true); });
+}
 
 void NoSecretStore::poll() {
     // Answers given now may ask again; those wait for the next turn.

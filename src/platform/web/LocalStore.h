@@ -16,7 +16,7 @@ public:
     void set(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     /// Removes every key of this store, and only those.
-    void clear();
+    void clear() override;
 
 private:
     std::string prefix_;
@@ -29,8 +29,8 @@ public:
     [[nodiscard]] bool available() const override { return false; }
     void save(const std::string& key, const std::string& secret, std::function<void(bool ok)> done) override;
     void load(const std::string& key, std::function<void(std::optional<std::string>)> done) override;
-    void erase(const std::string& key) override;
-    void poll();
+    void erase(const std::string& key, std::function<void(bool ok)> done) override;
+    void poll() override;
 
 private:
     std::deque<std::function<void()>> answers_;

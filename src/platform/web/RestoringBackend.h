@@ -24,6 +24,8 @@ public:
     /// The context is back: a new back end takes every texture; false if it could not be made.
     bool restore();
     [[nodiscard]] bool lost() const { return !inner_; }
+    /// Frames begun on a live context so far.
+    [[nodiscard]] int framesDrawn() const { return framesDrawn_; }
 
     eng::TextureHandle createTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
     void updateTexture(eng::TextureHandle texture, int x, int y, int width, int height,
@@ -34,7 +36,6 @@ public:
                        eng::TextureHandle texture, eng::Blend blend) override;
     void setScissor(const eng::Rect* rect) override;
     void setStencil(eng::StencilMode mode, int level) override;
-    void setAlphaThreshold(float threshold) override;
     void endFrame() override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
@@ -53,6 +54,7 @@ private:
     std::unordered_map<eng::TextureHandle, Copy> copies_;
     eng::TextureHandle nextHandle_ = 1;
     bool inFrame_ = false;
+    int framesDrawn_ = 0;
 };
 
 } // namespace platform

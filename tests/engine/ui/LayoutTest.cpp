@@ -150,6 +150,13 @@ TEST(Layout, FollowsChildrenThatChangeAndRefreshesOnDemand) {
     a->setY(-30);
     h.draw();
     EXPECT_FLOAT_EQ(a->y(), -30);
+    // A control that changes its size tells its group at once.
+    auto bar = h.stage().addChild<LayoutGroup>(Layout::row(0));
+    auto first = bar->addChild<Button>();
+    auto second = bar->addChild<Button>();
+    first->resize(40, 10);
+    EXPECT_FLOAT_EQ(second->x(), 40);
+    EXPECT_FLOAT_EQ(bar->boxWidth(), 40);
     // Nested groups are brought up to date from the inside out.
     auto outer = h.stage().addChild<LayoutGroup>(Layout::column(0));
     auto inner = outer->addChild<LayoutGroup>(Layout::row(0));

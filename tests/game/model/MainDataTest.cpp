@@ -1,5 +1,7 @@
 #include "game/model/MainData.h"
 
+#include "engine/assets/AssetManager.h"
+
 #include "game/Fakes.h"
 #include "game/model/DynamicLinkDataObject.h"
 #include "game/model/Settings.h"
@@ -93,19 +95,30 @@ TEST(MainData, GetIPFollowsTheSettings) {
 TEST(MainData, MutedPlaysNoClickButTheMusicAtVolumeZero) {
     fakes::Run run;
     auto& md = MainData::getInstall();
+    md.playSound("button_click"); // before the asset store exists: nothing, and no crash
+    eng::AssetManager assets({.audio = &run.audio});
+    assets.enqueueBytes("button_click", "mp3", "click");
+    assets.enqueueBytes("bgsound", "mp3", "music");
+    assets.loadQueue(run.listener, nullptr);
+    run.ctx.clock().advance(1000);
+    md.assets = &assets;
     md.playSound("button_click");
+    md.playSound("no_such_sound");
     md.ktPlaySound = "1";
     md.setVolumn(0);
     md.playSound("button_click");
     md.playSoundBg("bgsound");
-    ASSERT_EQ(run.sounds.plays.size(), 2u);
-    EXPECT_EQ(run.sounds.plays[0].volume, 0.7);
-    EXPECT_EQ(run.sounds.plays[1].name, "bgsound");
-    EXPECT_EQ(run.sounds.plays[1].volume, 0);
+    ASSERT_EQ(run.audio.plays.size(), 2u);
+    EXPECT_FLOAT_EQ(run.audio.plays[0].volume, 0.7f);
+    EXPECT_FALSE(run.audio.plays[0].loop);
+    EXPECT_TRUE(run.audio.plays[1].loop);
+    EXPECT_EQ(run.audio.plays[1].volume, 0);
     md.setVolumn(0.7); // the music follows at once
-    EXPECT_EQ(run.sounds.volumes[2], 0.7);
+    EXPECT_FLOAT_EQ(run.audio.loopVolume, 0.7f);
     md.playSoundBg("bgsound"); // restarts from the beginning
-    EXPECT_EQ(run.sounds.stopped, (std::vector<int>{2}));
+    EXPECT_EQ(run.audio.plays.size(), 3u);
+    EXPECT_EQ(run.audio.loopStops, 1);
+    md.assets = nullptr;
 }
 
 TEST(MainData, PlayerWritesAndMousePushes) {

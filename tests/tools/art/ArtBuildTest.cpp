@@ -39,8 +39,9 @@ protected:
         return (dir / name).string();
     }
 
-    art::ArtBuild tool(const std::string& out = "out") {
+    art::ArtBuild tool(const std::string& out = "out", const std::string& cache = "") {
         art::BuildSettings settings;
+        if (!cache.empty()) settings.cache = (dir / cache).string();
         settings.kits = {(dir / "kit.svg").string()};
         settings.illustrationSets = {{"dots", (dir / "dots.json").string()}};
         settings.output.assets = (dir / out).string();
@@ -88,6 +89,8 @@ TEST_F(ArtBuildTest, FaultsNameTheFileAndLine) {
          "3: missing glyph U+265E in font 'Roboto'"},
         {"<frame name=\"a\" w=\"8\" h=\"8\">\n<text font-family=\"Roboto\">{w/}</text></frame>\n", "3: in {w/}"},
         {"<frame name=\"a\" w=\"8\" h=\"8.5\"/>\n", "2: an atlas frame has a whole number of pixels each way"},
+        {"<frame name=\"a\" w=\"8\" h=\"8\"/>\n<frame name=\"wide\" w=\"2049\" h=\"8\"/>\n",
+         "3: frame 'wide' is larger than a texture of 4096 at 2x"},
     };
     for (const Case& c : cases) {
         std::string expected = (dir / "atlas.svg").string() + ":" + c.fault;
@@ -107,7 +110,7 @@ TEST_F(ArtBuildTest, AFaultInsideARecipeNamesTheKitLineAndTheCall) {
     EXPECT_NE(message.find("called at " + (dir / "atlas.svg").string() + ":2"), std::string::npos) << message;
 }
 
-TEST_F(ArtBuildTest, AnAtlasIsWrittenAtBothScalesWithTrimmedFramesAndTheSameBytesTwice) {
+TEST_F(ArtBuildTest, AnAtlasIsWrittenAtBothScalesWithTrimmedFramesAndTheSameBytesFromTheCache) {
     std::string path = write("atlas.svg", R"(<atlas name="T">
 <frame name="box" w="40" h="30"><x-box w="10" h="6" at="20 15"/></frame>
 <frame name="full" w="12" h="12" trim="no"><x-box w="4" h="4" at="6 6"/></frame>
@@ -115,6 +118,8 @@ TEST_F(ArtBuildTest, AnAtlasIsWrittenAtBothScalesWithTrimmedFramesAndTheSameByte
 </atlas>)");
     tool("first").build(path);
     tool("second").build(path);
+    EXPECT_NE(tool("cached", "cache").build(path).find("3 drawn"), std::string::npos);
+    EXPECT_NE(tool("from-cache", "cache").build(path).find("0 drawn"), std::string::npos);
 
     std::string list = read("first/spritesheet/T.xml");
     EXPECT_NE(list.find("scale=\"1\""), std::string::npos);
@@ -132,7 +137,8 @@ TEST_F(ArtBuildTest, AnAtlasIsWrittenAtBothScalesWithTrimmedFramesAndTheSameByte
 
     for (const char* file : {"spritesheet/T.png", "spritesheet/T@2x.png", "spritesheet/T.xml"}) {
         EXPECT_FALSE(read(std::string("first/") + file).empty()) << file;
-        EXPECT_EQ(read(std::string("first/") + file), read(std::string("second/") + file)) << file;
+        for (const char* other : {"second/", "cached/", "from-cache/"})
+            EXPECT_EQ(read(std::string("first/") + file), read(other + std::string(file))) << other << file;
     }
 }
 

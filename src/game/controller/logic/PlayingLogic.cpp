@@ -1,5 +1,7 @@
 #include "game/controller/logic/PlayingLogic.h"
 
+#include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 #include "game/model/MainData.h"
 
 #include <fmt/format.h>
@@ -7,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <utf8.h>
 #include <utility>
 
 namespace game {
@@ -61,17 +62,6 @@ std::pair<std::string_view, std::string_view> splitSpaced(std::string_view id) {
     auto blank = id.find(' ');
     if (blank == std::string_view::npos) return {id, {}};
     return {id.substr(0, blank), id.substr(blank + 1)};
-}
-
-/// Upper case of a code point in the Latin ranges that Vietnamese uses; others stay.
-char32_t upperOf(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t(1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
-    if (c == 0x1A1 || c == 0x1B0) return c - 1;
-    if (c >= 0x1EA0 && c <= 0x1EFF) return c & ~char32_t(1);
-    return c;
 }
 
 } // namespace
@@ -172,28 +162,10 @@ std::int64_t PlayingLogic::randomNumber(std::int64_t minLimit, std::int64_t maxL
 }
 
 std::string PlayingLogic::firstLetterUpperCase(std::string_view strData) {
-    std::string out;
-    bool wordStart = true;
-    auto it = strData.begin();
-    while (it != strData.end()) {
-        auto start = it;
-        char32_t c = 0;
-        try {
-            c = utf8::next(it, strData.end());
-        } catch (const utf8::exception&) {
-            // Not UTF-8: the byte stays as it is.
-            out += *start;
-            it = start + 1;
-            wordStart = false;
-            continue;
-        }
-        if (wordStart && c != U' ')
-            utf8::append(upperOf(c), std::back_inserter(out));
-        else
-            out.append(start, it);
-        wordStart = c == U' ';
-    }
-    return out;
+    std::u32string text = eng::utf8::decode(strData);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i == 0 || text[i - 1] == U' ') text[i] = eng::unicode::toUpper(text[i]);
+    return eng::utf8::encode(text);
 }
 
 std::string PlayingLogic::getCurrentAvatar() {

@@ -57,8 +57,8 @@ TLMNSession TLMNSession::read(eng::JsonView data) {
     if (data["current_player_id_turn"].exists()) s.current_player_id_turn = data["current_player_id_turn"].i64();
     s.turn_counter = data["turn_counter"].i32();
     s.turn_time = data["turn_time"].num();
-    data["players_cards"].forEachMember([&](std::string_view key, eng::JsonView cards) {
-        if (auto id = idKey(key)) s.players_cards.emplace_back(*id, cardList(cards));
+    data["players_cards"].forEachMember([&](std::string_view key, eng::JsonView hand) {
+        if (auto id = idKey(key)) s.players_cards.emplace_back(*id, cardList(hand));
     });
     if (eng::JsonView pay = data["result_in_turn"]; pay.size() > 2 && pay.isArray())
         s.result_in_turn = TLMNPayment{pay[1].i64(), pay[2].i64(), pay[3].i64()};

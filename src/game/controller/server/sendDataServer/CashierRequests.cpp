@@ -17,4 +17,16 @@ std::string SendPurchaseMoney::c2cPayCard(std::string_view serial, std::string_v
                     {"purchase_type", "c2cPayCard"}});
 }
 
+std::string agencyRequest(std::string_view method, std::string_view callId, std::string_view bankName,
+                          std::string_view accountNumber, std::string_view accountName, std::string_view address,
+                          std::string_view captchaId, std::string_view captchaDigits) {
+    return request(method, callId,
+                   {{"bank_name", bankName},
+                    {"bank_account_number", accountNumber},
+                    {"bank_account__name", accountName},
+                    {"address", address},
+                    captchaIdMember(captchaId),
+                    captchaDigitsMember(captchaDigits)});
+}
+
 } // namespace game

@@ -72,29 +72,23 @@ struct SendBuyShopItem {
 };
 
 /// Registering or editing an agent: the bank details and a captcha answer.
+std::string agencyRequest(std::string_view method, std::string_view callId, std::string_view bankName,
+                          std::string_view accountNumber, std::string_view accountName, std::string_view address,
+                          std::string_view captchaId, std::string_view captchaDigits);
+
 struct SendRegisterAgency {
     static std::string begin(std::string_view bankName, std::string_view accountNumber, std::string_view accountName,
                              std::string_view address, std::string_view captchaId, std::string_view captchaDigits) {
-        return request("RegisterAgency", "170",
-                       {{"bank_name", bankName},
-                        {"bank_account_number", accountNumber},
-                        {"bank_account__name", accountName},
-                        {"address", address},
-                        captchaIdMember(captchaId),
-                        captchaDigitsMember(captchaDigits)});
+        return agencyRequest("RegisterAgency", "170", bankName, accountNumber, accountName, address, captchaId,
+                             captchaDigits);
     }
 };
 
 struct SendEditAgency {
     static std::string begin(std::string_view bankName, std::string_view accountNumber, std::string_view accountName,
                              std::string_view address, std::string_view captchaId, std::string_view captchaDigits) {
-        return request("EditAgency", "171",
-                       {{"bank_name", bankName},
-                        {"bank_account_number", accountNumber},
-                        {"bank_account__name", accountName},
-                        {"address", address},
-                        captchaIdMember(captchaId),
-                        captchaDigitsMember(captchaDigits)});
+        return agencyRequest("EditAgency", "171", bankName, accountNumber, accountName, address, captchaId,
+                             captchaDigits);
     }
 };
 

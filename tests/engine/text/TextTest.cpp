@@ -209,6 +209,34 @@ TEST(TextField, WrapsGrowsAlignsAndShrinks) {
     EXPECT_FLOAT_EQ(s->shownSize(), 24);
 }
 
+TEST(TextField, ControlsTakeNoRoomAndMissingGlyphsAreCounted) {
+    Context ctx;
+    auto a = make<TextField>(), b = make<TextField>();
+    a->setText("ab");
+    b->setText("a\x01\xe2\x80\x8b"
+               "b"); // a control and a zero-width space
+    EXPECT_FLOAT_EQ(b->textWidth(), a->textWidth());
+    EXPECT_EQ(b->layout().missingGlyphs(), 0);
+    b->setText("a漢b\xff"); // no face has the ideograph; a bad byte shows as the replacement
+    EXPECT_EQ(b->layout().missingGlyphs(), 1);
+    EXPECT_GT(b->textWidth(), a->textWidth());
+}
+
+TEST(TextField, ClipsToItsBoxWhenAsked) {
+    Context ctx;
+    Headless h;
+    auto t = h.stage().addChild<TextField>(TextFormat{}, 50, 20);
+    t->setText("một câu dài hơn hộp");
+    h.draw();
+    ASSERT_FALSE(h.recording()->draws().empty());
+    EXPECT_FALSE(h.recording()->draws()[0].scissor);
+    t->setClip(true);
+    h.draw();
+    ASSERT_FALSE(h.recording()->draws().empty());
+    ASSERT_TRUE(h.recording()->draws()[0].scissor);
+    EXPECT_EQ(*h.recording()->draws()[0].scissor, (Rect{0, 0, 50, 20}));
+}
+
 TEST(TextField, CaretPositionsFollowTheLayout) {
     Context ctx;
     auto t = make<TextField>(TextFormat{}, 120, 0);
@@ -272,6 +300,9 @@ TEST(Label, BoxPaddingBackgroundAndIcon) {
     label->setIcon(icon, 6);
     EXPECT_NEAR(label->width(), tw + 20 + 26, 0.01f);
     EXPECT_FLOAT_EQ(label->field().x(), 36);
+    // A change made through the field shows in the label's size at once.
+    label->field().setSize(48);
+    EXPECT_NEAR(label->width(), label->field().textWidth() + 20 + 26, 0.01f);
     // A fixed box keeps its size whatever the text; the background takes the box.
     auto bg = make<Quad>(1, 1);
     label->setBackground(bg);

@@ -1,0 +1,37 @@
+#include "game/view/BaseLoadAsset.h"
+
+#include "game/view/ControllLoading.h"
+#include "game/view/GameAssets.h"
+
+namespace game {
+
+BaseLoadAsset::BaseLoadAsset() = default;
+BaseLoadAsset::~BaseLoadAsset() {
+    // Gone before its files were in: what already arrived must not stay behind.
+    if (loading_) removeAsset();
+}
+
+void BaseLoadAsset::loadAsset() {
+    ControllLoading::getInstall().showLoading();
+    loading_ = true;
+    // The load is owned by this view: one that has gone never completes, so it builds nothing and
+    // never hides the overlay of the screen that replaced it.
+    GameAssets::getInstall().load(arrSource, *this, [this] { loaded(); });
+}
+
+void BaseLoadAsset::loaded() {
+    loading_ = false;
+    if (!onStage()) {
+        // Left the stage while loading: keep no atlas, and leave the overlay to whoever shows now.
+        removeAsset();
+        return;
+    }
+    ControllLoading::getInstall().hideLoading();
+    onCompleteResource();
+}
+
+void BaseLoadAsset::removeAsset() {
+    for (const auto& name : arrRemoveSource) GameAssets::getInstall().remove(name);
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "game/view/ControlTopMenu.h"
+
+#include "game/controller/event/EventGame.h"
+#include "game/log/Console.h"
+#include "game/model/MainData.h"
+#include "game/view/ScreenSize.h"
+#include "game/view/Singleton.h"
+
+namespace game {
+
+namespace {
+constexpr float kHomeButtonX = 1116;
+/// The top bar, once it is built; until then the layer stays empty.
+using TopMenuFactory = eng::Ref<BaseScreen> (*)();
+constexpr TopMenuFactory kTopMenu = nullptr;
+} // namespace
+
+ControlTopMenu::ControlTopMenu() {
+    // For the life of the app, on or off the stage.
+    listen(EventGame::getInstall(), EventGame::RESIZE, [this](const eng::Event&) {
+        if (topMenu_) place();
+    });
+}
+
+ControlTopMenu& ControlTopMenu::getInstall() { return layerInstance<ControlTopMenu>(); }
+
+void ControlTopMenu::addTopMenu() {
+    if (topMenu_) removeChild(topMenu_.get());
+    topMenu_.reset();
+    if (!kTopMenu) return Console::log("addTopMenu: no top bar to show");
+    topMenu_ = kTopMenu();
+    barWidth_ = topMenu_->localBounds().width;
+    addChild(topMenu_);
+    place();
+}
+
+void ControlTopMenu::hideTopMenu() {
+    if (topMenu_) topMenu_->setVisible(false);
+}
+
+void ControlTopMenu::showTopMenu() {
+    if (topMenu_) topMenu_->setVisible(true);
+}
+
+float ControlTopMenu::getWidthTopMenu() const { return kHomeButtonX * float(mainData.scaleMin); }
+
+void ControlTopMenu::place() {
+    const auto scale = float(mainData.scaleMin);
+    topMenu_->setScale(scale);
+    topMenu_->setPosition((ScreenSize::getInstall().width - barWidth_ * scale) / 2, 0);
+}
+
+} // namespace game

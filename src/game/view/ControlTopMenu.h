@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/view/BaseScreen.h"
+
+namespace game {
+
+/// The top-bar layer: it holds the one top bar, scales it to `scaleMin` and centres it across the
+/// stage on every resize, and shows or hides it for the screen manager.
+class ControlTopMenu final : public BaseScreen {
+public:
+    ControlTopMenu();
+    static ControlTopMenu& getInstall();
+
+    /// Builds the bar (replacing one there) and places it.
+    void addTopMenu();
+    void hideTopMenu();
+    void showTopMenu();
+    /// 1116 × scaleMin, whatever the bar: the home x of the floating mini-game button.
+    [[nodiscard]] float getWidthTopMenu() const;
+    [[nodiscard]] BaseScreen* topMenu() const { return topMenu_.get(); }
+
+private:
+    void place();
+
+    eng::Ref<BaseScreen> topMenu_;
+    float barWidth_ = 0; // of the form shown when the bar was built
+};
+
+} // namespace game

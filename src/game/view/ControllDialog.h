@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/text/Markup.h"
+#include "game/view/BaseScreen.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class NineSlice;
+}
+
+namespace game {
+
+/// The message layer, above everything: the error toast, notices, confirms, the top-up prompt and
+/// the jackpot-win popup. One view of each kind at most, the latest on top; opening a kind again
+/// replaces it. Every view is scaled to `scaleMin` and centred; the modal kinds show the shadow,
+/// which any of their removals hides again. Texts in markup come from the program or were escaped
+/// by the caller.
+class ControllDialog final : public BaseScreen {
+public:
+    ControllDialog();
+    ~ControllDialog() override;
+    static ControllDialog& getInstall();
+
+    /// The toast, for 3 s; a new one replaces it at once.
+    void addMessErr(const eng::Markup& text);
+    /// An empty title becomes text 91.
+    void addDialogThongBao(const eng::Markup& content, const eng::Markup& title = {});
+    /// `callback` runs on OK, while the view is still shown.
+    void addDialogXacNhan(const eng::Markup& content, std::function<void()> callback, const eng::Markup& label = {},
+                          const eng::Markup& title = {});
+    /// The callbacks run after the view has been removed; the close control counts as cancel.
+    void addDialogConfirm(const std::string& content, std::function<void()> ok, std::function<void()> cancel);
+    void removeDialogConfirm();
+    /// OK opens the shop (and, when `isCheckLogin`, sets `isCardPayOn`).
+    void addDialogNapTien(const std::string& content);
+    /// Grows in from a third of its size over 0.2 s, under a gold shower.
+    void addNoHu(const eng::Markup& content);
+    // Kinds whose views belong to later parts of the client; until then they log and show nothing.
+    void addGetFreeWheel();
+    void addChangeAvatar();
+    void addCapNhatSDT();
+    void addRegisterComplete();
+    void addDialogChatVevIdo(const std::vector<std::string>& history);
+    void removeDialogChatVevIdo();
+    /// Removes every view and hides the shadow; a pending toast removal then does nothing.
+    void removeAll();
+
+    [[nodiscard]] BaseScreen* shown(std::string_view kind) const;
+    [[nodiscard]] bool shadowShown() const;
+
+private:
+    void _addToStage() override;
+    void _removeFromStage() override;
+    void open(std::string_view kind, eng::Ref<BaseScreen> view, bool shadow);
+    void remove(std::string_view kind);
+    void centre(BaseScreen& view) const;
+    void resize();
+    static void notBuilt(std::string_view operation);
+
+    eng::Ref<eng::NineSlice> shadow_;
+    std::map<std::string, eng::Ref<BaseScreen>, std::less<>> kinds_;
+    eng::TimerId toastTimer_ = 0;
+};
+
+} // namespace game

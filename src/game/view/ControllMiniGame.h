@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/display/Touch.h"
+#include "game/view/BaseScreen.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class MiniMenuButton;
+class ScreenMiniMenu;
+
+/// The mini-game layer: the floating button, which drags anywhere on the stage and unfolds the
+/// radial menu around itself inside the stage, and the floating windows of the mini games, one of
+/// each kind, which stay open across screen changes. A window chosen while logged out opens the
+/// login dialog and is remembered for after the login.
+class ControllMiniGame final : public BaseScreen {
+public:
+    ControllMiniGame();
+    ~ControllMiniGame() override;
+    static ControllMiniGame& getInstall();
+
+    void _showVevIdo();
+    void _showZurAvo();
+    void _showZadAzIr();
+    void _showBacay();
+    void _showPoker();
+    void _showSlotX2();
+    void _showVongQuay();
+
+    /// Shows the floating button on top and folds the menu.
+    void showLogin();
+    void addBtnMiniMenu() { showLogin(); }
+    void showBtnMiniMenu();
+    void hideBtnMiniMenu();
+    /// Removes every window, shows the button, folds the menu and clears both badges.
+    void removeAll();
+    /// Removes every window and hides the button.
+    void hideLogin();
+    /// Folds the menu; also when it is folded already.
+    void hideScreenMenu();
+
+    /// Opens a window of `kind` (replacing one of that kind) above the button. A draggable window
+    /// comes to the top and moves with a touch anywhere on it, kept partly on the stage.
+    void openWindow(std::string_view kind, eng::Ref<BaseScreen> window, bool draggable);
+    void removeWindow(std::string_view kind);
+    [[nodiscard]] BaseScreen* window(std::string_view kind) const;
+
+    [[nodiscard]] MiniMenuButton& button() const { return *btnMiniMenu; }
+    [[nodiscard]] ScreenMiniMenu& menu() const { return *screenMenu; }
+    [[nodiscard]] bool menuShown() const { return ktShowScreenMenu; }
+
+    bool ktOnMiniGame = false;
+    bool ktShowScreenMenu = false;
+    eng::Point pointBeginBtn;
+
+private:
+    void _addToStage() override;
+    void _removeFromStage() override;
+    void layout();
+    void placeHome();
+    void toggleMenu();
+    void showScreenMenu();
+    void onButtonTouch(const eng::Touch& touch);
+    void onWindowTouch(BaseScreen& window, const eng::Touch& touch);
+    void onMouseUp();
+    /// The login gate, then the window of `kind`, when one is built.
+    void openKind(std::string_view gameCode);
+
+    eng::Ref<ScreenMiniMenu> screenMenu;
+    eng::Ref<MiniMenuButton> btnMiniMenu;
+    std::map<std::string, eng::Ref<BaseScreen>, std::less<>> windows_;
+};
+
+} // namespace game

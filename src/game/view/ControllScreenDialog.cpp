@@ -1,0 +1,126 @@
+#include "game/view/ControllScreenDialog.h"
+
+#include "game/controller/event/EventGame.h"
+#include "game/log/Console.h"
+#include "game/model/MainData.h"
+#include "game/view/PopupShadow.h"
+#include "game/view/ScreenSize.h"
+#include "game/view/Singleton.h"
+
+#include <string>
+
+namespace game {
+
+ControllScreenDialog::ControllScreenDialog()
+    : layer1_(addChild<eng::Node>()), layer2_(addChild<eng::Node>()), shadow1_(makePopupShadow()),
+      shadow2_(makePopupShadow()) {
+    layer1_->addChild(shadow1_);
+    layer2_->addChild(shadow2_);
+}
+
+ControllScreenDialog::~ControllScreenDialog() = default;
+
+ControllScreenDialog& ControllScreenDialog::getInstall() { return layerInstance<ControllScreenDialog>(); }
+
+void ControllScreenDialog::_addToStage() {
+    shadow1_->setVisible(false);
+    shadow2_->setVisible(false);
+    listen(EventGame::getInstall(), EventGame::RESIZE, &ControllScreenDialog::resize);
+}
+
+void ControllScreenDialog::_removeFromStage() {
+    unlisten(EventGame::getInstall(), EventGame::RESIZE, &ControllScreenDialog::resize);
+}
+
+void ControllScreenDialog::open(std::string_view kind, eng::Ref<BaseScreen> dialog, Rule rule) {
+    const int shadowLayer = rule.shadow ? rule.layer : 0;
+    remove(kind, shadowLayer);
+    if (rule.shadow) (rule.layer == 2 ? shadow2_ : shadow1_)->setVisible(true);
+    place(*dialog, rule.scaled);
+    const std::string key(kind);
+    listen(*dialog, rule.closeEvent, [this, key, shadowLayer](const eng::Event&) { remove(key, shadowLayer); });
+    layer(rule.layer).addChild(dialog);
+    kinds_[key] = Shown{std::move(dialog), rule};
+}
+
+void ControllScreenDialog::remove(std::string_view kind, int shadowLayer) {
+    // The shadow goes even when other dialogs stay on its layer.
+    if (shadowLayer) (shadowLayer == 2 ? shadow2_ : shadow1_)->setVisible(false);
+    auto it = kinds_.find(kind);
+    if (it == kinds_.end()) return;
+    Shown shown = std::move(it->second);
+    kinds_.erase(it);
+    layer(shown.rule.layer).removeChild(shown.dialog.get());
+}
+
+void ControllScreenDialog::removeAll() {
+    shadow1_->setVisible(false);
+    shadow2_->setVisible(false);
+    for (eng::Node* layerNode : {layer1_.get(), layer2_.get()})
+        while (layerNode->numChildren() > 1) layerNode->removeChildAt(1);
+    kinds_.clear();
+}
+
+BaseScreen* ControllScreenDialog::shown(std::string_view kind) const {
+    auto it = kinds_.find(kind);
+    return it == kinds_.end() ? nullptr : it->second.dialog.get();
+}
+
+bool ControllScreenDialog::shadowShown(int number) const { return (number == 2 ? shadow2_ : shadow1_)->visible(); }
+
+void ControllScreenDialog::resize() {
+    fitPopupShadow(*shadow1_);
+    fitPopupShadow(*shadow2_);
+    for (eng::Node* layerNode : {layer1_.get(), layer2_.get()})
+        for (int i = 1; i < layerNode->numChildren(); ++i)
+            if (auto* dialog = dynamic_cast<BaseScreen*>(layerNode->childAt(i))) place(*dialog, true);
+}
+
+void ControllScreenDialog::place(BaseScreen& dialog, bool scaled) const {
+    dialog.setScale(scaled ? float(mainData.scaleMin) : 1.f);
+    const auto& size = ScreenSize::getInstall();
+    dialog.setPosition((size.width - dialog.width()) / 2, (size.height - dialog.height()) / 2);
+}
+
+void ControllScreenDialog::notBuilt(std::string_view operation) {
+    Console::log(std::string(operation) + ": the dialog is not part of this build yet");
+}
+
+// The kinds whose dialogs belong to later parts of the client; each opens through `open` once its
+// dialog exists.
+void ControllScreenDialog::addLogin() { notBuilt("addLogin"); }
+void ControllScreenDialog::addRegister() { notBuilt("addRegister"); }
+void ControllScreenDialog::addScreenHuongDan() { notBuilt("addScreenHuongDan"); }
+void ControllScreenDialog::addScreenCuaHang() { notBuilt("addScreenCuaHang"); }
+void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongTinCaNhan"); }
+void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
+void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
+void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
+void ControllScreenDialog::addSlotTop(int) { notBuilt("addSlotTop"); }
+void ControllScreenDialog::addSlotTambaHelp(const std::string&) { notBuilt("addSlotTambaHelp"); }
+void ControllScreenDialog::addCreateTableLobby() { notBuilt("addCreateTableLobby"); }
+void ControllScreenDialog::addVaoBan() { notBuilt("addVaoBan"); }
+void ControllScreenDialog::addDialogMail() { notBuilt("addDialogMail"); }
+void ControllScreenDialog::addView(const std::string&) { notBuilt("addView"); }
+void ControllScreenDialog::addEventInGame() { notBuilt("addEventInGame"); }
+void ControllScreenDialog::addSoiCau(const eng::Json&) { notBuilt("addSoiCau"); }
+void ControllScreenDialog::addTopVevIdoKavo() { notBuilt("addTopVevIdoKavo"); }
+void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
+void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
+void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
+void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
+void ControllScreenDialog::addDoiTichLuy() { notBuilt("addDoiTichLuy"); }
+void ControllScreenDialog::addDieuKienXacThuc() { notBuilt("addDieuKienXacThuc"); }
+void ControllScreenDialog::addXacNhanCKNganHang(const Agency&) { notBuilt("addXacNhanCKNganHang"); }
+void ControllScreenDialog::addXacThucCKViz(const Agency&) { notBuilt("addXacThucCKViz"); }
+void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
+void ControllScreenDialog::addEventTop(const DataEvent&) { notBuilt("addEventTop"); }
+void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); }
+void ControllScreenDialog::addResetPassWord() { notBuilt("addResetPassWord"); }
+void ControllScreenDialog::addXacThucKH(const eng::Json&) { notBuilt("addXacThucKH"); }
+void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
+void ControllScreenDialog::addGiaoDichViz() { notBuilt("addGiaoDichViz"); }
+void ControllScreenDialog::addDangKyDaiLy() { notBuilt("addDangKyDaiLy"); }
+void ControllScreenDialog::addMoneyStep2(const std::string&, const std::string&) { notBuilt("addMoneyStep2"); }
+
+} // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "game/view/BaseScreen.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class NineSlice;
+}
+
+namespace game {
+
+struct Agency;
+struct DataEvent;
+
+/// The popup layer: the large dialogs of every subsystem on two stacked layers, each with its own
+/// shadow that dims and blocks what lies below. Layer 2 holds the dialogs opened from within a
+/// layer-1 dialog. One dialog of each kind at most: opening a kind again replaces it. Every dialog
+/// is scaled to `scaleMin` and centred when opened and on each resize. No dialog removes itself: the
+/// layer removes one on its "close_screen".
+class ControllScreenDialog final : public BaseScreen {
+public:
+    ControllScreenDialog();
+    ~ControllScreenDialog() override;
+    static ControllScreenDialog& getInstall();
+
+    /// How a kind is opened; the defaults are the common rule.
+    struct Rule {
+        int layer = 1;
+        bool shadow = true;
+        bool scaled = true;
+        std::string_view closeEvent = BaseScreen::CLOSE;
+    };
+    /// The common rule for kind `kind`: replaces the dialog of that kind, shows the layer's shadow,
+    /// scales, listens for the close event, centres and adds on top.
+    void open(std::string_view kind, eng::Ref<BaseScreen> dialog, Rule rule);
+    /// Hides the shadow of `shadowLayer` (0: none, for the web page viewer) and takes the kind's
+    /// dialog off, when one is shown.
+    void remove(std::string_view kind, int shadowLayer);
+    /// Removes every dialog of both layers and hides both shadows; children added to this layer
+    /// directly stay.
+    void removeAll();
+    [[nodiscard]] BaseScreen* shown(std::string_view kind) const;
+    [[nodiscard]] eng::Node& layer(int number) const { return number == 2 ? *layer2_ : *layer1_; }
+    [[nodiscard]] bool shadowShown(int number) const;
+
+    // The kinds, one operation each. A kind whose dialog is not built yet logs and opens nothing.
+    void addLogin();
+    void addRegister();
+    void addScreenHuongDan();
+    void addScreenCuaHang();
+    void addMoney() { addScreenCuaHang(); }
+    void addScreenThongTinCaNhan();
+    void addInfoUser();
+    void addChangeViz();
+    void addDoiThuong();
+    void addSlotTop(int typeCode);
+    void addSlotTambaHelp(const std::string& pictureName);
+    void addCreateTableLobby();
+    void addVaoBan();
+    void addDialogMail();
+    void addView(const std::string& url);
+    void addEventInGame();
+    void addSoiCau(const eng::Json& history);
+    void addTopVevIdoKavo();
+    void addDuDoan();
+    void addMiniGameZUVUZ();
+    void addChartZurAvo(const eng::Json& history, const std::string& round);
+    void addChartVevIdo(const eng::Json& history, const std::string& round);
+    void addDoiTichLuy();
+    void addDieuKienXacThuc();
+    void addXacNhanCKNganHang(const Agency& agency);
+    void addXacThucCKViz(const Agency& agency);
+    void addXacNhanOTP();
+    void addEventTop(const DataEvent& event);
+    void addEventGhepTranh();
+    void addResetPassWord();
+    void addXacThucKH(const eng::Json& item);
+    void addDTTNH();
+    void addGiaoDichViz();
+    void addDangKyDaiLy();
+    void addMoneyStep2(const std::string& captchaPng, const std::string& transactionId);
+
+private:
+    struct Shown {
+        eng::Ref<BaseScreen> dialog;
+        Rule rule;
+    };
+    void _addToStage() override;
+    void _removeFromStage() override;
+    void resize();
+    void place(BaseScreen& dialog, bool scaled) const;
+    static void notBuilt(std::string_view operation);
+
+    eng::Ref<eng::Node> layer1_, layer2_;
+    eng::Ref<eng::NineSlice> shadow1_, shadow2_;
+    std::map<std::string, Shown, std::less<>> kinds_;
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/display/NineSlice.h"
+
+namespace game {
+
+/// The dimming shade of the popup and message layers: "PopupShadow" as a nine-slice over the whole
+/// stage, hidden until a modal view opens. While shown it takes every touch that would reach what
+/// lies below it.
+eng::Ref<eng::NineSlice> makePopupShadow();
+/// Stretches a shade to the stage's current size.
+void fitPopupShadow(eng::NineSlice& shadow);
+
+} // namespace game
