@@ -246,7 +246,7 @@ int main() {
     demo->app = std::make_unique<eng::App>(*demo->window, *demo->backend);
     demo->page = platform::openPageBridge();
     buildDemoScene(demo->app->stage(), *demo->backend);
-    eng::Context::current().instance<eng::TextInputHost>().useClipboard(*demo->clipboard);
+    eng::Context::current().instance<eng::TextInputHost>().useClipboard(std::move(demo->clipboard));
     demo->buildField();
     demo->greetPage();
     demo->watchVisibility();
