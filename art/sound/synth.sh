@@ -75,7 +75,7 @@ for i in "${!melody[@]}"; do
     ((i % 8)) || events+=("b${bass[i / 8]}:$t:0.45")
 done
 mix melody "${events[@]}"
-"${sox[@]}" melody.wav ringing.wav pad 0 4 reverb 55 60 100
+"${sox[@]}" melody.wav ringing.wav lowpass 3200 pad 0 4 reverb 60 50 100
 fold ringing bgsound $((${#melody[@]} * beat))
 encode bgsound -8
 

@@ -11,7 +11,8 @@
 namespace game {
 
 /// What the machine gives the client, filled in by `main` (or a test) before the client starts.
-/// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory.
+/// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory. The services
+/// must outlive the context, whose instances still cancel their requests as they go.
 struct PlatformServices {
     platform::Http* http = nullptr;
     platform::SecretStore* secrets = nullptr;

@@ -1,30 +1,107 @@
-// The desktop client's entry point; until the client's start-up exists it shows the demonstration
-// scene.
+// The desktop client: the window, the machine's services and the client's start-up.
+#include "DesktopDevice.h"
+
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
-#include "main/DemoScene.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/TextInputHost.h"
+#include "game/CommandLine.h"
+#include "game/Nimbo.h"
+#include "game/PlatformServices.h"
+#include "game/model/Settings.h"
+#include "platform/Clipboard.h"
+#include "platform/Page.h"
 #include "platform/Window.h"
+#include "platform/desktop/BeastWebSocket.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/FileStore.h"
+#include "platform/desktop/LibsecretStore.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlPictures.h"
 #include "platform/gl/GlesBackend.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
-int main() {
+namespace {
+
+/// The folder of the running program, where its assets lie.
+std::string installFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+/// The user's data folder for the client's stores.
+std::filesystem::path dataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "nimbo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/nimbo";
+    return std::filesystem::temp_directory_path() / "nimbo";
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "nimbo: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     eng::Context context;
+    auto& settings = game::Settings::getInstall();
+    std::string platformName = "desktop";
+    int status = 0;
+    if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName)) {
+        std::fprintf(status ? stderr : stdout, "%s\n", message->c_str());
+        return status;
+    }
+
     std::string error;
-    platform::WindowOptions options;
-    auto window = platform::openWindow(options, error);
-    if (!window) {
-        std::fprintf(stderr, "nimbo: %s\n", error.c_str());
-        return 1;
-    }
+    auto window = platform::openWindow(platform::WindowOptions{}, error);
+    if (!window) return fail(error);
     auto backend = platform::GlesBackend::create(error);
-    if (!backend) {
-        std::fprintf(stderr, "nimbo: %s\n", error.c_str());
-        return 1;
-    }
+    if (!backend) return fail(error);
+    context.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
+    context.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
+    std::string note;
+    auto audio = platform::openAudio(note);
+    if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());
+    auto pictures = platform::openPictures();
+    platform::CurlHttp http;
+    platform::BeastWebSocket webSocket;
+    platform::LibsecretStore keyring;
+    auto page = platform::openPageBridge();
+    DesktopDevice device;
+
+    auto& services = game::PlatformServices::getInstall();
+    services.http = &http;
+    services.secrets = &keyring;
+    services.webSocket = &webSocket;
+    const auto folder = dataFolder();
+    services.openStore = [folder](const std::string& name) -> std::unique_ptr<platform::Store> {
+        return std::make_unique<platform::FileStore>(folder / (name + ".json"));
+    };
+
     eng::App app(*window, *backend);
-    buildDemoScene(app.stage(), *backend);
+    app.addPoller([&] {
+        http.poll();
+        webSocket.poll();
+        keyring.poll();
+        page->poll();
+    });
+    game::Nimbo::Options options;
+    options.platform = platformName;
+    options.assets.backend = backend.get();
+    options.assets.pictures = pictures.get();
+    options.assets.audio = audio.get();
+    options.assets.http = &http;
+    options.assets.root = installFolder();
+    options.page = page.get();
+    options.device = &device;
+    game::Nimbo nimbo(app.stage(), options);
     app.run();
     return 0;
 }

@@ -13,6 +13,7 @@ ArtBuild::ArtBuild(const BuildSettings& given)
       drawer(expander, cache, given.threads, given.svgs) {
     for (const std::string& path : settings.kits) kit.load(path);
     for (const auto& [name, path] : settings.illustrationSets) illustrations.addSet(name, path);
+    cache.prune();
 }
 
 std::string ArtBuild::build(const std::string& sourcePath) {

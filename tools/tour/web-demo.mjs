@@ -1,7 +1,8 @@
 // Drives the web build's demonstration in headless Chromium: the page's settings, query keys and
 // functions reach the client, it draws, typing goes through the hidden field, the remembered
 // name survives a reload, a lost GL context comes back, and a browser without WebGL gets the
-// page's message. No console error is allowed. Saves build/tour/web-demo*.png.
+// page's message. Text goes through the engine's text input, in the font that the page preloads.
+// No console error is allowed. Saves build/tour/web-demo*.png.
 // usage: node tools/tour/web-demo.mjs [SITE_FOLDER]
 import { chromium } from 'playwright-core';
 import { existsSync, mkdirSync, statSync } from 'node:fs';
@@ -65,8 +66,27 @@ try {
     check(await waitLine(lines, /^web-demo: query i="42" n="tien-len" token given$/), 'the query keys reach the client');
     check(!lines.some((l) => l.includes('s3cret')), 'the token is never written to the console');
     check(await waitLine(lines, /^web-demo: game server 127\.0\.0\.1:2052$/), 'the settings come from the page');
+    check(await waitLine(lines, /^web-demo: picture decoded 64x90$/), 'the browser decodes a PNG into pixels');
+    check(await waitLine(lines, /^web-demo: fetched index\.html: 200, \d+ bytes$/), 'fetch brings the page back');
+    check(await waitLine(lines, /^web-demo: sound loaded, device yes$/), 'Web Audio takes a sound');
     await page.waitForTimeout(1500); // the cards' fade-in
     await page.screenshot({ path: `${out}/web-demo.png` });
+
+    // A hidden page draws nothing while its time goes on (document.hidden is made to say so).
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    check(await waitLine(lines, /^web-demo: hidden$/), 'the client hears that the page is hidden');
+    await page.waitForTimeout(2000);
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const shown = await waitLine(lines, /^web-demo: shown after/);
+    const [, hiddenMs, drawn] = (shown || '').match(/after (\d+) ms of game time, (\d+) frames/) || [];
+    check(Number(hiddenMs) >= 1800 && Number(drawn) === 0,
+        `while hidden, time went on and nothing was drawn (${hiddenMs} ms, ${drawn} frames)`);
 
     await page.mouse.click(250, 584);
     check(await waitLine(lines, /^web-demo: typing$/), 'a tap on the strip starts typing');
@@ -98,11 +118,23 @@ try {
     lines.length = 0;
     await page.reload();
     check(await waitLine(lines, /^web-demo: remembered name "Tiến Lên"$/), 'the name is remembered after a reload');
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: `${out}/web-demo-reloaded.png` });
     check(await page.evaluate(() => Object.keys(localStorage).every((k) => !/pass/i.test(k))), 'no password is stored');
+
+    // An input method composes in the hidden field, and the client shows what it commits.
+    lines.length = 0;
+    await page.mouse.click(250, 584);
+    await waitLine(lines, /^web-demo: typing$/);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: 'e', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.imeSetComposition', { text: 'ê', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: 'ế' });
+    check(await waitLine(lines, /^web-demo: typed ".*ế.*ế"$/), 'what an input method composes arrives once committed');
     await page.close();
 
     // A HiDPI screen: the canvas draws at the device's pixels, the stage keeps its size in points.
-    const sharp = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2 });
+    const sharp = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2, hasTouch: true });
     const sharpLines = [];
     sharp.on('console', (m) => {
         sharpLines.push(m.text());
@@ -112,6 +144,8 @@ try {
     check(await waitLine(sharpLines, /^web-demo: running at 2272x1280, pixel ratio 2\.00$/), 'at pixel ratio 2 the canvas has twice the pixels');
     await sharp.waitForTimeout(1000);
     await sharp.screenshot({ path: `${out}/web-demo-2x.png` });
+    await sharp.touchscreen.tap(250, 584);
+    check(await waitLine(sharpLines, /^web-demo: typing$/), 'a touch on the strip starts typing, in points at any pixel ratio');
     await sharp.close();
     check(errors.length === 0, `no error in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
 } finally {

@@ -50,20 +50,33 @@ void Label::setIcon(Ref<Node> icon, float gap) {
     layout();
 }
 
+Label::Measure Label::measure() const {
+    Measure m;
+    m.iconW = icon_ ? icon_->width() + gap_ : 0, m.iconH = icon_ ? icon_->height() : 0;
+    m.textW = field_->boxWidth() > 0 ? field_->boxWidth() : field_->textWidth();
+    m.textH = field_->boxHeight() > 0 ? field_->boxHeight() : field_->textHeight();
+    m.width = boxW_ > 0 ? boxW_ : padding_.left + m.iconW + m.textW + padding_.right;
+    m.height = boxH_ > 0 ? boxH_ : padding_.top + std::max(m.textH, m.iconH) + padding_.bottom;
+    return m;
+}
+
+Rect Label::contentBounds() const {
+    const Measure m = measure();
+    return {0, 0, m.width, m.height};
+}
+
 void Label::layout() {
-    const float iconW = icon_ ? icon_->width() + gap_ : 0, iconH = icon_ ? icon_->height() : 0;
+    const float iconW = icon_ ? icon_->width() + gap_ : 0;
     const float innerW = boxW_ > 0 ? std::max(0.f, boxW_ - padding_.left - padding_.right - iconW) : 0;
     const float innerH = boxH_ > 0 ? std::max(0.f, boxH_ - padding_.top - padding_.bottom) : 0;
     field_->resize(innerW, innerH);
-    const float textW = field_->boxWidth() > 0 ? field_->boxWidth() : field_->textWidth();
-    const float textH = field_->boxHeight() > 0 ? field_->boxHeight() : field_->textHeight();
-    shownW_ = boxW_ > 0 ? boxW_ : padding_.left + iconW + textW + padding_.right;
-    shownH_ = boxH_ > 0 ? boxH_ : padding_.top + std::max(textH, iconH) + padding_.bottom;
-    const float innerTop = padding_.top, innerHeight = shownH_ - padding_.top - padding_.bottom;
-    if (icon_) icon_->setPosition(padding_.left, innerTop + (innerHeight - iconH) / 2);
-    field_->setPosition(padding_.left + iconW, boxH_ > 0 ? innerTop : innerTop + (innerHeight - textH) / 2);
-    if (background_) stretchTo(*background_, shownW_, shownH_);
-    invalidate();
+    const Measure m = measure();
+    const float innerTop = padding_.top, innerHeight = m.height - padding_.top - padding_.bottom;
+    if (icon_) icon_->setPosition(padding_.left, innerTop + (innerHeight - m.iconH) / 2);
+    field_->setPosition(padding_.left + m.iconW, boxH_ > 0 ? innerTop : innerTop + (innerHeight - m.textH) / 2);
+    if (background_) stretchTo(*background_, m.width, m.height);
 }
+
+void Label::draw(Painter&, const Matrix&, float) { layout(); }
 
 } // namespace eng

@@ -36,19 +36,26 @@ public:
     void setIcon(Ref<Node> icon, float gap = 8);
     [[nodiscard]] Node* background() const { return background_.get(); }
     [[nodiscard]] Node* icon() const { return icon_.get(); }
-    /// Lays the parts out again; called by every change, and for a change made through `field()`.
+    /// Lays the parts out again. Every change calls it, and so does each frame drawn, so that a
+    /// change made through `field()` shows too.
     void layout();
 
 protected:
-    [[nodiscard]] Rect contentBounds() const override { return {0, 0, shownW_, shownH_}; }
+    void draw(Painter& painter, const Matrix& m, float alpha) override;
+    [[nodiscard]] Rect contentBounds() const override;
     [[nodiscard]] bool hasContent() const override { return true; }
 
 private:
+    struct Measure {
+        float iconW, iconH, textW, textH, width, height;
+    };
+    /// The sizes of the parts as they are now.
+    [[nodiscard]] Measure measure() const;
+
     Ref<TextField> field_;
     Ref<Node> background_, icon_;
     Padding padding_;
     float boxW_, boxH_, gap_ = 8;
-    float shownW_ = 0, shownH_ = 0;
 };
 
 } // namespace eng

@@ -27,13 +27,15 @@ constexpr Color kSelection = Color::rgb(0x3390FF, 0.45f);
 constexpr float kPromptAlpha = 0.5f;
 /// Room kept between the caret and the edge when the text scrolls.
 constexpr float kCaretMargin = 2;
+/// Lines that one step of the wheel scrolls.
+constexpr float kWheelLines = 3;
 
 bool isWordChar(char32_t c) { return !unicode::isBlank(c) && c != U'\n' && c != U'.' && c != U',' && c != U'-'; }
 
 } // namespace
 
 TextInput::TextInput(TextFormat format, float width, float height)
-    : clip_(addChild<Node>()), content_(clip_->addChild<Node>()), boxW_(std::max(0.f, width)),
+    : clip_(make<Node>()), content_(clip_->addChild<Node>()), boxW_(std::max(0.f, width)),
       boxH_(std::max(0.f, height)) {
     prompt_ = content_->addChild<TextField>(format);
     prompt_->setAlpha(kPromptAlpha);
@@ -50,6 +52,7 @@ TextInput::TextInput(TextFormat format, float width, float height)
     listen(*this, events::COMPOSITION, &TextInput::onComposition);
     listen(*this, events::FOCUS_IN, &TextInput::onFocusIn);
     listen(*this, events::FOCUS_OUT, &TextInput::onFocusOut);
+    listen(*this, events::WHEEL, &TextInput::onWheel);
     refresh();
 }
 
@@ -295,8 +298,14 @@ void TextInput::onKey(const Event& e) {
     const int key = int(v["key"].i32());
     const auto mods = std::uint16_t(v["mods"].i32());
     const bool shift = mods & platform::ModShift, ctrl = mods & (platform::ModCtrl | platform::ModMeta);
-    // While the input method composes, its keys are its own.
+    // While the input method composes, its keys are its own; so is the key that ended the
+    // composition (Enter, or the Backspace that emptied it) when it comes in the same turn.
     if (!composition_.empty()) return;
+    if (compositionEndedAt_ && *compositionEndedAt_ == Context::current().clock().now()) {
+        compositionEndedAt_.reset();
+        if (key == platform::KeyEnter || key == platform::KeyBackspace || key == platform::KeyDelete) return;
+    }
+    compositionEndedAt_.reset();
     const int n = int(text_.size());
     const bool hasSelection = selectionBegin() != selectionEnd();
     bool handled = true;
@@ -378,9 +387,14 @@ void TextInput::onKey(const Event& e) {
     if (handled) e.stopPropagation();
 }
 
+void TextInput::endComposition() {
+    if (!composition_.empty()) compositionEndedAt_ = Context::current().clock().now();
+    composition_.clear(), composition8_.clear();
+}
+
 void TextInput::onText(const Event& e) {
     e.stopPropagation();
-    composition_.clear(), composition8_.clear();
+    endComposition();
     if (!editable_ || !focused()) {
         refresh();
         return;
@@ -395,6 +409,11 @@ void TextInput::onComposition(const Event& e) {
     e.stopPropagation();
     if (!editable_ || !focused()) return;
     const auto v = e.view();
+    if (v["text"].str().empty()) {
+        endComposition();
+        refresh();
+        return;
+    }
     composition_ = utf8::decode(v["text"].str());
     composition8_ = utf8::encode(composition_);
     compositionCursor_ = std::clamp(int(v["cursor"].i32()), 0, int(composition_.size()));
@@ -449,6 +468,18 @@ void TextInput::onStageRelease(const Event& e) {
     if (!boundsIn(nullptr).contains(p)) blur();
 }
 
+void TextInput::onWheel(const Event& e) {
+    // Only a multi-line text taller than its box scrolls; the wheel goes on to the page otherwise.
+    const float overflow = field_->textHeight() - textArea().height;
+    if (!multiline_ || overflow <= 0) return;
+    const float lineH = field_->layout().lines().front().height();
+    const float before = scrollY_;
+    scrollY_ = std::clamp(scrollY_ - float(e.view()["dy"].num()) * lineH * kWheelLines, 0.f, overflow);
+    if (scrollY_ == before) return;
+    e.stopPropagation();
+    content_->setY(-scrollY_);
+}
+
 void TextInput::onPointer(const Touch& t) {
     if (!editable_ && !selectable_) return;
     switch (t.phase) {
@@ -492,8 +523,14 @@ int TextInput::shownIndex(int index) const {
     return index + int(composition_.size());
 }
 
+void TextInput::renderChildren(Painter& painter, const Matrix& matrix, float alpha) {
+    Node::renderChildren(painter, matrix, alpha);
+    clip_->render(painter, matrix, alpha);
+}
+
 int TextInput::indexAt(Point global) const {
-    Point local = field_->globalToLocal(global) - field_->textOrigin();
+    const Point local =
+        globalToLocal(global) - clip_->position() - content_->position() - field_->position() - field_->textOrigin();
     int shown = field_->layout().indexAt(local);
     if (!composition_.empty() && shown > caret_) shown = std::max(caret_, shown - int(composition_.size()));
     return std::clamp(shown, 0, int(text_.size()));

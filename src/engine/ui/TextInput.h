@@ -5,6 +5,7 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/Label.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,9 @@ public:
 
 protected:
     void onStageChange(bool entered) override;
+    /// The text is drawn over the children (background, icon), clipped to its area, and is kept
+    /// out of the children so that the input's size is its box however far the text runs.
+    void renderChildren(Painter& painter, const Matrix& matrix, float alpha) override;
     [[nodiscard]] Rect contentBounds() const override { return {0, 0, boxW_, shownH_}; }
     [[nodiscard]] bool hasContent() const override { return true; }
 
@@ -91,9 +95,11 @@ private:
     void onKey(const Event& e);
     void onText(const Event& e);
     void onComposition(const Event& e);
+    void endComposition();
     void onFocusIn();
     void onFocusOut();
     void onStageRelease(const Event& e);
+    void onWheel(const Event& e);
     void onPointer(const Touch& t);
 
     /// Replaces the selection by typed or pasted text, filtered and cut to the maximum length.
@@ -114,7 +120,8 @@ private:
     [[nodiscard]] int lineMove(int from, int lines) const;
     [[nodiscard]] Rect textArea() const;
 
-    Ref<Node> background_, icon_, clip_, content_;
+    Ref<Node> background_, icon_;
+    Ref<Node> clip_, content_; // the text's area, outside the tree of children
     Ref<TextField> field_, prompt_;
     Ref<Quad> caretQuad_;
     std::vector<Ref<Quad>> selectionQuads_;
@@ -136,6 +143,7 @@ private:
     bool restricted_ = false;
     bool dragging_ = false, caretOn_ = false, hostStarted_ = false;
     TimerId blink_ = 0;
+    std::optional<Millis> compositionEndedAt_;
     std::int64_t lastPressMs_ = -1000;
     Point lastPress_;
 };

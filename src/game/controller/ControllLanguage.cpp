@@ -18,7 +18,8 @@ std::string fillWith(std::string_view text, const std::vector<std::string>& args
             std::size_t j = i + 1;
             std::size_t n = 0;
             while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 4) n = n * 10 + (text[j++] - '0');
-            if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
+            bool leadingZero = j > i + 2 && text[i + 1] == '0';
+            if (j > i + 1 && !leadingZero && j < text.size() && text[j] == '}' && n < args.size()) {
                 out += args[n];
                 i = j + 1;
                 continue;

@@ -15,8 +15,8 @@ public:
     static void log(std::string_view message);
 
     /// A copy of `value` in which every secret is written as "***", at any depth: passwords, tokens,
-    /// store receipts and signatures, card serials and numbers, gift codes, one-time codes and
-    /// captcha answers, and the members named in `alsoSecret`.
+    /// store receipts and signatures, card serials and numbers, gift codes and one-time codes, and the
+    /// members named in `alsoSecret`.
     static eng::Json masked(const eng::Json& value, const std::vector<std::string_view>& alsoSecret = {});
     /// The JSON text of outside `text` with its secrets masked, or, when it does not parse, only its
     /// length ("<N bytes, not JSON>"), since it may hold anything.

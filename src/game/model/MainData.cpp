@@ -1,5 +1,6 @@
 #include "game/model/MainData.h"
 
+#include "engine/assets/AssetManager.h"
 #include "game/controller/event/EventGame.h"
 #include "game/log/Console.h"
 #include "game/model/DynamicLinkDataObject.h"
@@ -30,6 +31,8 @@ MainData::MainData() {
     for (int stake : {25, 50, 100, 250, 500, 1000, 2500, 5000, 10000})
         objPriceZuzaveZariv[std::to_string(stake)] = std::int64_t(stake) * 300;
 }
+
+MainData::~MainData() = default;
 
 void MainData::setPlayer(Player player) {
     player_ = std::move(player);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Context.h"
 #include "engine/core/Json.h"
@@ -15,6 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class AssetManager;
+class Sound;
+} // namespace eng
+
 namespace game {
 
 /// The one application model: configuration, platform and scale, login state and player, catalogue
@@ -23,6 +27,7 @@ namespace game {
 class MainData : public eng::Owner {
 public:
     MainData();
+    ~MainData() override;
     static MainData& getInstall() { return eng::Context::current().instance<MainData>(); }
 
     // Build and server configuration

@@ -66,7 +66,7 @@
         logRegisterFBEvent() {
             note('logRegisterFBEvent', []);
         },
-        // Takes the player through the Facebook login, which returns to `home`.
+        // Takes the player through the Facebook login of application `appId`, which returns to `home`.
         redirect_fb(appId, home) {
             note('redirect_fb', [appId, home]);
             if (!appId || !isWebAddress(home)) return;

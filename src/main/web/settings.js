@@ -1,12 +1,12 @@
-// What the hosting site tells the client: where its servers are. These defaults reach the
-// stand-in server on this machine; a site serves its own copy of this file.
+// What the hosting site tells the client, under the names of the client's settings (its README
+// lists them); any that is left out keeps the client's default. These values reach the stand-in
+// server on this machine; a site serves its own copy of this file.
 window.nimboSettings = {
-    gameHost: '127.0.0.1',
-    gamePort: 2052,
-    apiHost: '127.0.0.1',
-    apiPort: 2095,
-    // Assets come from the site that serves the page.
-    assetHost: window.location.host || '127.0.0.1',
-    siteHome: window.location.origin + '/',
-    fbAppId: '',
+    game_test_host: '127.0.0.1',
+    game_port: 2052,
+    api_test_host: '127.0.0.1',
+    api_port: 2095,
+    // The site that serves this page also serves the assets and the rules pages.
+    asset_host: window.location.host || '127.0.0.1:2095',
+    site: window.location.origin,
 };

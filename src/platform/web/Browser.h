@@ -24,6 +24,20 @@ void nimbo_web_page_register(const char* name);
 char* nimbo_web_page_take();
 char* nimbo_web_page_setting(const char* key);
 char* nimbo_web_page_search();
+
+void nimbo_web_picture_decode(int id, const void* bytes, int size);
+
+int nimbo_web_audio_open();
+void nimbo_web_audio_load(unsigned id, const void* bytes, int size);
+void nimbo_web_audio_release(unsigned id);
+void nimbo_web_audio_play(unsigned id, double volume);
+void nimbo_web_audio_loop(unsigned id, double volume);
+void nimbo_web_audio_loop_volume(double volume);
+void nimbo_web_audio_stop_loop();
+
+void nimbo_web_clipboard_watch();
+char* nimbo_web_clipboard_text();
+void nimbo_web_clipboard_set(const char* text);
 }
 
 #include <cstdlib>

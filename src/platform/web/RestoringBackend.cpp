@@ -74,7 +74,9 @@ void RestoringBackend::releaseTexture(eng::TextureHandle texture) {
 
 void RestoringBackend::beginFrame(int width, int height, eng::Color clear) {
     inFrame_ = inner_ != nullptr;
-    if (inFrame_) inner_->beginFrame(width, height, clear);
+    if (!inFrame_) return;
+    ++framesDrawn_;
+    inner_->beginFrame(width, height, clear);
 }
 
 void RestoringBackend::drawTriangles(const eng::Vertex* vertices, int vertexCount, const std::uint16_t* indices,

@@ -24,6 +24,8 @@ public:
     /// The context is back: a new back end takes every texture; false if it could not be made.
     bool restore();
     [[nodiscard]] bool lost() const { return !inner_; }
+    /// Frames begun on a live context so far.
+    [[nodiscard]] int framesDrawn() const { return framesDrawn_; }
 
     eng::TextureHandle createTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
     void updateTexture(eng::TextureHandle texture, int x, int y, int width, int height,
@@ -52,6 +54,7 @@ private:
     std::unordered_map<eng::TextureHandle, Copy> copies_;
     eng::TextureHandle nextHandle_ = 1;
     bool inFrame_ = false;
+    int framesDrawn_ = 0;
 };
 
 } // namespace platform

@@ -102,8 +102,9 @@ mergeInto(LibraryManager.library, {
                 let key = NimboWeb.keys[e.key];
                 if (key === undefined && (e.ctrlKey || e.metaKey)) key = NimboWeb.shortcutKeys[e.key.toLowerCase()];
                 if (key === undefined) return;
-                // While typing, a backspace comes from the field's own deletion (see 'input').
-                if (typing && key === 8) return;
+                // While typing, a backspace comes from the field's own deletion (see 'input'), and a
+                // paste from the field's own paste, as text: the system's clipboard is the browser's.
+                if (typing && (key === 8 || key === 0x10a)) return;
                 push({ k: 'key', key, m: NimboWeb.mods(e), r: e.repeat });
                 if (key === 9 || (!typing && key >= 0x100 && key <= 0x107)) e.preventDefault();
             });
@@ -331,5 +332,189 @@ mergeInto(LibraryManager.library, {
     nimbo_web_page_search__deps: ['malloc'],
     nimbo_web_page_search: function () {
         return allocateUTF8(window.location.search || '');
+    },
+    // ------------------------------------------------------------------ pictures
+    // Decodes PNG or JPEG bytes with the browser's decoder, off the client's turn; the straight
+    // RGBA pixels go to the client's nimbo_web_picture_done, or an error text.
+    nimbo_web_picture_decode__deps: ['malloc'],
+    nimbo_web_picture_decode: function (id, bytes, size) {
+        const data = HEAPU8.slice(bytes, bytes + size);
+        const finish = (pixels, width, height, error) => {
+            let ptr = 0, text = 0;
+            if (pixels) {
+                ptr = _malloc(pixels.length);
+                HEAPU8.set(pixels, ptr);
+            } else {
+                text = allocateUTF8(error);
+            }
+            _nimbo_web_picture_done(id, ptr, width, height, text);
+        };
+        createImageBitmap(new Blob([data]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+            .then((bitmap) => {
+                const width = bitmap.width, height = bitmap.height;
+                let canvas;
+                if (typeof OffscreenCanvas === 'function') {
+                    canvas = new OffscreenCanvas(width, height);
+                } else {
+                    canvas = document.createElement('canvas');
+                    canvas.width = width;
+                    canvas.height = height;
+                }
+                const g = canvas.getContext('2d', { willReadFrequently: true });
+                g.drawImage(bitmap, 0, 0);
+                bitmap.close();
+                finish(g.getImageData(0, 0, width, height).data, width, height, '');
+            })
+            .catch((e) => finish(null, 0, 0, 'picture does not decode: ' + e));
+    },
+
+    // ------------------------------------------------------------------ sound
+    // Web Audio. Browsers keep a context silent until the page's first gesture, so it is resumed
+    // on the first press or key. Sounds decode in the background; one asked to play before it is
+    // ready is left out, except the loop, which starts once its sound is there.
+    $NimboAudio: {
+        context: null,
+        sounds: null, // id -> { buffer, start, end }
+        loop: null, // { id, volume, source, gain }
+        make: function () {
+            const Context = window.AudioContext || window.webkitAudioContext;
+            if (!Context) return false;
+            NimboAudio.context = new Context();
+            NimboAudio.sounds = new Map();
+            const wake = () => {
+                if (NimboAudio.context.state !== 'running') NimboAudio.context.resume().catch(() => {});
+            };
+            ['pointerdown', 'keydown', 'touchend'].forEach((type) => window.addEventListener(type, wake, true));
+            return true;
+        },
+        // The first and last sample louder than the encoder's silence, in seconds.
+        audible: function (buffer) {
+            const quiet = 64 / 32768;
+            let first = buffer.length, last = 0;
+            for (let c = 0; c < buffer.numberOfChannels; ++c) {
+                const samples = buffer.getChannelData(c);
+                let i = 0;
+                while (i < samples.length && Math.abs(samples[i]) <= quiet) ++i;
+                let j = samples.length - 1;
+                while (j > i && Math.abs(samples[j]) <= quiet) --j;
+                if (i < samples.length) {
+                    first = Math.min(first, i);
+                    last = Math.max(last, j + 1);
+                }
+            }
+            if (first >= last) return { start: 0, end: buffer.duration };
+            return { start: first / buffer.sampleRate, end: last / buffer.sampleRate };
+        },
+        startLoop: function () {
+            const loop = NimboAudio.loop, sound = loop && NimboAudio.sounds.get(loop.id);
+            if (!sound || !sound.buffer || loop.source) return;
+            const ctx = NimboAudio.context;
+            loop.gain = ctx.createGain();
+            loop.gain.gain.value = loop.volume;
+            loop.gain.connect(ctx.destination);
+            loop.source = ctx.createBufferSource();
+            loop.source.buffer = sound.buffer;
+            loop.source.loop = true;
+            loop.source.loopStart = sound.start;
+            loop.source.loopEnd = sound.end;
+            loop.source.connect(loop.gain);
+            loop.source.start(0, sound.start);
+        },
+        stopLoop: function () {
+            const loop = NimboAudio.loop;
+            NimboAudio.loop = null;
+            if (loop && loop.source) {
+                loop.source.stop();
+                loop.source.disconnect();
+                loop.gain.disconnect();
+            }
+        },
+    },
+    nimbo_web_audio_open__deps: ['$NimboAudio'],
+    nimbo_web_audio_open: function () {
+        try {
+            return NimboAudio.make() ? 1 : 0;
+        } catch (e) {
+            return 0;
+        }
+    },
+    nimbo_web_audio_load__deps: ['$NimboAudio'],
+    nimbo_web_audio_load: function (id, bytes, size) {
+        const data = HEAPU8.slice(bytes, bytes + size).buffer;
+        const sound = { buffer: null, start: 0, end: 0 };
+        NimboAudio.sounds.set(id, sound);
+        NimboAudio.context.decodeAudioData(data).then((buffer) => {
+            if (NimboAudio.sounds.get(id) !== sound) return; // released meanwhile
+            sound.buffer = buffer;
+            Object.assign(sound, NimboAudio.audible(buffer));
+            NimboAudio.startLoop();
+        }).catch(() => {
+            NimboAudio.sounds.delete(id);
+            console.warn('a sound does not decode');
+        });
+    },
+    nimbo_web_audio_release__deps: ['$NimboAudio'],
+    nimbo_web_audio_release: function (id) {
+        if (NimboAudio.loop && NimboAudio.loop.id === id) NimboAudio.stopLoop();
+        NimboAudio.sounds.delete(id);
+    },
+    nimbo_web_audio_play__deps: ['$NimboAudio'],
+    nimbo_web_audio_play: function (id, volume) {
+        const sound = NimboAudio.sounds.get(id), ctx = NimboAudio.context;
+        if (!sound || !sound.buffer || ctx.state !== 'running') return;
+        const gain = ctx.createGain();
+        gain.gain.value = volume;
+        gain.connect(ctx.destination);
+        const source = ctx.createBufferSource();
+        source.buffer = sound.buffer;
+        source.connect(gain);
+        source.onended = () => {
+            source.disconnect();
+            gain.disconnect();
+        };
+        source.start();
+    },
+    nimbo_web_audio_loop__deps: ['$NimboAudio'],
+    nimbo_web_audio_loop: function (id, volume) {
+        NimboAudio.stopLoop();
+        NimboAudio.loop = { id, volume, source: null, gain: null };
+        NimboAudio.startLoop();
+    },
+    nimbo_web_audio_loop_volume__deps: ['$NimboAudio'],
+    nimbo_web_audio_loop_volume: function (volume) {
+        const loop = NimboAudio.loop;
+        if (!loop) return;
+        loop.volume = volume;
+        if (loop.gain) loop.gain.gain.value = volume;
+    },
+    nimbo_web_audio_stop_loop__deps: ['$NimboAudio'],
+    nimbo_web_audio_stop_loop: function () {
+        NimboAudio.stopLoop();
+    },
+
+    // ------------------------------------------------------------------ clipboard
+    // Reading the system clipboard needs the user's permission each time, so the text that the
+    // client knows is the last one copied from it or pasted into the page.
+    $NimboClipboard: {
+        text: '',
+        watching: false,
+    },
+    nimbo_web_clipboard_watch__deps: ['$NimboClipboard'],
+    nimbo_web_clipboard_watch: function () {
+        if (NimboClipboard.watching) return;
+        NimboClipboard.watching = true;
+        window.addEventListener('paste', (e) => {
+            if (e.clipboardData) NimboClipboard.text = e.clipboardData.getData('text/plain') || '';
+        }, true);
+    },
+    nimbo_web_clipboard_text__deps: ['$NimboClipboard', 'malloc'],
+    nimbo_web_clipboard_text: function () {
+        return allocateUTF8(NimboClipboard.text);
+    },
+    nimbo_web_clipboard_set__deps: ['$NimboClipboard'],
+    nimbo_web_clipboard_set: function (text) {
+        const value = UTF8ToString(text);
+        NimboClipboard.text = value;
+        if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(value).catch(() => {});
     },
 });

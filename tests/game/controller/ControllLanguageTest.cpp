@@ -34,7 +34,7 @@ TEST(ControllLanguage, FillsPlaceholdersInOnePass) {
     // An argument that holds a placeholder keeps it.
     EXPECT_EQ(ControllLanguage::fill(texts.getData("69"), {"{1}", "Phỏm", "{2}"}),
               "Chúc mừng người chơi - {1} - đã trúng Jackpot game Phỏm số tiền {2}");
-    EXPECT_EQ(ControllLanguage::fill("{0}{0}{x}{", {"a"}), "aa{x}{");
+    EXPECT_EQ(ControllLanguage::fill("{0}{0}{x}{01}{", {"a", "b"}), "aa{x}{01}{");
     // In a markup text, outside text shows as written.
     EXPECT_EQ(texts.getMarkup("77").fill({"<b>1</b>"}).plainText(), "Bạn có:  <b>1</b> VIZ");
 }

@@ -1,5 +1,7 @@
 #include "game/model/MainData.h"
 
+#include "engine/assets/AssetManager.h"
+
 #include "game/Fakes.h"
 #include "game/model/DynamicLinkDataObject.h"
 #include "game/model/Settings.h"

@@ -3,8 +3,10 @@
 #include "engine/core/Context.h"
 #include "engine/core/Owner.h"
 #include "game/controller/http/HttpRequests.h"
+#include "game/model/DataEvent.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 

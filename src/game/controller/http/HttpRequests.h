@@ -88,7 +88,7 @@ public:
 private:
     std::string_view complete() const override { return COMPLETE; }
     eng::Json fields() const override { return {{"username", username_}}; }
-    std::vector<std::string_view> secretMembers() const override { return {"info", "sms", "smsNumber"}; }
+    std::vector<std::string_view> secretMembers() const override { return {"info", "sms"}; }
     std::string username_;
 };
 

@@ -112,9 +112,14 @@ TEST_F(InputFixture, CompositionIsShownApartUntilCommitted) {
     h.stage().composition("chào", 4);
     h.stage().composition("", 0);
     h.type("chào");
+    h.key(KeyEnter); // the key that confirmed the composition, in the same turn
     EXPECT_EQ(input->text(), "Xin chào");
     EXPECT_EQ(input->composition(), "");
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(enters, 0);
+    h.advance(16);
+    h.key(KeyEnter);
+    EXPECT_EQ(enters, 1);
     // Composing over a selection replaces it.
     input->select(0, 3);
     h.stage().composition("Ch", 2);
@@ -195,6 +200,15 @@ TEST_F(InputFixture, PointerSelectsAndReadOnlyMarkupCopiesPlainText) {
     h.tap({mid, y});
     EXPECT_EQ(input->caret(), 2);
     EXPECT_EQ(input->selectionBegin(), input->selectionEnd());
+    // Two presses in one place select the word under them; a later one only places the caret.
+    input->setText("một hai ba");
+    const float inHai = b.x + input->field().x() + input->field().layout().caretX(5) + 1;
+    h.tap({inHai, y});
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "hai");
+    h.advance(1000);
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "");
 }
 
 TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
@@ -227,4 +241,17 @@ TEST_F(InputFixture, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_LE(caretX, box.width);
     h.key(KeyHome);
     EXPECT_FLOAT_EQ(content->x(), 0);
+    // A read-only multi-line text in a fixed box scrolls by the wheel, and no further than its end.
+    input->setMultiline(true);
+    input->resize(300, 100);
+    input->setMarkup(Markup("1<br/>2<br/>3<br/>4<br/>5<br/>6<br/>7<br/>8"));
+    // Its size is its box, whatever it scrolls inside.
+    EXPECT_FLOAT_EQ(input->height(), 100);
+    const Point centre = Headless::centreOf(*input);
+    h.stage().wheel(centre, 0, -1);
+    EXPECT_LT(content->y(), -50);
+    h.stage().wheel(centre, 0, -10);
+    EXPECT_FLOAT_EQ(content->y(), 100 - 4 - input->field().textHeight());
+    h.stage().wheel(centre, 0, 10);
+    EXPECT_FLOAT_EQ(content->y(), 0);
 }

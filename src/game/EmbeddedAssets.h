@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class AssetManager;
+}
+
+namespace game {
+
+/// The files that start-up loads into the asset store and keeps for the life of the app: the four
+/// shared atlases, the home background under its two names, the background music, the win-amount
+/// font, the particle textures and the splash; then every sound of "assets/sound".
+class EmbeddedAssets {
+public:
+    /// Queues them, drawn for `density` (1 or 2) pixels per design unit, from the install folder
+    /// `root`; a file that cannot be read is logged and left out.
+    static void enqueue(eng::AssetManager& store, const std::string& root, int density);
+    /// The atlases of the store, which views find their frames in.
+    static const std::vector<std::string>& atlases();
+};
+
+} // namespace game

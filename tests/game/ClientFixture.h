@@ -1,0 +1,94 @@
+#pragma once
+
+#include "LocalHttp.h"
+#include "LocalWebSocket.h"
+#include "Standin.h"
+
+#include "engine/app/Headless.h"
+#include "engine/core/Context.h"
+#include "game/Main.h"
+#include "game/PlatformServices.h"
+#include "game/controller/ControllLanguage.h"
+#include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/getDataServer/GetLoginServer.h"
+#include "game/controller/server/sendDataServer/LoginRequests.h"
+#include "game/model/MainData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// The client's layers on a headless stage, with the stand-in in the same process on the client's
+/// clock. Log lines are kept for the test to read.
+struct ClientFixture {
+    eng::Context context;
+    eng::Headless headless{1136, 640};
+    standin::Standin server{context.clock()};
+    standin::LocalWebSocket socket{server};
+    standin::LocalHttp http{server};
+    std::vector<std::string> logLines;
+    eng::Ref<game::Main> main;
+
+    ClientFixture() {
+        context.logger().setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        auto& services = game::PlatformServices::getInstall();
+        services.http = &http;
+        services.webSocket = &socket;
+        game::ControllLanguage::getInstall().setDataLanguage();
+    }
+    ~ClientFixture() {
+        if (main) main->removeFromParent();
+        context.endTurn();
+    }
+
+    /// Moves time on, letting the network deliver before each frame.
+    void pump(eng::Millis ms = 50) {
+        for (eng::Millis done = 0; done < ms; done += 16) {
+            socket.poll();
+            http.poll();
+            headless.advance(16);
+        }
+        socket.poll();
+        http.poll();
+        context.endTurn();
+    }
+    /// Stacks the layers as the start of the client does.
+    void startLayers() {
+        main = headless.stage().addChild<game::Main>();
+        main->start();
+        pump();
+    }
+    /// Opens the link and logs the ready account in, as the login will.
+    void login() {
+        auto& link = game::ClientToServer::getInstall();
+        link.connect();
+        pump();
+        ASSERT_TRUE(link.isConnect());
+        link.addListener(context.instance<eng::Owner>(), game::ClientToServer::DATA, [](const eng::Event& e) {
+            eng::JsonView m(e.data);
+            if (m["callId"].str() == "1" && m["success"].boolean()) {
+                game::GetLoginServer::begin(m["data"]);
+                game::MainData::getInstall().ktLogin = true;
+            }
+        });
+        link.senData(
+            game::SendLoginServer::begin("demo", "demo1234", "", game::SendLoginServer::auth_player_by_password));
+        pump();
+        ASSERT_TRUE(game::MainData::getInstall().ktLogin);
+    }
+    /// A message pushed by the server to the current link.
+    void push(const eng::Json& message) {
+        server.pushRaw(socket.link(), message);
+        pump();
+    }
+    [[nodiscard]] bool logged(std::string_view part) const {
+        for (const auto& line : logLines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+} // namespace test
