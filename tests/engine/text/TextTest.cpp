@@ -331,6 +331,15 @@ TEST(TextField, RasterisesAtItsSizeOnTheScreen) {
     const float tall = v[2].y - v[0].y;
     EXPECT_GT(tall, 40);
     EXPECT_LT(tall, 60);
+    // A glow goes under the letter, in its own colour and wider by its blur on each side.
+    t->setGlow({Color::rgb(0x0E0534), 3, 2});
+    h.draw();
+    ASSERT_EQ(h.recording()->draws().size(), 1u);
+    const auto& both = h.recording()->draws()[0].vertices;
+    ASSERT_EQ(both.size(), 8u);
+    EXPECT_EQ(both[0].color & 0xFFFFFF, 0x34050Eu);
+    EXPECT_EQ(both[4].color & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NEAR((both[0].x - both[4].x), -2 * 3 * 2, 1.5f); // twice the blur of 3 units, at 2 pixels each
 }
 
 TEST(Label, BoxPaddingBackgroundAndIcon) {
