@@ -131,7 +131,7 @@ struct Sheet {
 };
 
 Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
     col->addChild(heading("Nút bấm: thường, di chuột, đang nhấn, tắt, đã chọn"));
@@ -238,7 +238,7 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
 }
 
 Ref<LayoutGroup> rightColumn(const Art& art, RenderBackend& backend) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
     col->addChild(heading("Ô nhập: lời nhắc, biểu tượng, mật khẩu"));
