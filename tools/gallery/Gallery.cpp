@@ -61,10 +61,10 @@ public:
         n->setColor(color);
         return n;
     }
-    /// The amber, red and green buttons: only their middle lines stretch, because their sheen
-    /// brightens towards the middle and a wider centre would show it as bands.
+    /// The amber, red and green button skins, drawn small to be stretched by the grid that the
+    /// dialogs' skins use.
     Ref<NineSlice> button(const std::string& name, Color color = kWhite) const {
-        return panel(name, {90, 31, 5, 4}, 185, 66, color);
+        return panel(name, {20, 20, 20, 20}, 60, 60, color);
     }
 
 private:
