@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "platform/Net.h"
+#include "platform/Page.h"
 #include "platform/Store.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ struct PlatformServices {
     std::function<std::unique_ptr<platform::Store>(const std::string& name)> openStore;
     /// The game server's WebSocket client; without one every connection attempt fails at once.
     platform::WebSocket* webSocket = nullptr;
+    /// The hosting web page's scripts; none on the desktop.
+    platform::PageBridge* page = nullptr;
 
     static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
 };
