@@ -30,6 +30,7 @@ Splash::Splash()
     txtPer = ThemeGame::promptFactoryLoginCenter(loadingBar->width(), kTextAboveBar);
     txtPer->setY(-kTextAboveBar);
     bar->addChild(txtPer);
+    setName("splash");
     setRatio(0);
     fit(kSplashDesignWidth, kSplashDesignHeight);
 }

@@ -3,10 +3,13 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/TextInputHost.h"
 #include "game/CommandLine.h"
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
 #include "game/model/Settings.h"
+#include "platform/Clipboard.h"
 #include "platform/Page.h"
 #include "platform/Window.h"
 #include "platform/desktop/BeastWebSocket.h"
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
     if (!window) return fail(error);
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return fail(error);
+    context.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
+    context.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     std::string note;
     auto audio = platform::openAudio(note);
     if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());

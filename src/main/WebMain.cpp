@@ -1,7 +1,7 @@
 // The web client's entry point. Until the client's start-up exists it shows the demonstration scene
 // with the browser's services wired to it, so that the road from the page to the engine and back
-// can be driven: a tap on the paper strip starts typing, each letter shows as a gold dot, Enter
-// remembers the text in localStorage and the next load reports it; cards drawn here go through the
+// can be driven: a tap on the paper strip starts typing into the engine's text input, Enter
+// remembers the text in localStorage and the next load shows it; cards drawn here go through the
 // browser's PNG decoder onto the table, the page's own file comes back through fetch, and a tone
 // made here decodes through Web Audio and sounds on each tap.
 #include "engine/app/App.h"
@@ -9,8 +9,12 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/TextInputHost.h"
 #include "main/DemoScene.h"
 #include "platform/Audio.h"
+#include "platform/Clipboard.h"
 #include "platform/MainLoop.h"
 #include "platform/Page.h"
 #include "platform/Pictures.h"
@@ -33,7 +37,6 @@
 namespace {
 
 constexpr float kFieldX = 40, kFieldY = 560, kFieldWidth = 420, kFieldHeight = 48;
-constexpr float kDot = 14, kDotGap = 6;
 constexpr int kCardW = 64, kCardH = 90;
 
 /// A card face of straight RGBA: paper with a rounded edge and a red diamond, as a PNG file.
@@ -91,58 +94,38 @@ struct WebDemo {
     platform::BrowserHttp http;
     std::unique_ptr<platform::Pictures> pictures = platform::openPictures();
     std::unique_ptr<platform::Audio> audio;
+    std::unique_ptr<platform::Clipboard> clipboard = platform::openClipboard();
     platform::SoundId tone = 0;
-    std::string typed;
-    eng::Ref<eng::Quad> field;
-    eng::Ref<eng::Node> dots;
+    eng::Ref<eng::TextInput> field;
+    eng::Ref<eng::Label> heard;
     bool running = false;
     eng::Millis hiddenAt = 0;
     int framesAtHide = 0;
 
-    void showTyped() {
-        dots->removeChildren();
-        int letters = 0;
-        for (unsigned char c : typed) letters += (c & 0xC0) != 0x80; // code points, not bytes
-        for (int i = 0; i < letters; ++i) {
-            auto dot = dots->addChild<eng::Quad>(kDot, kDot, eng::Color::rgb(0xF7C64E));
-            dot->setPosition(float(i) * (kDot + kDotGap), 0);
-        }
-    }
-
     void buildField() {
-        field = app->stage().addChild<eng::Quad>(kFieldWidth, kFieldHeight, eng::Color::rgb(0xFFFDF6));
+        eng::TextFormat format;
+        format.size = 26;
+        format.color = eng::Color::rgb(0x1C1418);
+        field = app->stage().addChild<eng::TextInput>(format, kFieldWidth, kFieldHeight);
         field->setName("field");
         field->setPosition(kFieldX, kFieldY);
-        dots = app->stage().addChild<eng::Node>();
-        dots->setPosition(kFieldX + 12, kFieldY + (kFieldHeight - kDot) / 2);
-        dots->setTouchable(false);
+        field->setBackground(eng::make<eng::Quad>(kFieldWidth, kFieldHeight, eng::Color::rgb(0xFFFDF6)));
+        field->setPadding({12, 8, 12, 8});
+        field->setPrompt("Tên của bạn");
+        heard = app->stage().addChild<eng::Label>(eng::TextFormat{.size = 22, .color = eng::Color::rgb(0xFFD968)},
+                                                  kFieldWidth, 30);
+        heard->setPosition(kFieldX, kFieldY - 36);
+        field->listen(*field, eng::events::FOCUS_IN, [](const eng::Event&) { std::printf("web-demo: typing\n"); });
+        field->listen(*field, eng::events::CHANGE,
+                      [this](const eng::Event&) { std::printf("web-demo: typed \"%s\"\n", field->text().c_str()); });
+        field->listen(*field, eng::events::ENTER, [this](const eng::Event&) {
+            store.set("username", field->text());
+            heard->setText("Đã nhớ: " + field->text());
+            field->blur();
+            std::printf("web-demo: remembered \"%s\"\n", field->text().c_str());
+        });
         field->onTouch([this](const eng::Touch& t) {
-            if (t.phase != eng::TouchPhase::Ended) return;
-            audio->play(tone, 0.5f);
-            app->stage().setFocus(field.get());
-            const float r = window->pixelRatio();
-            window->startTextInput(kFieldX * r, kFieldY * r, kFieldWidth * r, kFieldHeight * r);
-            std::printf("web-demo: typing\n");
-        });
-        field->listen(*field, eng::events::TEXT_INPUT, [this](const eng::Event& e) {
-            typed += e.view()["text"].str();
-            showTyped();
-            std::printf("web-demo: typed \"%s\"\n", typed.c_str());
-        });
-        field->listen(*field, eng::events::KEY_DOWN, [this](const eng::Event& e) {
-            const int key = int(e.view()["key"].num());
-            if (key == platform::KeyBackspace && !typed.empty()) {
-                // One code point: its continuation bytes, then its first byte.
-                while (!typed.empty() && (static_cast<unsigned char>(typed.back()) & 0xC0) == 0x80) typed.pop_back();
-                if (!typed.empty()) typed.pop_back();
-                showTyped();
-                std::printf("web-demo: typed \"%s\"\n", typed.c_str());
-            } else if (key == platform::KeyEnter) {
-                store.set("username", typed);
-                window->stopTextInput();
-                app->stage().setFocus(nullptr);
-                std::printf("web-demo: remembered \"%s\"\n", typed.c_str());
-            }
+            if (t.phase == eng::TouchPhase::Began) audio->play(tone, 0.5f);
         });
     }
 
@@ -158,7 +141,11 @@ struct WebDemo {
                     platform::queryValue(query, "t").empty() ? "absent" : "given");
         std::printf("web-demo: game server %s:%s\n", page->setting("game_test_host").value_or("?").c_str(),
                     page->setting("game_port").value_or("?").c_str());
-        if (auto name = store.get("username")) std::printf("web-demo: remembered name \"%s\"\n", name->c_str());
+        if (auto name = store.get("username")) {
+            std::printf("web-demo: remembered name \"%s\"\n", name->c_str());
+            heard->setText("Lần trước: " + *name);
+            field->setText(*name);
+        }
     }
 
     /// The card face, through the browser's decoder, dealt onto the table with a tween.
@@ -259,6 +246,7 @@ int main() {
     demo->app = std::make_unique<eng::App>(*demo->window, *demo->backend);
     demo->page = platform::openPageBridge();
     buildDemoScene(demo->app->stage(), *demo->backend);
+    eng::Context::current().instance<eng::TextInputHost>().useClipboard(std::move(demo->clipboard));
     demo->buildField();
     demo->greetPage();
     demo->watchVisibility();

@@ -1,7 +1,8 @@
 // Drives the web build's demonstration in headless Chromium: the page's settings, query keys and
 // functions reach the client, it draws, typing goes through the hidden field, the remembered
 // name survives a reload, a lost GL context comes back, and a browser without WebGL gets the
-// page's message. No console error is allowed. Saves build/tour/web-demo*.png.
+// page's message. Text goes through the engine's text input, in the font that the page preloads.
+// No console error is allowed. Saves build/tour/web-demo*.png.
 // usage: node tools/tour/web-demo.mjs [SITE_FOLDER]
 import { chromium } from 'playwright-core';
 import { existsSync, mkdirSync, statSync } from 'node:fs';
@@ -117,7 +118,19 @@ try {
     lines.length = 0;
     await page.reload();
     check(await waitLine(lines, /^web-demo: remembered name "Tiến Lên"$/), 'the name is remembered after a reload');
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: `${out}/web-demo-reloaded.png` });
     check(await page.evaluate(() => Object.keys(localStorage).every((k) => !/pass/i.test(k))), 'no password is stored');
+
+    // An input method composes in the hidden field, and the client shows what it commits.
+    lines.length = 0;
+    await page.mouse.click(250, 584);
+    await waitLine(lines, /^web-demo: typing$/);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: 'e', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.imeSetComposition', { text: 'ê', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: 'ế' });
+    check(await waitLine(lines, /^web-demo: typed ".*ế.*ế"$/), 'what an input method composes arrives once committed');
     await page.close();
 
     // A HiDPI screen: the canvas draws at the device's pixels, the stage keeps its size in points.

@@ -28,6 +28,7 @@ public:
         return lookup_ ? lookup_(name) : eng::Ref<eng::Texture>();
     }
     void setLookup(Lookup lookup) { lookup_ = std::move(lookup); }
+    [[nodiscard]] const Lookup& lookup() const { return lookup_; }
 
     /// Loads `paths`; without a store, completes on the next turn of the clock.
     void load(const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) const;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -119,13 +120,29 @@ TEST(Markup, ParsesTagsAttributesAndEntities) {
     for (const auto& c : cases) EXPECT_EQ(describe(Markup::trusted(c.source).runs(base)), c.runs) << c.source;
 }
 
-TEST(Markup, NestedTagsDeeperThanAnyPageAreHarmless) {
+TEST(Markup, HostileMarkupIsReadInLinearTime) {
     std::string deep;
     for (int i = 0; i < 20000; ++i) deep += "<b><font size='+1'>";
     deep += "x";
     auto runs = Markup::trusted(deep).runs({});
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].style.size, 400); // clamped
+    // Openings that never close are each given up at once, not searched for to the end: eight
+    // times the text takes about eight times as long, where a search to the end would take 64.
+    using Clock = std::chrono::steady_clock;
+    for (std::string unit : {"&", "{", "<a x='", "<font color=\"", "<b "}) {
+        auto run = [&](std::size_t size) {
+            std::string hostile;
+            while (hostile.size() < size) hostile += unit;
+            const auto start = Clock::now();
+            const Markup m = Markup::trusted(hostile);
+            EXPECT_EQ(m.plainText(), hostile) << unit;
+            EXPECT_EQ(m("x").source(), hostile) << unit;
+            return Clock::now() - start;
+        };
+        const auto small = run(50000), large = run(400000);
+        EXPECT_LT(large, small * 24 + std::chrono::milliseconds(30)) << unit;
+    }
 }
 
 TEST(Markup, EscapingKeepsPlainTextPlainThroughTemplates) {

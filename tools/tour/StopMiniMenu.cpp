@@ -1,0 +1,59 @@
+// The floating button: it drags, unfolds its radial menu inside the screen and folds on a click
+// elsewhere; a resize brings it home.
+#include "Tour.h"
+
+#include "game/view/ControllMiniGame.h"
+#include "game/view/minimenu/MiniMenuButton.h"
+#include "game/view/minimenu/ScreenMiniMenu.h"
+
+namespace tour {
+namespace {
+
+game::ControllMiniGame& layer() { return game::ControllMiniGame::getInstall(); }
+eng::Point buttonAt() {
+    auto& button = layer().button();
+    return button.localToGlobal({button.localBounds().width / 2, button.localBounds().height / 2});
+}
+
+RegisterStop miniMenu({"mini-menu",
+                       {
+                           [](Tour& t) {
+                               t.start();
+                               t.wait(2000);
+                               t.login();
+                               t.save("home");
+                           },
+                           [](Tour& t) {
+                               t.tap(buttonAt());
+                               t.wait(300);
+                               t.expect(layer().menuShown(), "a tap unfolds the menu");
+                               t.save("open");
+                           },
+                           [](Tour& t) {
+                               t.tap({300, 420});
+                               t.wait(300);
+                               t.expect(!layer().menuShown(), "a click elsewhere folds it");
+                           },
+                           [](Tour& t) {
+                               t.drag(buttonAt(), {1120, 610});
+                               t.wait(100);
+                               const eng::Point at = buttonAt();
+                               t.expect(at.x > 1000 && at.y > 500, "the button follows a drag");
+                               t.tap(at);
+                               t.wait(300);
+                               const eng::Rect menu = layer().menu().boundsIn(nullptr);
+                               t.expect(layer().menuShown() && menu.x + menu.width <= 1137 &&
+                                            menu.y + menu.height <= 641,
+                                        "the menu unfolds inside the screen");
+                               t.save("edge");
+                           },
+                           [](Tour& t) {
+                               t.stage().setStageSize(1280, 720);
+                               t.wait(400);
+                               t.expect(buttonAt().x < 1280 && buttonAt().y < 200, "a resize brings it home");
+                               t.save("resized");
+                           },
+                       }});
+
+} // namespace
+} // namespace tour

@@ -1,0 +1,177 @@
+#include "Tour.h"
+
+#include "game/PlatformServices.h"
+#include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/getDataServer/GetLoginServer.h"
+#include "game/controller/server/sendDataServer/LoginRequests.h"
+#include "game/model/MainData.h"
+#include "game/view/ControllDialog.h"
+#include "game/view/ControllMiniGame.h"
+#include "game/view/ControllScreenDialog.h"
+#include "game/view/GameAssets.h"
+
+#include <filesystem>
+
+namespace tour {
+
+namespace {
+constexpr eng::Millis kFrameMs = 16;
+constexpr eng::Millis kMinute = 60000;
+} // namespace
+
+std::vector<Stop>& stops() {
+    static std::vector<Stop> all;
+    return all;
+}
+
+std::string Fault::describe() const {
+    switch (kind) {
+    case Kind::None:
+        return "no fault";
+    case Kind::CutLink:
+        return "link cut after step " + std::to_string(afterStep);
+    case Kind::CloseViews:
+        return "views closed after step " + std::to_string(afterStep);
+    case Kind::DamageMessage:
+        return "message " + std::to_string(message) + " member " + std::to_string(member) + " " + damageName(damage);
+    }
+    return {};
+}
+
+Tour::Tour(const Machine& machine, std::string stop, Fault fault)
+    : machine_(machine), stop_(std::move(stop)), fault_(fault) {
+    if (!machine_.app) {
+        context_ = std::make_unique<eng::Context>();
+        headless_ = std::make_unique<eng::Headless>(1136, 640, machine_.backend);
+    }
+    auto& context = eng::Context::current();
+    context.logger().setSink([this](std::string_view line) {
+        if (line.find("error:") != std::string_view::npos) errors_.emplace_back(line);
+        if (machine_.app) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    });
+    server_ = std::make_unique<standin::Standin>(context.clock());
+    socket_ = std::make_unique<standin::LocalWebSocket>(*server_);
+    damaging_ = std::make_unique<DamagingSocket>(*socket_);
+    if (fault_.kind == Fault::Kind::DamageMessage) damaging_->aim(fault_.message, fault_.damage, fault_.member);
+    http_ = std::make_unique<standin::LocalHttp>(*server_);
+    auto& services = game::PlatformServices::getInstall();
+    services.http = http_.get();
+    services.webSocket = damaging_.get();
+}
+
+Tour::~Tour() {
+    nimbo_.reset();
+    if (context_) context_->endTurn();
+}
+
+void Tour::start(bool apiUp) {
+    if (!apiUp) server_->refuseNext("/get_jackpot_data", "down");
+    game::Nimbo::Options options;
+    options.assets.backend = machine_.backend;
+    options.assets.pictures = machine_.pictures;
+    options.assets.audio = machine_.audio;
+    options.assets.http = http_.get();
+    options.assets.root = machine_.assetRoot;
+    nimbo_ = std::make_unique<game::Nimbo>(stage(), options);
+    // A view that asks for a picture the art lacks fails the stop.
+    auto& assets = game::GameAssets::getInstall();
+    auto lookup = assets.lookup();
+    assets.setLookup([this, lookup](std::string_view name) {
+        auto texture = lookup(name);
+        if (!texture && nimbo_ && !nimbo_->assets().isLoading())
+            errors_.push_back("error: no picture " + std::string(name));
+        return texture;
+    });
+}
+
+eng::Stage& Tour::stage() { return machine_.app ? machine_.app->stage() : headless_->stage(); }
+
+void Tour::pumpNetwork() {
+    damaging_->poll();
+    http_->poll();
+}
+
+void Tour::wait(eng::Millis ms) {
+    auto& clock = eng::Context::current().clock();
+    const eng::Millis until = clock.now() + ms;
+    while (clock.now() < until) {
+        pumpNetwork();
+        if (machine_.app) {
+            if (!machine_.app->turn()) return;
+        } else {
+            headless_->advance(std::min(kFrameMs, until - clock.now()));
+        }
+        eng::Context::current().endTurn();
+    }
+    pumpNetwork();
+}
+
+void Tour::login() {
+    auto& link = game::ClientToServer::getInstall();
+    link.connect();
+    wait(100);
+    link.addListener(*nimbo_, game::ClientToServer::DATA, [](const eng::Event& e) {
+        eng::JsonView m(e.data);
+        if (m["callId"].str() != "1" || !m["success"].boolean()) return;
+        game::GetLoginServer::begin(m["data"]);
+        game::MainData::getInstall().ktLogin = true;
+    });
+    link.senData(game::SendLoginServer::begin("demo", "demo1234", "", game::SendLoginServer::auth_player_by_password));
+    wait(200);
+    expect(game::MainData::getInstall().ktLogin, "the ready account logs in");
+}
+
+void Tour::push(const eng::Json& message) {
+    for (auto link : server_->links()) server_->pushRaw(link, message);
+    wait(100);
+}
+
+void Tour::tap(eng::Point p) {
+    stage().pointerDown(0, p);
+    wait(kFrameMs);
+    stage().pointerUp(0, p);
+    wait(kFrameMs);
+}
+
+void Tour::drag(eng::Point from, eng::Point to, int steps) {
+    stage().pointerDown(0, from);
+    wait(kFrameMs);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        stage().pointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        wait(kFrameMs);
+    }
+    stage().pointerUp(0, to);
+    wait(kFrameMs);
+}
+
+eng::Node* Tour::find(std::string_view name) { return stage().childByName(name, true); }
+
+void Tour::expect(bool holds, const std::string& what) {
+    if (!holds && !faulty()) failures_.push_back(what);
+}
+
+void Tour::save(const std::string& name) {
+    for (const auto& error : errors_) expect(false, error);
+    errors_.clear();
+    if (!headless_ || faulty() || machine_.pictureDir.empty()) return;
+    std::filesystem::create_directories(machine_.pictureDir);
+    const std::string path = machine_.pictureDir + "/" + stop_ + "-" + name + ".png";
+    if (!headless_->savePng(path)) failures_.push_back("could not save " + path);
+}
+
+void Tour::afterStep(int step) {
+    if (fault_.afterStep != step) return;
+    if (fault_.kind == Fault::Kind::CutLink) {
+        for (auto link : server_->links()) server_->cut(link);
+    } else if (fault_.kind == Fault::Kind::CloseViews) {
+        game::ControllDialog::getInstall().removeAll();
+        game::ControllScreenDialog::getInstall().removeAll();
+        game::ControllMiniGame::getInstall().removeAll();
+    } else {
+        return;
+    }
+    wait(kMinute);
+}
+
+} // namespace tour

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DamagingSocket.h"
+#include "LocalHttp.h"
+#include "LocalWebSocket.h"
+#include "Standin.h"
+
+#include "engine/app/App.h"
+#include "engine/app/Headless.h"
+#include "engine/core/Context.h"
+#include "engine/render/RenderBackend.h"
+#include "game/Nimbo.h"
+#include "platform/Audio.h"
+#include "platform/Pictures.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tour {
+
+/// A fault to play into a run of a stop: after a step, cut the link or close the views and let a
+/// minute pass; or damage one server message on its way in.
+struct Fault {
+    enum class Kind { None, CutLink, CloseViews, DamageMessage } kind = Kind::None;
+    int afterStep = -1;
+    int message = -1, member = 0;
+    Damage damage = Damage::Missing;
+    [[nodiscard]] std::string describe() const;
+};
+
+/// The real client against the stand-in in the same process, on the client's clock, driven by
+/// pointer as a person would. Headless for the tests and pictures; in a window to go on playing.
+class Tour {
+public:
+    struct Machine {
+        eng::RenderBackend* backend = nullptr;
+        platform::Pictures* pictures = nullptr;
+        platform::Audio* audio = nullptr;
+        eng::App* app = nullptr; // a window to play in, or none
+        std::string assetRoot;
+        std::string pictureDir;
+    };
+    Tour(const Machine& machine, std::string stop, Fault fault);
+    ~Tour();
+
+    /// Builds the client; with `apiUp` false the first jackpot request is refused.
+    void start(bool apiUp = true);
+    /// Lets `ms` of the client's time pass, the network delivering before each frame.
+    void wait(eng::Millis ms);
+    /// Opens the link and logs the ready account in, as the login will.
+    void login();
+    void tap(eng::Point p);
+    void drag(eng::Point from, eng::Point to, int steps = 10);
+    [[nodiscard]] eng::Node* find(std::string_view name);
+    [[nodiscard]] eng::Stage& stage();
+    [[nodiscard]] standin::Standin& server() { return *server_; }
+    void push(const eng::Json& message);
+
+    /// Records a failure unless a fault is being played in, where only crashes and leaks count.
+    void expect(bool holds, const std::string& what);
+    /// Saves build/tour/<stop>-<name>.png (headless runs without a fault only).
+    void save(const std::string& name);
+
+    [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
+    [[nodiscard]] bool faulty() const { return fault_.kind != Fault::Kind::None; }
+    [[nodiscard]] int messagesReceived() const { return damaging_ ? damaging_->received() : 0; }
+    /// Plays the fault in if it is due after step `step`.
+    void afterStep(int step);
+
+private:
+    void pumpNetwork();
+
+    Machine machine_;
+    std::string stop_;
+    Fault fault_;
+    std::unique_ptr<eng::Context> context_;
+    std::unique_ptr<eng::Headless> headless_;
+    std::unique_ptr<standin::Standin> server_;
+    std::unique_ptr<standin::LocalWebSocket> socket_;
+    std::unique_ptr<DamagingSocket> damaging_;
+    std::unique_ptr<standin::LocalHttp> http_;
+    std::unique_ptr<game::Nimbo> nimbo_;
+    std::vector<std::string> failures_;
+    std::vector<std::string> errors_;
+};
+
+/// One stop of the tour: steps that a person takes, each a few lines.
+struct Stop {
+    std::string name;
+    std::vector<std::function<void(Tour&)>> steps;
+};
+
+/// The stops, registered by their files at start-up.
+std::vector<Stop>& stops();
+struct RegisterStop {
+    explicit RegisterStop(Stop stop) { stops().push_back(std::move(stop)); }
+};
+
+} // namespace tour
