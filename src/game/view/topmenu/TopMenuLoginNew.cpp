@@ -3,11 +3,9 @@
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 #include "game/Config/ConfigGameCode.h"
-#include "game/controller/device/LoginFbMobile.h"
-#include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
-#include "game/view/ControllLoading.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/login/FacebookPress.h"
 #include "game/view/topmenu/SoundToggle.h"
 #include "game/view/widget/Widgets.h"
 
@@ -49,25 +47,7 @@ TopMenuLoginNew::TopMenuLoginNew() {
 }
 
 void TopMenuLoginNew::loginWithFacebook() {
-    if (!mainData.isMobile) return;
-    ControllLoading::getInstall().showLoading();
-    auto& bridge = LoginFbMobile::getInstall();
-    // Listeners of this form end with it, so a bar replaced meanwhile hears nothing.
-    bridge.removeListeners(*this);
-    // One answer each time: the login dialogs listen to the same bridge.
-    listen(bridge, LoginFbMobile::LOGIN_COMPLETE, [this](const eng::Event& e) {
-        LoginFbMobile::getInstall().removeListeners(*this);
-        const eng::JsonView d(e.data);
-        EventGame::getInstall().PushEvent(EventGame::LOGIN_DANG_NHAP_WITH_FB,
-                                          {{"username", d["username"].str()},
-                                           {"user_id", d["user_id"].str()},
-                                           {"access_token", d["access_token"].str()}});
-    });
-    listen(bridge, LoginFbMobile::LOGIN_ERROR, [this](const eng::Event&) {
-        LoginFbMobile::getInstall().removeListeners(*this);
-        ControllLoading::getInstall().hideLoading();
-    });
-    bridge.login();
+    if (mainData.isMobile) FacebookPress::begin(*this);
 }
 
 } // namespace game
