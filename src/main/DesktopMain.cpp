@@ -8,6 +8,8 @@
 #include "game/CommandLine.h"
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
+#include "game/controller/device/LocalBilling.h"
+#include "game/controller/device/LocalFacebook.h"
 #include "game/model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/Page.h"
@@ -75,11 +77,16 @@ int main(int argc, char** argv) {
     platform::LibsecretStore keyring;
     auto page = platform::openPageBridge();
     DesktopDevice device;
+    // A phone branch on the desktop talks to local stand-ins of the phone's Facebook and store.
+    game::LocalFacebook facebook;
+    game::LocalBilling billing;
 
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;
     services.secrets = &keyring;
     services.webSocket = &webSocket;
+    if (platformName == "and" || platformName == "ios") services.facebook = &facebook;
+    if (platformName == "and") services.billing = &billing;
     const auto folder = dataFolder();
     services.openStore = [folder](const std::string& name) -> std::unique_ptr<platform::Store> {
         return std::make_unique<platform::FileStore>(folder / (name + ".json"));
