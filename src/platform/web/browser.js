@@ -180,6 +180,8 @@ mergeInto(LibraryManager.library, {
         input.setAttribute('autocomplete', 'off');
         input.setAttribute('autocapitalize', 'off');
         input.setAttribute('spellcheck', 'false');
+        // What was typed is handed over at once, so a correction of an earlier word cannot reach it.
+        input.setAttribute('autocorrect', 'off');
         // Out of sight but not hidden: a field that is not shown takes no input method.
         Object.assign(input.style, {
             position: 'fixed', left: '0px', top: '0px', width: '1px', height: '1px', opacity: '0',
