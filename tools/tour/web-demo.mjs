@@ -73,7 +73,7 @@ const executablePath = findChromium();
 const browser = await launchWithWebGL(executablePath);
 try {
     const lines = [], errors = [];
-    const page = await open(browser, url + '?n=tien-len&i=42&t=s3cret', lines, errors);
+    const page = await open(browser, url + 'demo.html?n=tien-len&i=42&t=s3cret', lines, errors);
     if (process.env.WEB_DEMO_VERBOSE) page.on('console', (m) => console.log('  | ' + m.text()));
     check(await waitLine(lines, /^web-demo: running/), 'the client runs and draws');
     check(await waitLine(lines, /^web-demo: setCurrentDomain "127\.0\.0\.1:\d+"$/), 'getCurrentDomain answers through setCurrentDomain');
@@ -154,7 +154,7 @@ try {
         sharpLines.push(m.text());
         if (m.type() === 'error') errors.push(m.text());
     });
-    await sharp.goto(url);
+    await sharp.goto(url + 'demo.html');
     check(await waitLine(sharpLines, /^web-demo: running at 2272x1280, pixel ratio 2\.00$/), 'at pixel ratio 2 the canvas has twice the pixels');
     await sharp.waitForTimeout(1000);
     await sharp.screenshot({ path: `${out}/web-demo-2x.png` });

@@ -335,6 +335,12 @@ mergeInto(LibraryManager.library, {
     nimbo_web_page_search: function () {
         return allocateUTF8(window.location.search || '');
     },
+    nimbo_web_open_url: function (url) {
+        // Apart from this page: the new tab gets no handle on it. The browser gives none back
+        // either, so a pop-up blocker's refusal cannot be told.
+        window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+        return 1;
+    },
     // ------------------------------------------------------------------ pictures
     // Decodes PNG or JPEG bytes with the browser's decoder, off the client's turn; the straight
     // RGBA pixels go to the client's nimbo_web_picture_done, or an error text.
