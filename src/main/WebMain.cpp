@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,6 +78,12 @@ struct WebClient {
 
 int main() {
     auto* client = new WebClient; // the page's for as long as it is open
+    // The diagnostic log is the console's ordinary output; the console's errors are kept for
+    // what went wrong in the page or the platform.
+    client->context.logger().setSink([](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    });
     auto& settings = game::Settings::getInstall();
     readPageSettings(*client->page, settings);
 
