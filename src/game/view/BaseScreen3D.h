@@ -8,11 +8,8 @@ namespace game {
 /// controller's is: a second one is logged and changes nothing.
 class BaseScreen3D : public BaseScreen {
 public:
-    void addEventServer() override;
-    void removeEventServer() override;
-
-private:
-    bool hearsServer_ = false;
+    void addEventServer() override { addEventServerOnce(); }
+    void removeEventServer() override { removeEventServerOnce(); }
 };
 
 } // namespace game
