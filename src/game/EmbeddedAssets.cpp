@@ -42,7 +42,8 @@ bool readAll(const std::string& path, std::string& out) {
 } // namespace
 
 const std::vector<std::string>& EmbeddedAssets::atlases() {
-    static const std::vector<std::string> names{"SelectGame", "SelectGameNew", "IconGame", "PlayingScreen"};
+    static const std::vector<std::string> names{"SelectGame",    "SelectGameNew", "IconGame",
+                                                "PlayingScreen", "PlayingTable",  "PlayingTLMN"};
     return names;
 }
 

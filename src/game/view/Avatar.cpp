@@ -15,7 +15,8 @@ void Avatar::setAvatar(std::string_view url) {
     std::string name(url);
     if (auto at = name.find("avatar"); at != std::string::npos) name.erase(at, 6);
     if (auto at = name.find(".png"); at != std::string::npos) name.erase(at, 4);
-    picture_->setTexture(getTexture("avatar" + name), false);
+    // No picture named: nothing to look up.
+    picture_->setTexture(name.empty() ? eng::Ref<eng::Texture>() : getTexture("avatar" + name), false);
 }
 
 } // namespace game
