@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/text/FontLibrary.h"
+#include "game/AddLoadDestopMobileGetLink.h"
 #include "game/Config/ConfigFlatform.h"
 #include "game/DeviceServices.h"
 #include "game/EmbeddedAssets.h"
@@ -70,7 +71,6 @@ Nimbo::~Nimbo() {
 
 void Nimbo::init() {
     auto& services = PlatformServices::getInstall();
-    services.page = options_.page;
     services.device = options_.device;
     readConfiguration();
     decidePlatform();
@@ -121,6 +121,7 @@ void Nimbo::decidePlatform() {
         data.flatform = std::string(ConfigFlatform::WEB);
         data.isMobile = false;
         if (page && page->available()) {
+            PlatformServices::getInstall().page = page;
             page->expose("setCurrentDomain", [this](const std::string& domain) { setCurrentDomain(domain); });
             page->call("getCurrentDomain");
             const std::string query = page->query();
@@ -159,6 +160,11 @@ void Nimbo::stageResized() {
     EventGame::getInstall().PushEvent(EventGame::RESIZE);
 }
 
+bool Nimbo::openLinkToStore() {
+    const auto& data = MainData::getInstall();
+    return options_.device && !data.linkToStore.empty() && options_.device->openUrl(data.linkToStore);
+}
+
 void Nimbo::setCurrentDomain(const std::string& currentDomain) { MainData::getInstall().currentDomain = currentDomain; }
 
 void Nimbo::listenToWindow() {
@@ -195,6 +201,7 @@ void Nimbo::listenToWindow() {
 }
 
 void Nimbo::loadAssets() {
+    AddLoadDestopMobileGetLink::setInstallFolder(options_.assets.root);
     assets_ = std::make_unique<eng::AssetManager>(options_.assets, float(options_.density));
     auto* store = assets_.get();
     GameAssets::getInstall().setLookup([store](std::string_view name) { return store->getTexture(name); });

@@ -24,6 +24,11 @@
 #include <filesystem>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 /// The folder of the running program, where its assets lie.
@@ -49,8 +54,10 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    eng::Context context;
-    auto& settings = game::Settings::getInstall();
+    // The machine's context outlives the client's, so that every texture and sound that the
+    // client's views hold goes before the back end and the audio that made them.
+    eng::Context machine;
+    game::Settings settings;
     std::string platformName = "desktop";
     int status = 0;
     if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName)) {
@@ -76,6 +83,8 @@ int main(int argc, char** argv) {
     game::LocalFacebook facebook;
     game::LocalBilling billing;
 
+    eng::Context client;
+    game::Settings::getInstall() = settings;
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;
     services.secrets = &keyring;

@@ -6,6 +6,7 @@
 
 #include "engine/app/Headless.h"
 #include "engine/core/Context.h"
+#include "engine/display/Stage.h"
 #include "game/Main.h"
 #include "game/PlatformServices.h"
 #include "game/controller/ControllLanguage.h"
@@ -55,8 +56,10 @@ struct ClientFixture {
         http.poll();
         context.endTurn();
     }
-    /// Stacks the layers as the start of the client does.
+    /// Stacks the layers as the start of the client does, and reports releases as it does.
     void startLayers() {
+        headless.stage().addListener(context.instance<eng::Owner>(), eng::events::POINTER_RELEASE,
+                                     [](const eng::Event&) { game::MainData::getInstall().setMouseUp(true); });
         main = headless.stage().addChild<game::Main>();
         main->start();
         pump();

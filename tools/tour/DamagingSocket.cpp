@@ -17,8 +17,12 @@ bool damageMember(eng::Json& node, Damage damage, int& left) {
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (left-- == 0) {
             switch (damage) {
-            case Damage::Missing: node.erase(it); break;
-            case Damage::Null: it.value() = nullptr; break;
+            case Damage::Missing:
+                node.erase(it);
+                break;
+            case Damage::Null:
+                it.value() = nullptr;
+                break;
             case Damage::WrongType:
                 it.value() = it.value().is_string() ? eng::Json(eng::Json::array({1, 2})) : eng::Json("wrong");
                 break;
@@ -26,8 +30,11 @@ bool damageMember(eng::Json& node, Damage damage, int& left) {
                 it.value() = it.value().is_string() ? eng::Json(std::string(100000, 'x'))
                                                     : eng::Json(std::numeric_limits<double>::max());
                 break;
-            case Damage::Negative: it.value() = -987654321987.5; break;
-            default: break;
+            case Damage::Negative:
+                it.value() = -987654321987.5;
+                break;
+            default:
+                break;
             }
             return true;
         }
@@ -61,7 +68,9 @@ void DamagingSocket::deliver(const std::string& text, const std::function<void(c
         onMessage(text);
         onMessage(text);
         return;
-    case Damage::OutOfOrder: heldBack_ = text; return;
+    case Damage::OutOfOrder:
+        heldBack_ = text;
+        return;
     default: {
         bool ok = false;
         eng::Json message = eng::parseJson(text, &ok);

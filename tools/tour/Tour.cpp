@@ -26,9 +26,12 @@ std::vector<Stop>& stops() {
 
 std::string Fault::describe() const {
     switch (kind) {
-    case Kind::None: return "no fault";
-    case Kind::CutLink: return "link cut after step " + std::to_string(afterStep);
-    case Kind::CloseViews: return "views closed after step " + std::to_string(afterStep);
+    case Kind::None:
+        return "no fault";
+    case Kind::CutLink:
+        return "link cut after step " + std::to_string(afterStep);
+    case Kind::CloseViews:
+        return "views closed after step " + std::to_string(afterStep);
     case Kind::DamageMessage:
         return "message " + std::to_string(message) + " member " + std::to_string(member) + " " + damageName(damage);
     }
@@ -66,6 +69,7 @@ void Tour::start(bool apiUp) {
     game::Nimbo::Options options;
     options.assets.backend = machine_.backend;
     options.assets.pictures = machine_.pictures;
+    options.assets.audio = machine_.audio;
     options.assets.http = http_.get();
     options.assets.root = machine_.assetRoot;
     nimbo_ = std::make_unique<game::Nimbo>(stage(), options);

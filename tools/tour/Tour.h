@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/render/RenderBackend.h"
 #include "game/Nimbo.h"
+#include "platform/Audio.h"
 #include "platform/Pictures.h"
 
 #include <functional>
@@ -37,6 +38,7 @@ public:
     struct Machine {
         eng::RenderBackend* backend = nullptr;
         platform::Pictures* pictures = nullptr;
+        platform::Audio* audio = nullptr;
         eng::App* app = nullptr; // a window to play in, or none
         std::string assetRoot;
         std::string pictureDir;

@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
     auto pictures = platform::openPictures();
-    Tour::Machine machine{backend.get(), pictures.get(), nullptr, assets, out};
+    std::string note;
+    auto audio = platform::openAudio(note);
+    Tour::Machine machine{backend.get(), pictures.get(), audio.get(), nullptr, assets, out};
 
     std::vector<const Stop*> chosen;
     for (const auto& stop : tour::stops())

@@ -77,8 +77,11 @@ void ControllMiniGame::layout() {
 
 void ControllMiniGame::placeHome() {
     const auto scale = float(mainData.scaleMin);
-    btnMiniMenu->setPosition(ControlTopMenu::getInstall().getWidthTopMenu(),
-                             kButtonTop * scale + btnMiniMenu->localBounds().height / 2);
+    // Kept wholly on the stage: the top bar's width alone would leave most of it past the edge.
+    const float halfWidth = btnMiniMenu->width() / 2;
+    btnMiniMenu->setPosition(
+        std::min(ControlTopMenu::getInstall().getWidthTopMenu(), ScreenSize::getInstall().width - halfWidth),
+        kButtonTop * scale + btnMiniMenu->localBounds().height / 2);
     screenMenu->setScale(scale);
     screenMenu->setPosition(btnMiniMenu->position());
 }

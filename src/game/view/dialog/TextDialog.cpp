@@ -17,6 +17,8 @@ constexpr float kContentNarrower = 20, kContentLower = 200;
 constexpr float kRowHeight = 70, kRowAboveBottom = 90;
 constexpr float kButtonWidth = 185, kButtonGap = 30, kDialogPressed = 0.95f;
 constexpr float kCloseInset = 75;
+/// The inner panel is paper, so its text is dark.
+constexpr eng::Color kInk = eng::Color::rgb(0x38070C);
 } // namespace
 
 TextDialog::TextDialog(float width, float height, const eng::Markup& title) : width_(width), height_(height) {
@@ -36,6 +38,7 @@ TextDialog::TextDialog(float width, float height, const eng::Markup& title) : wi
     content_ = ThemeGame::promptFactoryLoginCenterMultiLine(contentW, contentH);
     addChild(content_);
     content_->field().setVAlign(eng::VAlign::Center);
+    content_->field().setColor(kInk);
     content_->setPosition((width - contentW) / 2, kPanelTop + (height - kRowAboveBottom - kPanelTop - contentH) / 2);
 
     close_ = addChild<eng::Button>(eng::make<eng::Image>(getTexture("PopupBtnClose")));

@@ -10,20 +10,19 @@ class Image;
 
 namespace game {
 
-/// A player's picture among the built-in avatars ("avatar" + number), 108 × 108.
+/// A player's picture, 108 × 108, one of the built-in avatars: the logged-in player's at first.
 class Avatar final : public BaseScreen {
 public:
-    static constexpr float kSize = 108;
-
-    /// The logged-in player's picture.
     Avatar();
-    /// Another player's picture, from their `avatar_url` ("avatar12.png" or "12").
+    ~Avatar() override;
+
+    /// Shows the built-in picture that another player's `avatar_url` names; none when it names none.
     void setAvatar(std::string_view url);
 
 private:
     void show(const std::string& number);
 
-    eng::Ref<eng::Image> image_;
+    eng::Ref<eng::Image> picture;
 };
 
 } // namespace game

@@ -10,58 +10,53 @@
 namespace game {
 
 namespace {
-constexpr eng::Millis kStep = 100;
+constexpr eng::Millis kTickMs = 100;
 }
 
-SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt) : txt_(&txt), ktLabel_(true) { start(); }
-SlotCurrentJackpot::SlotCurrentJackpot(eng::Button& btn) : btn_(&btn), ktLabel_(false) { start(); }
+SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt) : txt_(&txt), ktLabel_(true) { begin(); }
 
-SlotCurrentJackpot::~SlotCurrentJackpot() { clearTimer(); }
+SlotCurrentJackpot::SlotCurrentJackpot(eng::Button& btn) : btn_(&btn), ktLabel_(false) { begin(); }
 
-void SlotCurrentJackpot::start() {
+void SlotCurrentJackpot::begin() {
     show();
-    timer_ = eng::Context::current().clock().every(*this, kStep, [this] { tick(); });
-    EventGame::getInstall().addListener(*this, EventGame::CHANG_JACKPOT_GAME, [this](const eng::Event&) { reAim(); });
+    eng::Context::current().clock().every(*this, kTickMs, [this] { tick(); });
+    EventGame::getInstall().addListener(*this, EventGame::CHANG_JACKPOT_GAME, [this](const eng::Event&) { aim(); });
 }
 
 void SlotCurrentJackpot::setCode(const std::string& code) {
     code_ = code;
-    reAim();
+    aim();
 }
 
 void SlotCurrentJackpot::clearTimer() {
-    if (stopped_) return;
-    stopped_ = true;
-    eng::Context::current().clock().cancel(timer_);
-    EventGame::getInstall().removeListeners(*this);
+    cancelOwned();
+    txt_ = {};
+    btn_ = {};
 }
 
-void SlotCurrentJackpot::reAim() {
-    if (stopped_) return;
-    const eng::JsonView results = eng::JsonView(MainData::getInstall().objJackPot)["results"];
-    bool found = false;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i]["code"].str() != code_) continue;
-        found = true;
-        total_ = results[i]["value"].num();
-        if (current_ > total_) current_ = 0;
-        spaceCall_ = (total_ - current_) / kTotalCal;
-    }
-    if (found) show();
+void SlotCurrentJackpot::aim() {
+    eng::JsonView results = eng::JsonView(MainData::getInstall().objJackPot)["results"];
+    results.forEach([this](eng::JsonView entry) {
+        if (entry["code"].str() != code_ || code_.empty()) return;
+        totalJackpotMoney_ = entry["value"].num();
+        if (currentJackpotMoney_ > totalJackpotMoney_) currentJackpotMoney_ = 0;
+        spaceCall_ = (totalJackpotMoney_ - currentJackpotMoney_) / totalCal;
+        show();
+    });
 }
 
 void SlotCurrentJackpot::tick() {
-    if (stopped_ || current_ >= total_) return;
-    current_ = std::min(current_ + spaceCall_, total_);
+    if (currentJackpotMoney_ >= totalJackpotMoney_) return;
+    currentJackpotMoney_ = std::min(currentJackpotMoney_ + spaceCall_, totalJackpotMoney_);
     show();
 }
 
 void SlotCurrentJackpot::show() {
-    const std::string text = PlayingLogic::format(current_);
+    const std::string text = PlayingLogic::format(currentJackpotMoney_);
     if (ktLabel_) {
         if (auto* label = txt_.get()) label->setText(text);
     } else if (auto* button = btn_.get()) {
-        button->setText(text);
+        if (auto* label = dynamic_cast<eng::Label*>(button->label())) label->setText(text);
     }
 }
 

@@ -1,0 +1,133 @@
+#include "game/ClientFixture.h"
+
+#include "game/Nimbo.h"
+#include "game/Splash.h"
+#include "game/model/MainData.h"
+#include "game/model/UserData.h"
+#include "game/view/ScreenSize.h"
+
+#include "engine/ui/Label.h"
+#include "platform/Page.h"
+
+#include <gtest/gtest.h>
+
+using game::MainData;
+using game::Nimbo;
+
+namespace {
+
+/// A hosting page with a query and a record of the calls made to it.
+class Page final : public platform::PageBridge {
+public:
+    explicit Page(std::string query) : query_(std::move(query)) {}
+    [[nodiscard]] bool available() const override { return true; }
+    bool call(const std::string& name, const std::vector<std::string>&) override {
+        calls.push_back(name);
+        return true;
+    }
+    void expose(const std::string& name, std::function<void(const std::string&)> fn) override {
+        exposed[name] = std::move(fn);
+    }
+    [[nodiscard]] std::string query() const override { return query_; }
+    [[nodiscard]] std::optional<std::string> setting(const std::string&) const override { return {}; }
+    void poll() override {}
+    std::vector<std::string> calls;
+    std::map<std::string, std::function<void(const std::string&)>> exposed;
+
+private:
+    std::string query_;
+};
+
+Nimbo::Options options(test::ClientFixture& client, std::string platform = "desktop",
+                       platform::PageBridge* page = nullptr) {
+    Nimbo::Options o;
+    o.platform = std::move(platform);
+    o.assets.backend = &client.headless.backend();
+    o.assets.http = &client.http;
+    o.assets.root = "/nonexistent";
+    o.page = page;
+    return o;
+}
+
+} // namespace
+
+TEST(Nimbo, ScalesByTheLargerAndSmallerRatioAndCapsTheWebsSmallerOne) {
+    struct Case {
+        const char* platform;
+        float width, height;
+        double scaleMax, scaleMin;
+    };
+    for (const Case& c :
+         {Case{"web", 2272, 1280, 2, 1}, Case{"desktop", 2272, 1280, 2, 2}, Case{"desktop", 1136, 1280, 2, 1},
+          Case{"desktop", 568, 640, 1, 0.5}, Case{"web", 568, 640, 1, 0.5}}) {
+        test::ClientFixture client;
+        Page page("");
+        const bool web = std::string(c.platform) == "web"; // a hosting page makes the web build
+        Nimbo nimbo(client.headless.stage(), options(client, "desktop", web ? &page : nullptr));
+        client.headless.stage().setStageSize(c.width, c.height);
+        const auto& data = MainData::getInstall();
+        EXPECT_DOUBLE_EQ(data.scaleMax, c.scaleMax) << c.platform << " " << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(data.scaleMin, c.scaleMin) << c.platform << " " << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(game::ScreenSize::getInstall().width, c.width);
+    }
+}
+
+TEST(Nimbo, ReadsThePagesDeepLink) {
+    struct Case {
+        const char* query;
+        const char* after; // nameScreenAfterLogin
+        bool emptyGame;    // currentGameData became an empty entry
+    };
+    for (const Case& c : {Case{"?i=7&t=abc&n=phom-solo", "phomSolo", true}, Case{"?n=poker", "", true},
+                          Case{"?i=7", "", false}, Case{"", "", false}}) {
+        test::ClientFixture client;
+        Page page(c.query);
+        Nimbo nimbo(client.headless.stage(), options(client, "desktop", &page));
+        const auto& data = MainData::getInstall();
+        EXPECT_EQ(data.flatform, "web");
+        EXPECT_EQ(data.nameScreenAfterLogin, c.after) << c.query;
+        EXPECT_EQ(data.currentGameData.has_value(), c.emptyGame) << c.query;
+        EXPECT_TRUE(data.linkWebToGame.empty());
+        EXPECT_EQ(page.calls, std::vector<std::string>{"getCurrentDomain"});
+        page.exposed["setCurrentDomain"]("example.test");
+        EXPECT_EQ(data.currentDomain, "example.test");
+    }
+}
+
+TEST(Nimbo, StartsOnTheFirstGoodJackpotListAndOnlyOnce) {
+    test::ClientFixture client;
+    client.server.refuseNext("/get_jackpot_data", "down");
+    game::UserData::save(game::UserData::SOUND, "1");
+    Nimbo nimbo(client.headless.stage(), options(client));
+    client.pump(2000);
+    EXPECT_TRUE(nimbo.splashShown());
+    EXPECT_FALSE(nimbo.root().started());
+    EXPECT_EQ(MainData::getInstall().ktPlaySound, "1");
+    EXPECT_EQ(MainData::getInstall().flatform, "desktop");
+    client.pump(8500); // the poll asks again 10 s after the first request
+    EXPECT_TRUE(nimbo.root().started());
+    client.pump(100);
+    EXPECT_FALSE(nimbo.splashShown());
+    const int layers = nimbo.root().numChildren();
+    client.pump(20000); // later answers start nothing again
+    EXPECT_EQ(nimbo.root().numChildren(), layers);
+    EXPECT_EQ(layers, 6);
+}
+
+TEST(Splash, ShowsTheShareLoadedCutToAWholeNumber) {
+    eng::Context context;
+    auto splash = eng::make<game::Splash>();
+    auto text = [&] {
+        std::string shown;
+        std::function<void(eng::Node&)> look = [&](eng::Node& n) {
+            if (auto* field = dynamic_cast<eng::TextField*>(&n)) shown = field->text();
+            for (const auto& c : n.children()) look(*c);
+        };
+        look(*splash);
+        return shown;
+    };
+    for (auto [ratio, shown] : {std::pair{0.0, "Loading 0%"}, {0.999, "Loading 99%"}, {1.0, "Loading 100%"}}) {
+        splash->setRatio(ratio);
+        EXPECT_EQ(text(), shown);
+    }
+}
