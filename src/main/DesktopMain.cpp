@@ -50,6 +50,12 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The machine's services outlive the context, whose single instances (the layers, the asset
+    // store) hold textures and sounds that go back to them when they are destroyed.
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::GlesBackend> backend;
+    std::unique_ptr<platform::Audio> audio;
+    std::unique_ptr<platform::Pictures> pictures;
     eng::Context context;
     auto& settings = game::Settings::getInstall();
     std::string platformName = "desktop";
@@ -60,16 +66,16 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto window = platform::openWindow(platform::WindowOptions{}, error);
+    window = platform::openWindow(platform::WindowOptions{}, error);
     if (!window) return fail(error);
-    auto backend = platform::GlesBackend::create(error);
+    backend = platform::GlesBackend::create(error);
     if (!backend) return fail(error);
     context.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
     context.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     std::string note;
-    auto audio = platform::openAudio(note);
+    audio = platform::openAudio(note);
     if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());
-    auto pictures = platform::openPictures();
+    pictures = platform::openPictures();
     platform::CurlHttp http;
     platform::BeastWebSocket webSocket;
     platform::LibsecretStore keyring;
