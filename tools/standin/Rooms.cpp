@@ -18,7 +18,6 @@ constexpr const char* kRoomUnknownAction = "wrong_action";
 constexpr std::array kBotNames = {"Ngọc Lan",  "Bác Tư",     "Thuỳ Dương", "Minh Quân", "Hoàng Yến", "Anh Tuấn",
                                   "Thu Trang", "Quốc Bảo",   "Mỹ Linh",    "Đức Huy",   "Kim Chi",   "Văn Hải",
                                   "Bảo Ngọc",  "Thanh Tùng", "Diệu Hiền",  "Gia Khang"};
-constexpr int kAvatars = 62;
 
 std::vector<RoomGame>& registry() {
     // Filled while the program starts, by the games' registrations, and read-only after.
@@ -133,7 +132,8 @@ void Rooms::playerGone(PlayerId player) {
 Rooms::Bot Rooms::newBot(std::int64_t requirement) {
     auto& random = standin_.random();
     Bot bot{nextBotId_++, kBotNames[nextBotName_++ % kBotNames.size()],
-            "avatar" + std::to_string(random.between(1, kAvatars)) + ".png", requirement * random.between(40, 400)};
+            "avatar" + std::to_string(random.between(1, Accounts::kAvatars)) + ".png",
+            requirement * random.between(40, 400)};
     return bot;
 }
 
