@@ -132,7 +132,8 @@ void Rooms::playerGone(PlayerId player) {
 Rooms::Bot Rooms::newBot(std::int64_t requirement) {
     auto& random = standin_.random();
     Bot bot{nextBotId_++, kBotNames[nextBotName_++ % kBotNames.size()],
-            "avatar" + std::to_string(random.between(1, Accounts::kAvatars)) + ".png", requirement * random.between(40, 400)};
+            "avatar" + std::to_string(random.between(1, Accounts::kAvatars)) + ".png",
+            requirement * random.between(40, 400)};
     return bot;
 }
 
