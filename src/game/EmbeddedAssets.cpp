@@ -41,6 +41,13 @@ bool readAll(const std::string& path, std::string& out) {
 
 } // namespace
 
+eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_view name) {
+    eng::ParticleConfig config;
+    std::string error;
+    if (!eng::ParticleConfig::fromPex(pex, config, error)) Console::log("error: " + std::string(name) + " " + error);
+    return config;
+}
+
 const std::vector<std::string>& EmbeddedAssets::atlases() {
     static const std::vector<std::string> names{"SelectGame",    "SelectGameNew", "IconGame",
                                                 "PlayingScreen", "PlayingTable",  "PlayingTLMN"};

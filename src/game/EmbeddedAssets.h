@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/display/ParticleSystem.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -17,6 +20,9 @@ public:
     /// Queues them, drawn for `density` (1 or 2) pixels per design unit, from the install folder
     /// `root`; a file that cannot be read is logged and left out.
     static void enqueue(eng::AssetManager& store, const std::string& root, int density);
+    /// An emitter description compiled into the program; one that does not read is logged under
+    /// `name` and gives the defaults.
+    static eng::ParticleConfig particle(std::string_view pex, std::string_view name);
     /// The atlases of the store, which views find their frames in.
     static const std::vector<std::string>& atlases();
 };

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/text/FontLibrary.h"
+#include "game/AddLoadDestopMobileGetLink.h"
 #include "game/Config/ConfigFlatform.h"
 #include "game/DeviceServices.h"
 #include "game/EmbeddedAssets.h"
@@ -11,6 +12,8 @@
 #include "game/PlatformServices.h"
 #include "game/Splash.h"
 #include "game/controller/ControllLanguage.h"
+#include "game/controller/device/GoogleInapp.h"
+#include "game/controller/device/LoginFbMobile.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/http/ControllHttpServer.h"
 #include "game/log/Console.h"
@@ -67,6 +70,9 @@ Nimbo::~Nimbo() {
 }
 
 void Nimbo::init() {
+    auto& services = PlatformServices::getInstall();
+    services.page = options_.page;
+    services.device = options_.device;
     readConfiguration();
     decidePlatform();
     applyDeepLink();
@@ -110,12 +116,13 @@ void Nimbo::decidePlatform() {
     if (isPhone(asked)) {
         data.flatform = asked;
         data.isMobile = true;
-        // The Facebook and store billing bridges belong to later parts of the client.
-        Console::log("flatform " + asked + ": no Facebook or store billing bridge in this build");
+        LoginFbMobile::getInstall();
+        if (asked == ConfigFlatform::AND) GoogleInapp::getInstall();
     } else if (asked == ConfigFlatform::WEB || (page && page->available())) {
         data.flatform = std::string(ConfigFlatform::WEB);
         data.isMobile = false;
         if (page && page->available()) {
+            PlatformServices::getInstall().page = page;
             page->expose("setCurrentDomain", [this](const std::string& domain) { setCurrentDomain(domain); });
             page->call("getCurrentDomain");
             const std::string query = page->query();
@@ -154,6 +161,11 @@ void Nimbo::stageResized() {
     EventGame::getInstall().PushEvent(EventGame::RESIZE);
 }
 
+bool Nimbo::openLinkToStore() {
+    const auto& data = MainData::getInstall();
+    return options_.device && !data.linkToStore.empty() && options_.device->openUrl(data.linkToStore);
+}
+
 void Nimbo::setCurrentDomain(const std::string& currentDomain) { MainData::getInstall().currentDomain = currentDomain; }
 
 void Nimbo::listenToWindow() {
@@ -190,6 +202,7 @@ void Nimbo::listenToWindow() {
 }
 
 void Nimbo::loadAssets() {
+    AddLoadDestopMobileGetLink::setInstallFolder(options_.assets.root);
     assets_ = std::make_unique<eng::AssetManager>(options_.assets, float(options_.density));
     auto* store = assets_.get();
     GameAssets::getInstall().setLookup([store](std::string_view name) { return store->getTexture(name); });

@@ -40,6 +40,8 @@ public:
 
     /// Recomputes size and scales for the stage's size and pushes "resize_screen".
     void stageResized();
+    /// Opens the store page of the newest build in the device's browser.
+    bool openLinkToStore();
     /// The page's callback (web build): stores the page's domain, which nothing reads.
     void setCurrentDomain(const std::string& currentDomain);
 

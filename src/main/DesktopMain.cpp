@@ -8,6 +8,8 @@
 #include "game/CommandLine.h"
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
+#include "game/controller/device/LocalBilling.h"
+#include "game/controller/device/LocalFacebook.h"
 #include "game/model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/Page.h"
@@ -24,6 +26,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
 
 namespace {
 
@@ -50,8 +57,10 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    eng::Context context;
-    auto& settings = game::Settings::getInstall();
+    // The machine's context outlives the client's, so that every texture and sound that the
+    // client's views hold goes before the back end and the audio that made them.
+    eng::Context machine;
+    game::Settings settings;
     std::string platformName = "desktop";
     int status = 0;
     if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName)) {
@@ -75,11 +84,18 @@ int main(int argc, char** argv) {
     platform::LibsecretStore keyring;
     auto page = platform::openPageBridge();
     DesktopDevice device;
+    // A phone branch on the desktop talks to local stand-ins of the phone's Facebook and store.
+    game::LocalFacebook facebook;
+    game::LocalBilling billing;
 
+    eng::Context client;
+    game::Settings::getInstall() = settings;
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;
     services.secrets = &keyring;
     services.webSocket = &webSocket;
+    if (platformName == "and" || platformName == "ios") services.facebook = &facebook;
+    if (platformName == "and") services.billing = &billing;
     const auto folder = dataFolder();
     services.openStore = [folder](const std::string& name) -> std::unique_ptr<platform::Store> {
         return std::make_unique<platform::FileStore>(folder / (name + ".json"));

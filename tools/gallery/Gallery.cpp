@@ -61,10 +61,10 @@ public:
         n->setColor(color);
         return n;
     }
-    /// The amber, red and green buttons: only their middle lines stretch, because their sheen
-    /// brightens towards the middle and a wider centre would show it as bands.
+    /// The amber, red and green button skins, drawn small to be stretched by the grid that the
+    /// dialogs' skins use.
     Ref<NineSlice> button(const std::string& name, Color color = kWhite) const {
-        return panel(name, {90, 31, 5, 4}, 185, 66, color);
+        return panel(name, {20, 20, 20, 20}, 60, 60, color);
     }
 
 private:
@@ -131,7 +131,7 @@ struct Sheet {
 };
 
 Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
     col->addChild(heading("Nút bấm: thường, di chuột, đang nhấn, tắt, đã chọn"));
@@ -238,7 +238,7 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
 }
 
 Ref<LayoutGroup> rightColumn(const Art& art, RenderBackend& backend) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
     col->addChild(heading("Ô nhập: lời nhắc, biểu tượng, mật khẩu"));

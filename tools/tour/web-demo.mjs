@@ -24,7 +24,7 @@ function findChromium() {
 }
 
 const flags = ['--disable-quic', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--use-angle=gl-egl', '--ignore-gpu-blocklist'];
+    '--no-first-run'];
 
 let failures = 0, passes = 0;
 function check(ok, what) {
@@ -54,12 +54,26 @@ async function waitLine(lines, pattern, ms = 15000) {
     }
 }
 
+/// Chromium with WebGL: on the system's GL through EGL where that works, else on its own software
+/// rasteriser.
+async function launchWithWebGL(executablePath) {
+    for (const gl of [['--use-angle=gl-egl', '--ignore-gpu-blocklist'], ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']]) {
+        const browser = await chromium.launch({ executablePath, args: [...flags, ...gl] });
+        const page = await browser.newPage();
+        const webgl = await page.evaluate(() => !!document.createElement('canvas').getContext('webgl'));
+        await page.close();
+        if (webgl) return browser;
+        await browser.close();
+    }
+    throw new Error('Chromium gives no WebGL here');
+}
+
 const { server, url } = await serve(site, 0);
 const executablePath = findChromium();
-const browser = await chromium.launch({ executablePath, args: flags });
+const browser = await launchWithWebGL(executablePath);
 try {
     const lines = [], errors = [];
-    const page = await open(browser, url + '?n=tien-len&i=42&t=s3cret', lines, errors);
+    const page = await open(browser, url + 'demo.html?n=tien-len&i=42&t=s3cret', lines, errors);
     if (process.env.WEB_DEMO_VERBOSE) page.on('console', (m) => console.log('  | ' + m.text()));
     check(await waitLine(lines, /^web-demo: running/), 'the client runs and draws');
     check(await waitLine(lines, /^web-demo: setCurrentDomain "127\.0\.0\.1:\d+"$/), 'getCurrentDomain answers through setCurrentDomain');
@@ -140,7 +154,7 @@ try {
         sharpLines.push(m.text());
         if (m.type() === 'error') errors.push(m.text());
     });
-    await sharp.goto(url);
+    await sharp.goto(url + 'demo.html');
     check(await waitLine(sharpLines, /^web-demo: running at 2272x1280, pixel ratio 2\.00$/), 'at pixel ratio 2 the canvas has twice the pixels');
     await sharp.waitForTimeout(1000);
     await sharp.screenshot({ path: `${out}/web-demo-2x.png` });

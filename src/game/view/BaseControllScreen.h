@@ -12,14 +12,11 @@ class ClientToServer;
 class BaseControllScreen : public BaseScreen {
 public:
     BaseControllScreen();
-    void addEventServer() override;
-    void removeEventServer() override;
+    void addEventServer() override { addEventServerOnce(); }
+    void removeEventServer() override { removeEventServerOnce(); }
 
 protected:
     ClientToServer& clientToServer;
-
-private:
-    bool hearsServer_ = false;
 };
 
 } // namespace game

@@ -1,9 +1,21 @@
 #include "game/view/BaseLoadAsset.h"
 
+#include "game/AddLoadDestopMobileLink.h"
+#include "game/Config/ConfigFlatform.h"
+#include "game/model/MainData.h"
 #include "game/view/ControllLoading.h"
 #include "game/view/GameAssets.h"
 
 namespace game {
+
+namespace {
+/// The web build fetches a view's files from the asset host; the others read the install folder.
+std::string sourceOf(const std::string& path) {
+    const auto& data = MainData::getInstall();
+    if (data.flatform == ConfigFlatform::WEB) return "http://" + data.domain + "/" + path;
+    return AddLoadDestopMobileLink::addLoad(path);
+}
+} // namespace
 
 BaseLoadAsset::BaseLoadAsset() = default;
 BaseLoadAsset::~BaseLoadAsset() {
@@ -16,7 +28,9 @@ void BaseLoadAsset::loadAsset() {
     loading_ = true;
     // The load is owned by this view: one that has gone never completes, so it builds nothing and
     // never hides the overlay of the screen that replaced it.
-    GameAssets::getInstall().load(arrSource, *this, [this] { loaded(); });
+    std::vector<std::string> sources;
+    for (const auto& path : arrSource) sources.push_back(sourceOf(path));
+    GameAssets::getInstall().load(sources, *this, [this] { loaded(); });
 }
 
 void BaseLoadAsset::loaded() {

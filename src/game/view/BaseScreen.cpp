@@ -1,6 +1,7 @@
 #include "game/view/BaseScreen.h"
 
 #include "game/controller/server/ClientToServer.h"
+#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/GameAssets.h"
 
@@ -20,6 +21,17 @@ void BaseScreen::addEventServer() { listen(ClientToServer::getInstall(), ClientT
 
 void BaseScreen::removeEventServer() {
     unlisten(ClientToServer::getInstall(), ClientToServer::DATA, &BaseScreen::_getData);
+}
+
+void BaseScreen::addEventServerOnce() {
+    if (hearsServer_) return Console::log("da ton tai event");
+    hearsServer_ = true;
+    BaseScreen::addEventServer();
+}
+
+void BaseScreen::removeEventServerOnce() {
+    hearsServer_ = false;
+    BaseScreen::removeEventServer();
 }
 
 eng::Ref<eng::Texture> BaseScreen::getTexture(std::string_view name) {

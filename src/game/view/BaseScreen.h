@@ -40,8 +40,14 @@ protected:
     /// Every message of the game server: a reply {success, callId, data, error} or a push {method, data}.
     virtual void _getData(const eng::Event&) {}
     void onStageChange(bool entered) override;
+    /// The controllers' form: a second subscription is logged ("da ton tai event") and ignored.
+    void addEventServerOnce();
+    void removeEventServerOnce();
 
     MainData& mainData;
+
+private:
+    bool hearsServer_ = false;
 };
 
 } // namespace game

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "game/view/BaseControllScreen.h"
+#include "game/view/BaseScreen.h"
 
 namespace game {
 
-/// The base of a view that turns in three dimensions. It subscribes to the server as a controller
-/// does: a second subscription is logged and changes nothing.
-class BaseScreen3D : public BaseControllScreen {};
+/// The base of a view that turns in three dimensions. Its subscription to the server is kept as a
+/// controller's is: a second one is logged and changes nothing.
+class BaseScreen3D : public BaseScreen {
+public:
+    void addEventServer() override { addEventServerOnce(); }
+    void removeEventServer() override { removeEventServerOnce(); }
+};
 
 } // namespace game

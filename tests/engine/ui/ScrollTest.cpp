@@ -183,7 +183,7 @@ TEST(List, KindsStretchAndEndAlignment) {
     auto list = h.stage().addChild<List>();
     list->resize(300, 400);
     list->setGap(15);
-    list->setPadding({0, 0, 10, 0});
+    list->setPadding({.bottom = 10});
     list->setEndAligned(true);
     list->setStretch(true);
     std::vector<int> kinds = {0, 1, 1};

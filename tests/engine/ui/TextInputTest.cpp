@@ -230,6 +230,13 @@ TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
 }
 
 TEST_F(InputFixture, LongTextScrollsToKeepTheCaretInView) {
+    // A short text keeps its alignment; one longer than the box runs from its start.
+    TextFormat centred;
+    centred.align = Align::Center;
+    input->setFormat(centred);
+    input->setText("ab");
+    const auto& line = input->field().layout().lines()[0];
+    EXPECT_NEAR(line.x, (input->field().boxWidth() - line.width) / 2, 0.01f);
     input->resize(100, 0);
     typeEach(U"một câu dài hơn hộp của nó rất nhiều");
     const Rect box = input->boundsIn(nullptr);

@@ -114,7 +114,9 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     auto& data = MainData::getInstall();
     layer.menu().dispatch(game::ScreenMiniMenu::TAI_XIU);
     EXPECT_EQ(data.nameScreenAfterLogin, "vevido");
-    EXPECT_TRUE(client.logged("addLogin"));
+    auto& dialogs = ControllScreenDialog::getInstall();
+    EXPECT_TRUE(dialogs.shadowShown(1)); // the login dialog, over a shadow that blocks the rest
+    dialogs.removeAll();
 
     // A move of 6 pixels is a drag on the desktop and not on a phone.
     for (const char* flatform : {"desktop", "and"}) {

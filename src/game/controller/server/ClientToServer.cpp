@@ -194,6 +194,7 @@ void ClientToServer::handleWebSocketClosed(const std::string& reason) {
     ControllScreenDialog::getInstall().removeAll();
     ControllMiniGame::getInstall().removeAll();
     data.setPlayer(Player{});
+    if (auto* page = PlatformServices::getInstall().page; page && data.flatform == "web") page->call("logout");
     if (data.ktLogin) {
         data.ktLogin = false;
         ControllDialog::getInstall().addDialogThongBao(numberedText("9"));

@@ -1,6 +1,9 @@
 #include "game/view/dialog/DialogTexts.h"
 
 #include "game/controller/ControllLanguage.h"
+#include "game/log/Console.h"
+
+#include <string>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/display/Image.h"
-#include "game/view/Avatar.h"
 #include "game/view/BaseScreen.h"
 #include "game/view/play/XocDiaWin.h"
+#include "game/view/widget/Avatar.h"
 
 #include <cstdint>
 #include <string_view>

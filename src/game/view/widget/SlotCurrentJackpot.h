@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace eng {
+class Button;
+class Label;
+} // namespace eng
+
+namespace game {
+
+/// Makes a label or a button count up to the value of one jackpot: every 100 ms it adds a
+/// twentieth of the climb, so a new value is reached in 2 s; a value below the one shown starts the
+/// count again from 0. It holds its target weakly and stops for good on `clearTimer`.
+class SlotCurrentJackpot final : public eng::Owner {
+public:
+    explicit SlotCurrentJackpot(eng::Label& txt);
+    explicit SlotCurrentJackpot(eng::Button& btn);
+
+    /// Follows the jackpot of `code` (compared as a whole) and aims at its value at once.
+    void setCode(const std::string& code);
+    void clearTimer();
+
+    [[nodiscard]] double currentJackpotMoney() const { return currentJackpotMoney_; }
+    [[nodiscard]] double totalJackpotMoney() const { return totalJackpotMoney_; }
+
+private:
+    void begin();
+    void aim();
+    void tick();
+    void show();
+
+    eng::WeakRef<eng::Label> txt_;
+    eng::WeakRef<eng::Button> btn_;
+    bool ktLabel_;
+    std::string code_;
+    double totalJackpotMoney_ = 0, currentJackpotMoney_ = 0, spaceCall_ = 0;
+    static constexpr int totalCal = 20;
+};
+
+} // namespace game
