@@ -71,7 +71,6 @@ Nimbo::~Nimbo() {
 
 void Nimbo::init() {
     auto& services = PlatformServices::getInstall();
-    services.page = options_.page;
     services.device = options_.device;
     readConfiguration();
     decidePlatform();

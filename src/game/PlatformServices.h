@@ -4,7 +4,6 @@
 #include "platform/Billing.h"
 #include "platform/Facebook.h"
 #include "platform/Net.h"
-#include "platform/Page.h"
 #include "platform/Store.h"
 
 #include <functional>

@@ -6,6 +6,8 @@
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/lobby/LobbyCreateTable.h"
+#include "game/view/lobby/LobbyVaoBan.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
@@ -103,8 +105,8 @@ void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
 void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
 void ControllScreenDialog::addSlotTop(int) { notBuilt("addSlotTop"); }
 void ControllScreenDialog::addSlotTambaHelp(const std::string&) { notBuilt("addSlotTambaHelp"); }
-void ControllScreenDialog::addCreateTableLobby() { notBuilt("addCreateTableLobby"); }
-void ControllScreenDialog::addVaoBan() { notBuilt("addVaoBan"); }
+void ControllScreenDialog::addCreateTableLobby() { open("create_table", eng::make<LobbyCreateTable>(), {}); }
+void ControllScreenDialog::addVaoBan() { open("vao_ban", eng::make<LobbyVaoBan>(), {}); }
 void ControllScreenDialog::addDialogMail() { notBuilt("addDialogMail"); }
 void ControllScreenDialog::addView(const std::string& url) {
     open("web_view", eng::make<AddWebView>(url), {.shadow = false, .scaled = false});

@@ -23,16 +23,16 @@ constexpr float kLoginFieldW = 380, kLoginFieldX = (DialogLogin::kWidth - kLogin
 constexpr float kUserY = 105, kPassY = 180, kButtonsY = 262, kFacebookY = 340, kForgotY = 418;
 constexpr float kLoginButtonW = 185, kLoginButtonH = 66, kLoginGap = 10;
 
-std::string text(std::string_view id) { return ControllLanguage::getInstall().getData(id); }
+std::string loginText(std::string_view id) { return ControllLanguage::getInstall().getData(id); }
 } // namespace
 
 DialogLogin::DialogLogin() {
-    PopupFrame::build(*this, kWidth, kHeight, eng::Markup::escape(text("47")));
+    PopupFrame::build(*this, kWidth, kHeight, eng::Markup::escape(loginText("47")));
 
-    user_ = PopupFrame::input(kLoginFieldW, "PopupIconUser", text("49"));
+    user_ = PopupFrame::input(kLoginFieldW, "PopupIconUser", loginText("49"));
     user_->setPosition(kLoginFieldX, kUserY);
     addChild(user_);
-    pass_ = PopupFrame::input(kLoginFieldW, "PopupIconPass", text("50"));
+    pass_ = PopupFrame::input(kLoginFieldW, "PopupIconPass", loginText("50"));
     pass_->setPassword(true);
     pass_->setPosition(kLoginFieldX, kPassY);
     addChild(pass_);
@@ -48,7 +48,7 @@ DialogLogin::DialogLogin() {
     });
 
     const float rowX = (kWidth - 2 * kLoginButtonW - kLoginGap) / 2;
-    register_ = Widgets::skinned("HomeBtn2", kLoginButtonW, kLoginButtonH, eng::unicode::toUpper(text("48")));
+    register_ = Widgets::skinned("HomeBtn2", kLoginButtonW, kLoginButtonH, eng::unicode::toUpper(loginText("48")));
     register_->setPosition(rowX, kButtonsY);
     addChild(register_);
     register_->onTriggered([this] {
@@ -58,7 +58,7 @@ DialogLogin::DialogLogin() {
         dispatch(CLOSE);
         ControllScreenDialog::getInstall().addRegister();
     });
-    login_ = Widgets::skinned("HomeBtn1", kLoginButtonW, kLoginButtonH, eng::unicode::toUpper(text("47")));
+    login_ = Widgets::skinned("HomeBtn1", kLoginButtonW, kLoginButtonH, eng::unicode::toUpper(loginText("47")));
     login_->setPosition(rowX + kLoginButtonW + kLoginGap, kButtonsY);
     addChild(login_);
     login_->onTriggered([this] {
@@ -74,7 +74,7 @@ DialogLogin::DialogLogin() {
     });
     forgot_ = eng::make<eng::Button>();
     auto forgotText = Widgets::label(20, 0x8F5010, eng::Align::Center, 0, 30, true);
-    forgotText->setMarkup(eng::Markup("<u>") + eng::Markup::escape(text("284")) + eng::Markup("</u>"));
+    forgotText->setMarkup(eng::Markup("<u>") + eng::Markup::escape(loginText("284")) + eng::Markup("</u>"));
     forgot_->setLabel(forgotText);
     forgot_->setPosition((kWidth - forgotText->width()) / 2, kForgotY);
     addChild(forgot_);
@@ -93,8 +93,8 @@ void DialogLogin::pressLogin() {
     cancelTimer(enterPress_);
     enterPress_ = 0;
     auto& dialogs = ControllDialog::getInstall();
-    if (user_->text().empty()) return dialogs.addMessErr(eng::Markup::escape(text("38")));
-    if (pass_->text().empty()) return dialogs.addMessErr(eng::Markup::escape(text("39")));
+    if (user_->text().empty()) return dialogs.addMessErr(eng::Markup::escape(loginText("38")));
+    if (pass_->text().empty()) return dialogs.addMessErr(eng::Markup::escape(loginText("39")));
     const eng::Json data = {{"username", user_->text()}, {"passwork", pass_->text()}};
     eng::Ref<DialogLogin> self(this);
     dispatch(CLOSE);

@@ -23,10 +23,12 @@ namespace game {
 namespace {
 constexpr float kFormX = 40, kFormFieldW = 360, kFormLabelH = 26, kFormFirstY = 96, kFormRowH = 96;
 constexpr float kFormButtonW = 172, kFormButtonH = 66, kFormButtonsY = 498;
-constexpr float kSideX = 420, kSideY = 104, kSideW = 315, kSideH = 400, kSideInset = 22;
-constexpr std::string_view kNoPhone = "Bạn chưa nhập số điện thoại. Bạn nên nhập đúng số điện thoại để nhận khuyến mại";
+constexpr float kRegisterSideX = 420, kRegisterSideY = 104, kRegisterSideW = 315, kRegisterSideH = 400,
+                kRegisterSideInset = 22;
+constexpr std::string_view kRegisterNoPhone =
+    "Bạn chưa nhập số điện thoại. Bạn nên nhập đúng số điện thoại để nhận khuyến mại";
 
-std::string words(std::string_view id) { return ControllLanguage::getInstall().getData(id); }
+std::string registerText(std::string_view id) { return ControllLanguage::getInstall().getData(id); }
 } // namespace
 
 eng::Ref<eng::TextInput> DialogRegister::field(float y, std::string_view label, std::string_view prompt) {
@@ -41,11 +43,11 @@ eng::Ref<eng::TextInput> DialogRegister::field(float y, std::string_view label, 
 }
 
 DialogRegister::DialogRegister() {
-    PopupFrame::build(*this, kWidth, kHeight, eng::Markup::escape(eng::unicode::toUpper(words("48"))));
-    user_ = field(kFormFirstY, words("45"), words("49"));
-    pass_ = field(kFormFirstY + kFormRowH, words("46"), words("50"));
+    PopupFrame::build(*this, kWidth, kHeight, eng::Markup::escape(eng::unicode::toUpper(registerText("48"))));
+    user_ = field(kFormFirstY, registerText("45"), registerText("49"));
+    pass_ = field(kFormFirstY + kFormRowH, registerText("46"), registerText("50"));
     pass_->setPassword(true);
-    repeat_ = field(kFormFirstY + 2 * kFormRowH, words("51"), words("51"));
+    repeat_ = field(kFormFirstY + 2 * kFormRowH, registerText("51"), registerText("51"));
     repeat_->setPassword(true);
     phone_ = field(kFormFirstY + 3 * kFormRowH, "Nhập số điện thoại", "Nhập số điện thoại");
     phone_->setRestrict("+0-9");
@@ -58,7 +60,7 @@ DialogRegister::DialogRegister() {
         enterPress_ = after(kEnterPressMs, [this] { pressRegister(); });
     });
 
-    register_ = Widgets::skinned("HomeBtn1", kFormButtonW, kFormButtonH, eng::unicode::toUpper(words("48")));
+    register_ = Widgets::skinned("HomeBtn1", kFormButtonW, kFormButtonH, eng::unicode::toUpper(registerText("48")));
     register_->setPosition(kFormX, kFormButtonsY);
     addChild(register_);
     register_->onTriggered([this] {
@@ -73,15 +75,15 @@ DialogRegister::DialogRegister() {
         pressFacebook();
     });
 
-    addChild<eng::Image>(getTexture("PopupBgPopup3"))->setPosition(kSideX, kSideY);
-    const float textW = kSideW - 2 * kSideInset;
+    addChild<eng::Image>(getTexture("PopupBgPopup3"))->setPosition(kRegisterSideX, kRegisterSideY);
+    const float textW = kRegisterSideW - 2 * kRegisterSideInset;
     auto invite = Widgets::label(22, 0x4D080F, eng::Align::Center, textW, 150);
     invite->field().setWordWrap(true);
-    invite->setText(words("162"));
-    invite->setPosition(kSideX + kSideInset, kSideY + 60);
+    invite->setText(registerText("162"));
+    invite->setPosition(kRegisterSideX + kRegisterSideInset, kRegisterSideY + 60);
     addChild(invite);
-    auto sideButton = Widgets::skinned("HomeBtn2", 220, kFormButtonH, words("161"));
-    sideButton->setPosition(kSideX + (kSideW - 220) / 2, kSideY + 222);
+    auto sideButton = Widgets::skinned("HomeBtn2", 220, kFormButtonH, registerText("161"));
+    sideButton->setPosition(kRegisterSideX + (kRegisterSideW - 220) / 2, kRegisterSideY + 222);
     addChild(sideButton);
     sideButton->onTriggered([this] {
         mainData.playSound("button_click");
@@ -89,8 +91,8 @@ DialogRegister::DialogRegister() {
     });
     auto promise = Widgets::label(24, 0x8F5010, eng::Align::Center, textW, 80, true);
     promise->field().setWordWrap(true);
-    promise->setText(words("163"));
-    promise->setPosition(kSideX + kSideInset, kSideY + 300);
+    promise->setText(registerText("163"));
+    promise->setPosition(kRegisterSideX + kRegisterSideInset, kRegisterSideY + 300);
     addChild(promise);
 }
 
@@ -104,10 +106,10 @@ void DialogRegister::pressRegister() {
     enterPress_ = 0;
     auto& dialogs = ControllDialog::getInstall();
     auto toast = [&](std::string_view message) { dialogs.addMessErr(eng::Markup::escape(message)); };
-    if (user_->text().empty()) return toast(words("38"));
-    if (pass_->text().empty()) return toast(words("39"));
-    if (pass_->text() != repeat_->text()) return toast(words("40"));
-    if (phone_->text().empty()) return toast(kNoPhone);
+    if (user_->text().empty()) return toast(registerText("38"));
+    if (pass_->text().empty()) return toast(registerText("39"));
+    if (pass_->text() != repeat_->text()) return toast(registerText("40"));
+    if (phone_->text().empty()) return toast(kRegisterNoPhone);
     const eng::Json data = {{"username", user_->text()}, {"passwork", pass_->text()}, {"mobile", phone_->text()}};
     eng::Ref<DialogRegister> self(this);
     EventGame::getInstall().PushEvent(EventGame::REGISTER_WITH_USER, data);

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr float kAvatarFrameX = 8, kAvatarFrameY = -4, kAvatarSize = 75, kAvatarFrame = 86;
+constexpr float kAvatarPicture = 108, kAvatarFrameX = 8, kAvatarFrameY = -4, kAvatarSize = 75, kAvatarFrame = 86;
 constexpr float kProfileX = 66, kProfileY = 44;
 constexpr float kNameX = 104, kNameY = 4, kNameW = 250, kNameH = 30;
 constexpr float kBonusX = 104, kBonusY = 36, kBonusW = 160, kBonusH = 38;
@@ -33,7 +33,7 @@ TopMenuInfoNew::TopMenuInfoNew() {
     auto face = eng::make<eng::Node>();
     face->addChild<eng::Image>(getTexture("SelectGameTopAvatar"));
     avatar_ = face->addChild<Avatar>();
-    avatar_->setScale(kAvatarSize / Avatar::kSize);
+    avatar_->setScale(kAvatarSize / kAvatarPicture);
     avatar_->setPosition((kAvatarFrame - kAvatarSize) / 2, (kAvatarFrame - kAvatarSize) / 2 - 1);
     auto avatarButton = addChild<eng::Button>(face);
     avatarButton->setPosition(kAvatarFrameX, kAvatarFrameY);
