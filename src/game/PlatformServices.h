@@ -11,10 +11,6 @@
 #include <memory>
 #include <string>
 
-namespace platform {
-class PageBridge;
-}
-
 namespace game {
 
 class DeviceServices;
