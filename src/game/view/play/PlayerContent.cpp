@@ -27,6 +27,8 @@ void PlayerContent::setMoneyWin(std::int64_t money) {
     badge_->setVisible(true);
     badge_->setY(kBadgeRest);
     badge_->setMoney(money);
+    // A new amount takes the rise over at once, so the old one cannot hide the badge.
+    killTweensOf(*badge_);
     tween(*badge_, kBadgeRise).y(kBadgeTop).onComplete([this] { badge_->setVisible(false); });
 }
 

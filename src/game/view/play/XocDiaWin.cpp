@@ -7,7 +7,9 @@ namespace game {
 
 namespace {
 constexpr float kBadgeCornerW = 45, kBadgeCornerH = 13;
-}
+constexpr float kBadgeTextSize = 18;
+constexpr std::uint32_t kBadgeTextColor = 0xFFD968;
+} // namespace
 
 XocDiaWin::XocDiaWin() {
     auto texture = getTexture("XDBgCongTien");
@@ -16,6 +18,11 @@ XocDiaWin::XocDiaWin() {
         texture, eng::Rect{kBadgeCornerW, kBadgeCornerH, tw - 2 * kBadgeCornerW, th - 2 * kBadgeCornerH}, kWidth,
         kHeight);
     label_ = ThemeGame::promptFactoryLoginCenter(kWidth, kHeight);
+    auto format = label_->field().format();
+    format.size = kBadgeTextSize;
+    format.bold = true;
+    format.color = eng::Color::rgb(kBadgeTextColor);
+    label_->field().setFormat(format);
     addChild(eng::Ref<eng::Node>(label_));
     setTouchable(false);
 }
