@@ -12,6 +12,8 @@
 #include "game/PlatformServices.h"
 #include "game/Splash.h"
 #include "game/controller/ControllLanguage.h"
+#include "game/controller/device/GoogleInapp.h"
+#include "game/controller/device/LoginFbMobile.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/http/ControllHttpServer.h"
 #include "game/log/Console.h"
@@ -68,6 +70,8 @@ Nimbo::~Nimbo() {
 }
 
 void Nimbo::init() {
+    auto& services = PlatformServices::getInstall();
+    services.device = options_.device;
     readConfiguration();
     decidePlatform();
     applyDeepLink();
@@ -111,8 +115,8 @@ void Nimbo::decidePlatform() {
     if (isPhone(asked)) {
         data.flatform = asked;
         data.isMobile = true;
-        // The Facebook and store billing bridges belong to later parts of the client.
-        Console::log("flatform " + asked + ": no Facebook or store billing bridge in this build");
+        LoginFbMobile::getInstall();
+        if (asked == ConfigFlatform::AND) GoogleInapp::getInstall();
     } else if (asked == ConfigFlatform::WEB || (page && page->available())) {
         data.flatform = std::string(ConfigFlatform::WEB);
         data.isMobile = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Context.h"
+#include "platform/Billing.h"
+#include "platform/Facebook.h"
 #include "platform/Net.h"
 #include "platform/Page.h"
 #include "platform/Store.h"
@@ -10,6 +12,8 @@
 #include <string>
 
 namespace game {
+
+class DeviceServices;
 
 /// What the machine gives the client, filled in by `main` (or a test) before the client starts.
 /// Anything left empty is absent: no HTTP, no keyring, stores that live only in memory. The services
@@ -21,8 +25,12 @@ struct PlatformServices {
     std::function<std::unique_ptr<platform::Store>(const std::string& name)> openStore;
     /// The game server's WebSocket client; without one every connection attempt fails at once.
     platform::WebSocket* webSocket = nullptr;
-    /// The hosting web page's scripts; none on the desktop.
+    /// The phone's Facebook and store billing, which the phone branches use; absent elsewhere.
+    platform::Facebook* facebook = nullptr;
+    platform::StoreBilling* billing = nullptr;
+    /// The hosting page's scripts (web build) and the device's services; set by `Nimbo` from its options.
     platform::PageBridge* page = nullptr;
+    DeviceServices* device = nullptr;
 
     static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
 };

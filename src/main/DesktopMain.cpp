@@ -3,10 +3,15 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/TextInputHost.h"
 #include "game/CommandLine.h"
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
+#include "game/controller/device/LocalBilling.h"
+#include "game/controller/device/LocalFacebook.h"
 #include "game/model/Settings.h"
+#include "platform/Clipboard.h"
 #include "platform/Page.h"
 #include "platform/Window.h"
 #include "platform/desktop/BeastWebSocket.h"
@@ -77,13 +82,20 @@ int main(int argc, char** argv) {
     platform::LibsecretStore keyring;
     auto page = platform::openPageBridge();
     DesktopDevice device;
+    // A phone branch on the desktop talks to local stand-ins of the phone's Facebook and store.
+    game::LocalFacebook facebook;
+    game::LocalBilling billing;
 
     eng::Context client;
+    client.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
+    client.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     game::Settings::getInstall() = settings;
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;
     services.secrets = &keyring;
     services.webSocket = &webSocket;
+    if (platformName == "and" || platformName == "ios") services.facebook = &facebook;
+    if (platformName == "and") services.billing = &billing;
     const auto folder = dataFolder();
     services.openStore = [folder](const std::string& name) -> std::unique_ptr<platform::Store> {
         return std::make_unique<platform::FileStore>(folder / (name + ".json"));

@@ -1,18 +1,15 @@
 #include "game/view/ControlTopMenu.h"
 
 #include "game/controller/event/EventGame.h"
-#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/topmenu/TopMenu.h"
 
 namespace game {
 
 namespace {
 constexpr float kHomeButtonX = 1116;
-/// The top bar, once it is built; until then the layer stays empty.
-using TopMenuFactory = eng::Ref<BaseScreen> (*)();
-constexpr TopMenuFactory kTopMenu = nullptr;
 } // namespace
 
 ControlTopMenu::ControlTopMenu() {
@@ -27,9 +24,9 @@ ControlTopMenu& ControlTopMenu::getInstall() { return layerInstance<ControlTopMe
 void ControlTopMenu::addTopMenu() {
     if (topMenu_) removeChild(topMenu_.get());
     topMenu_.reset();
-    if (!kTopMenu) return Console::log("addTopMenu: no top bar to show");
-    topMenu_ = kTopMenu();
-    barWidth_ = topMenu_->localBounds().width;
+    auto bar = eng::make<TopMenu>();
+    barWidth_ = bar->getWidth();
+    topMenu_ = bar;
     addChild(topMenu_);
     place();
 }

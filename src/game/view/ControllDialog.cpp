@@ -13,6 +13,7 @@
 #include "game/view/dialog/DialogThongBao.h"
 #include "game/view/dialog/DialogXacNhan.h"
 #include "game/view/dialog/MessageError.h"
+#include "game/view/login/DialogRegisterComplete.h"
 
 namespace game {
 
@@ -139,7 +140,7 @@ void ControllDialog::notBuilt(std::string_view operation) {
 void ControllDialog::addGetFreeWheel() { notBuilt("addGetFreeWheel"); }
 void ControllDialog::addChangeAvatar() { notBuilt("addChangeAvatar"); }
 void ControllDialog::addCapNhatSDT() { notBuilt("addCapNhatSDT"); }
-void ControllDialog::addRegisterComplete() { notBuilt("addRegisterComplete"); }
+void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }
 void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>&) { notBuilt("addDialogChatVevIdo"); }
 void ControllDialog::removeDialogChatVevIdo() {}
 

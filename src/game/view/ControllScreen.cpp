@@ -10,6 +10,9 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/Singleton.h"
+#include "game/view/home/ScreenSelectGame.h"
+#include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
 #include <algorithm>
 #include <string>
@@ -27,13 +30,23 @@ struct ScreenEntry {
     Bar bar;
 };
 
+template <class T>
+eng::Ref<BaseScreen> make() {
+    return eng::make<T>();
+}
+
 /// The screens of the names; "playing_screen" is chosen from kTables by the current game.
 constexpr ScreenEntry kScreens[] = {
-    {ConfigNameScreen::SELECT_GAME, nullptr, Bar::Show},      {ConfigNameScreen::LOBBY, nullptr, Bar::Show},
-    {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},          {ConfigNameScreen::DRAGON_TIGER, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide}, {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_VUVADAR, nullptr, Bar::Hide},     {ConfigNameScreen::SLOT_RIDIZEV, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},       {ConfigNameScreen::SLOT_Z23, nullptr, Bar::Hide},
+    {ConfigNameScreen::SELECT_GAME, make<ScreenSelectGame>, Bar::Show},
+    {ConfigNameScreen::LOBBY, make<ScreenLobby>, Bar::Show},
+    {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},
+    {ConfigNameScreen::DRAGON_TIGER, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide},
+    {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_VUVADAR, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_RIDIZEV, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_Z23, nullptr, Bar::Hide},
     {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},
 };
 
@@ -44,8 +57,12 @@ struct TableEntry {
 
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
-    {ConfigGameCode::BACAY, nullptr},    {ConfigGameCode::XOCDIA, nullptr}, {ConfigGameCode::TLMN, nullptr},
-    {ConfigGameCode::TLMNSOLO, nullptr}, {ConfigGameCode::PHOM, nullptr},   {ConfigGameCode::PHOMSOLO, nullptr},
+    {ConfigGameCode::BACAY, nullptr},
+    {ConfigGameCode::XOCDIA, nullptr},
+    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
+    {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
+    {ConfigGameCode::PHOM, nullptr},
+    {ConfigGameCode::PHOMSOLO, nullptr},
     {ConfigGameCode::MAUBINH, nullptr},
 };
 

@@ -6,6 +6,13 @@
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/lobby/LobbyCreateTable.h"
+#include "game/view/lobby/LobbyVaoBan.h"
+#include "game/view/login/DialogLogin.h"
+#include "game/view/login/DialogRegister.h"
+#include "game/view/login/ResetMatKhau.h"
+#include "game/view/web/AddWebView.h"
+#include "game/view/web/ScreenDialogHuongDan.h"
 
 #include <string>
 
@@ -88,9 +95,9 @@ void ControllScreenDialog::notBuilt(std::string_view operation) {
 
 // The kinds whose dialogs belong to later parts of the client; each opens through `open` once its
 // dialog exists.
-void ControllScreenDialog::addLogin() { notBuilt("addLogin"); }
-void ControllScreenDialog::addRegister() { notBuilt("addRegister"); }
-void ControllScreenDialog::addScreenHuongDan() { notBuilt("addScreenHuongDan"); }
+void ControllScreenDialog::addLogin() { open("login", eng::make<DialogLogin>(), {}); }
+void ControllScreenDialog::addRegister() { open("register", eng::make<DialogRegister>(), {}); }
+void ControllScreenDialog::addScreenHuongDan() { open("huong_dan", eng::make<ScreenDialogHuongDan>(), {}); }
 void ControllScreenDialog::addScreenCuaHang() { notBuilt("addScreenCuaHang"); }
 void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongTinCaNhan"); }
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
@@ -98,10 +105,13 @@ void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
 void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
 void ControllScreenDialog::addSlotTop(int) { notBuilt("addSlotTop"); }
 void ControllScreenDialog::addSlotTambaHelp(const std::string&) { notBuilt("addSlotTambaHelp"); }
-void ControllScreenDialog::addCreateTableLobby() { notBuilt("addCreateTableLobby"); }
-void ControllScreenDialog::addVaoBan() { notBuilt("addVaoBan"); }
+void ControllScreenDialog::addCreateTableLobby() { open("create_table", eng::make<LobbyCreateTable>(), {}); }
+void ControllScreenDialog::addVaoBan() { open("vao_ban", eng::make<LobbyVaoBan>(), {}); }
 void ControllScreenDialog::addDialogMail() { notBuilt("addDialogMail"); }
-void ControllScreenDialog::addView(const std::string&) { notBuilt("addView"); }
+void ControllScreenDialog::addView(const std::string& url) {
+    open("web_view", eng::make<AddWebView>(url), {.shadow = false, .scaled = false});
+    if (auto* viewer = shown("web_view")) viewer->setPosition(0, 0);
+}
 void ControllScreenDialog::addEventInGame() { notBuilt("addEventInGame"); }
 void ControllScreenDialog::addSoiCau(const eng::Json&) { notBuilt("addSoiCau"); }
 void ControllScreenDialog::addTopVevIdoKavo() { notBuilt("addTopVevIdoKavo"); }
@@ -116,7 +126,9 @@ void ControllScreenDialog::addXacThucCKViz(const Agency&) { notBuilt("addXacThuc
 void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
 void ControllScreenDialog::addEventTop(const DataEvent&) { notBuilt("addEventTop"); }
 void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); }
-void ControllScreenDialog::addResetPassWord() { notBuilt("addResetPassWord"); }
+void ControllScreenDialog::addResetPassWord() {
+    open("reset_password", eng::make<ResetMatKhau>(), {.layer = 2, .scaled = false});
+}
 void ControllScreenDialog::addXacThucKH(const eng::Json&) { notBuilt("addXacThucKH"); }
 void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
 void ControllScreenDialog::addGiaoDichViz() { notBuilt("addGiaoDichViz"); }

@@ -51,9 +51,11 @@ void SendGetSmsChargingMoneyRate::onDocument(const eng::Json& document) {
 }
 
 void SendClientGetLast5GlobalTexts::onDocument(const eng::Json& document) {
+    // An answer without its list is no answer: the ticker keeps its text and asks no more.
     eng::JsonView lines = eng::JsonView(document)["lines"];
+    if (!lines.isArray()) return;
     eng::Json data = eng::Json::object();
-    data["lines"] = lines.isArray() ? lines.raw() : eng::Json::array();
+    data["lines"] = lines.raw();
     dispatch(COMPLETE, std::move(data));
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/controller/logic/CardFace.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace game {
+
+/// The card rules of the card tables: static operations on lists of cards, which return new lists
+/// and change neither their arguments nor the cards. A card is a `CardFace` or anything that leads
+/// to one through `->face()` (the card widgets). They decide nothing about play.
+class ControlCard {
+public:
+    /// The hand in a new order: type 0 by suit and then value, type 1 by value and then suit, both
+    /// ascending; any other type keeps the given order.
+    template <class Card>
+    static std::vector<Card> sortCard(const std::vector<Card>& arrCard, int type = 0) {
+        std::vector<std::size_t> order(arrCard.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        if (type == 0 || type == 1)
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                const CardFace& x = faceOf(arrCard[a]);
+                const CardFace& y = faceOf(arrCard[b]);
+                return type == 0 ? std::pair(x.suit, x.value) < std::pair(y.suit, y.value)
+                                 : std::pair(x.value, x.suit) < std::pair(y.value, y.suit);
+            });
+        std::vector<Card> out;
+        out.reserve(arrCard.size());
+        for (std::size_t i : order) out.push_back(arrCard[i]);
+        return out;
+    }
+
+    static const CardFace& faceOf(const CardFace& card) { return card; }
+    template <class Card>
+    static const CardFace& faceOf(const Card& card) {
+        return card->face();
+    }
+};
+
+} // namespace game

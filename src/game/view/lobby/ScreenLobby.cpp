@@ -1,0 +1,45 @@
+#include "game/view/lobby/ScreenLobby.h"
+
+#include "engine/display/Image.h"
+#include "game/controller/event/EventGame.h"
+#include "game/view/ControllLoading.h"
+#include "game/view/ScreenSize.h"
+#include "game/view/lobby/ControllLobby.h"
+#include "game/view/lobby/LobbyCore.h"
+
+namespace game {
+
+ScreenLobby::ScreenLobby() : controller_(eng::make<ControllLobby>()) { baseController = controller_; }
+
+ScreenLobby::~ScreenLobby() = default;
+
+void ScreenLobby::_addToStage() {
+    listen(EventGame::getInstall(), EventGame::RESIZE, &ScreenLobby::layout);
+    onCompleteResource();
+}
+
+void ScreenLobby::onCompleteResource() {
+    if (core_) return;
+    // The controller first, so that both lists are asked for before the view listens for them.
+    addChild(controller_);
+    background_ = addChild<eng::Image>(getTextureByName("BGHome"));
+    core_ = addChild<LobbyCore>();
+    layout();
+    ControllLoading::getInstall().hideLoading();
+}
+
+void ScreenLobby::_removeFromStage() {
+    removeChild(controller_.get());
+    unlisten(EventGame::getInstall(), EventGame::RESIZE, &ScreenLobby::layout);
+}
+
+void ScreenLobby::layout() {
+    if (!core_) return;
+    const auto& size = ScreenSize::getInstall();
+    scaleMvMax(*background_);
+    background_->setPosition((size.width - background_->width()) / 2, (size.height - background_->height()) / 2);
+    scaleMvMin(*core_);
+    core_->setPosition((size.width - 1136 * core_->scaleX()) / 2, 0);
+}
+
+} // namespace game

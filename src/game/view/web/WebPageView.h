@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/view/BaseScreen.h"
+#include "game/view/web/WebPageDocument.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class ScrollContainer;
+}
+
+namespace game {
+
+/// A web page inside the client: it fetches an address over HTTP and shows its headings,
+/// paragraphs, lists, tables and pictures in a scrolling column of `width` × `height`, in dark
+/// text for a paper panel. Pictures load over http(s) only, with the asset store's caps. Each `load`
+/// replaces the page; the fetch ends with the view.
+class WebPageView final : public BaseScreen {
+public:
+    WebPageView(float width, float height);
+    ~WebPageView() override;
+
+    void load(const std::string& url);
+    /// Shows a page's text as if it had been fetched from `url`.
+    void show(const std::string& url, std::string_view html);
+
+    [[nodiscard]] const std::string& url() const { return url_; }
+    [[nodiscard]] const WebPageDocument& document() const { return document_; }
+    [[nodiscard]] eng::ScrollContainer& scroller() const { return *scroll_; }
+    [[nodiscard]] bool loading() const { return request_ != 0; }
+
+private:
+    void addBlock(const WebPageDocument::Block& block);
+    void addRow(const WebPageDocument::Block& block);
+    void addPicture(const WebPageDocument::Block& block);
+    void showNotice(std::string_view text);
+    void cancel();
+
+    float width_, height_;
+    std::string url_;
+    WebPageDocument document_;
+    eng::Ref<eng::ScrollContainer> scroll_;
+    std::uint64_t request_ = 0;
+};
+
+} // namespace game
