@@ -208,6 +208,7 @@ TEST_F(TienLenClient, AFinishDuringTheDealWaitsForIt) {
 }
 
 TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
+    dealt(); // during a hand the close only marks the seat; between hands it leaves at once
     TLMNCore& t = *table();
     t.closeButton().dispatch(eng::events::TRIGGERED);
     client.pump(100);
