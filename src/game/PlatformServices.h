@@ -4,15 +4,12 @@
 #include "platform/Billing.h"
 #include "platform/Facebook.h"
 #include "platform/Net.h"
+#include "platform/Page.h"
 #include "platform/Store.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace platform {
-class PageBridge;
-}
 
 namespace game {
 

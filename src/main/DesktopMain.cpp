@@ -73,8 +73,6 @@ int main(int argc, char** argv) {
     if (!window) return fail(error);
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return fail(error);
-    context.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
-    context.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     std::string note;
     auto audio = platform::openAudio(note);
     if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());
@@ -89,6 +87,8 @@ int main(int argc, char** argv) {
     game::LocalBilling billing;
 
     eng::Context client;
+    client.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
+    client.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     game::Settings::getInstall() = settings;
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;

@@ -182,6 +182,55 @@ TEST(Painter, BatchesBlendsAndCulls) {
     EXPECT_EQ(rec.draws()[0].blend, Blend::Normal);
 }
 
+TEST(Painter, RotatedFramesAreDrawnUpright) {
+    // A 20x40 region stored a quarter turn clockwise shows 40x20 upright: its upright top-left is
+    // the stored top-right. A trimmed one keeps its margin, a part of it and a sub-texture pick the
+    // same texels as they would upright.
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    auto page = make<TextureData>(&rec, rec.createTexture(100, 100, nullptr, true), 100, 100, false);
+    struct Case {
+        Ref<Texture> texture;
+        std::optional<Rect> part;
+        Rect placed;                // where the stored pixels land, upright
+        Point topLeft, bottomRight; // their texels, in pixels of the page
+    } cases[] = {
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true), {}, {0, 0, 40, 20}, {30, 20}, {10, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, false), {}, {0, 0, 20, 40}, {10, 20}, {30, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 2, Rect{-2, -4, 44, 28}, true),
+         {},
+         {1, 2, 20, 10},
+         {30, 20},
+         {10, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true),
+         Rect{10, 5, 30, 15},
+         {0, 0, 30, 15},
+         {25, 30},
+         {10, 60}},
+        {Texture::sub(make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true), {10, 5, 30, 15}),
+         {},
+         {0, 0, 30, 15},
+         {25, 30},
+         {10, 60}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        auto image = h.stage().addChild<Image>(c.texture);
+        if (c.part) image->setRegion(*c.part);
+        h.draw();
+        image->setVisible(false);
+        ASSERT_EQ(rec.draws().size(), 1u) << i;
+        const auto& v = rec.draws()[0].vertices;
+        ASSERT_EQ(v.size(), 4u) << i;
+        EXPECT_EQ((Rect{v[0].x, v[0].y, v[3].x - v[0].x, v[3].y - v[0].y}), c.placed) << i;
+        EXPECT_FLOAT_EQ(v[0].u * 100, c.topLeft.x) << i;
+        EXPECT_FLOAT_EQ(v[0].v * 100, c.topLeft.y) << i;
+        EXPECT_FLOAT_EQ(v[3].u * 100, c.bottomRight.x) << i;
+        EXPECT_FLOAT_EQ(v[3].v * 100, c.bottomRight.y) << i;
+    }
+}
+
 TEST(Painter, MasksClipAndNest) {
     Context ctx;
     Headless h(200, 200);

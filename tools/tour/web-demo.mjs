@@ -5,26 +5,13 @@
 // No console error is allowed. Saves build/tour/web-demo*.png.
 // usage: node tools/tour/web-demo.mjs [SITE_FOLDER]
 import { chromium } from 'playwright-core';
-import { existsSync, mkdirSync, statSync } from 'node:fs';
-import path from 'node:path';
+import { mkdirSync, statSync } from 'node:fs';
 import { serve } from '../web/serve.mjs';
+import { findChromium, flags, launchWithWebGL, waitLine } from './web-common.mjs';
 
 const site = process.argv[2] || 'build/web/www';
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
-
-function findChromium() {
-    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            const file = path.join(dir, name);
-            if (existsSync(file)) return file;
-        }
-    }
-    throw new Error('chromium is not on PATH: run tools/install web');
-}
-
-const flags = ['--disable-quic', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run'];
 
 let failures = 0, passes = 0;
 function check(ok, what) {
@@ -42,30 +29,6 @@ async function open(browser, url, lines, errors) {
     page.on('pageerror', (e) => errors.push(String(e)));
     await page.goto(url);
     return page;
-}
-
-async function waitLine(lines, pattern, ms = 15000) {
-    const start = Date.now();
-    for (;;) {
-        const hit = lines.find((l) => pattern.test(l));
-        if (hit) return hit;
-        if (Date.now() - start > ms) return null;
-        await new Promise((r) => setTimeout(r, 50));
-    }
-}
-
-/// Chromium with WebGL: on the system's GL through EGL where that works, else on its own software
-/// rasteriser.
-async function launchWithWebGL(executablePath) {
-    for (const gl of [['--use-angle=gl-egl', '--ignore-gpu-blocklist'], ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']]) {
-        const browser = await chromium.launch({ executablePath, args: [...flags, ...gl] });
-        const page = await browser.newPage();
-        const webgl = await page.evaluate(() => !!document.createElement('canvas').getContext('webgl'));
-        await page.close();
-        if (webgl) return browser;
-        await browser.close();
-    }
-    throw new Error('Chromium gives no WebGL here');
 }
 
 const { server, url } = await serve(site, 0);

@@ -88,12 +88,14 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     game::GameData phom;
     phom.game_code = "phom";
     data.currentGameData = phom;
+    data.gameData.clear(); // a catalogue without these games
+    const auto* before = screens.currentScreen();
     for (const char* code : {"tienlen", "dov", "nap_tien"}) {
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
         EXPECT_EQ(data.currentGameData->game_code, "phom") << code; // never another game's lobby
-        EXPECT_EQ(screens.currentScreen(), nullptr);
+        EXPECT_EQ(screens.currentScreen(), before) << code;
     }
     loading.showLoading();
     screens.changeScreenWithGameCode("poker"); // no route at all: nothing changes

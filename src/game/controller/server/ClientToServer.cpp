@@ -106,7 +106,8 @@ void ClientToServer::handleWebSocketMessage(const std::string& text) {
     if (!method.empty()) {
         applyPush(method, view["data"]);
     } else if (view["success"].isBool() && view["success"].boolean()) {
-        if (view["callId"].str() == kJackpotCallId) {
+        // Only the text "45": the server writes identifiers as text, and a number is some other reply.
+        if (view["callId"].isString() && view["callId"].str() == kJackpotCallId) {
             auto& data = MainData::getInstall();
             data.objJackPot = view["data"].raw();
             EventGame::getInstall().PushEvent(EventGame::CHANG_JACKPOT_GAME, data.objJackPot);
