@@ -208,7 +208,7 @@ TEST_F(TienLenClient, AFinishDuringTheDealWaitsForIt) {
 }
 
 TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
-    dealt(); // during a hand the close only marks the seat; between hands it leaves at once
+    client.pump(6'100); // in a hand, so that the leave waits for its end
     TLMNCore& t = *table();
     t.closeButton().dispatch(eng::events::TRIGGERED);
     client.pump(100);
@@ -229,4 +229,8 @@ TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
     EXPECT_FALSE(view->visible());
     EXPECT_FALSE(view->plContent->leaveShown()) << "the next player at the seat starts unmarked";
     EXPECT_FALSE(t.players().contains(other));
+
+    client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", me()}}}}}});
+    EXPECT_EQ(table(), nullptr) << "the own leave takes the player to the lobby";
+    EXPECT_EQ(MainData::getInstall().nameScreen, ConfigNameScreen::LOBBY);
 }
