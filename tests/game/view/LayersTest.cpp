@@ -88,12 +88,13 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     game::GameData phom;
     phom.game_code = "phom";
     data.currentGameData = phom;
+    const auto* home = screens.currentScreen();
     for (const char* code : {"tienlen", "dov", "nap_tien"}) {
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
         EXPECT_EQ(data.currentGameData->game_code, "phom") << code; // never another game's lobby
-        EXPECT_EQ(screens.currentScreen(), nullptr);
+        EXPECT_EQ(screens.currentScreen(), home);
     }
     loading.showLoading();
     screens.changeScreenWithGameCode("poker"); // no route at all: nothing changes
@@ -114,7 +115,8 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     auto& data = MainData::getInstall();
     layer.menu().dispatch(game::ScreenMiniMenu::TAI_XIU);
     EXPECT_EQ(data.nameScreenAfterLogin, "vevido");
-    EXPECT_TRUE(client.logged("addLogin"));
+    EXPECT_NE(ControllScreenDialog::getInstall().shown("login"), nullptr);
+    ControllScreenDialog::getInstall().removeAll();
 
     // A move of 6 pixels is a drag on the desktop and not on a phone.
     for (const char* flatform : {"desktop", "and"}) {

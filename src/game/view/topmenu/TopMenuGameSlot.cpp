@@ -13,7 +13,8 @@
 namespace game {
 
 namespace {
-constexpr float kSlotAvatarPicture = 108, kSlotAvatar = 50, kSlotAvatarX = 10, kSlotAvatarY = 7, kSlotTextX = 70, kSlotTextH = 28;
+constexpr float kSlotAvatarPicture = 108, kSlotAvatar = 50, kSlotAvatarX = 10, kSlotAvatarY = 7, kSlotTextX = 70,
+                kSlotTextH = 28;
 constexpr float kSlotNameW = 160, kSlotMoneyX = 240, kSlotMoneyW = 120, kSlotTestMoneyX = 370, kSlotAddX = 510,
                 kSlotAddY = 14;
 constexpr std::uint32_t kSlotGold = 0xFFD968, kSlotSilver = 0xE8E8F0;
