@@ -110,6 +110,28 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     EXPECT_FALSE(below->phases.empty());
 }
 
+TEST(Touch, PositionsAndMovementsInAnyNodesSpace) {
+    Context ctx;
+    Headless h;
+    auto board = h.stage().addChild<Node>();
+    board->setName("board");
+    board->setPosition(50, 50);
+    board->setScale(2);
+    auto cell = board->addChild<Quad>(100, 100);
+    std::vector<Touch> heard;
+    cell->onTouch([&](const Touch& t) { heard.push_back(t); });
+    h.press({60, 60});
+    h.move({80, 70});
+    ASSERT_EQ(heard.size(), 2u);
+    const Touch& moved = heard[1];
+    EXPECT_EQ(moved.phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.location(board.get()), (Point{15, 10}));
+    EXPECT_EQ(moved.movement(board.get()), (Point{10, 5}));
+    EXPECT_EQ(moved.location(&h.stage()), (Point{80, 70}));
+    EXPECT_EQ(moved.movement(cell.get()), (Point{10, 5}));
+    EXPECT_EQ(h.find("board"), board.get());
+}
+
 TEST(Touch, HoverAndRemovalClearsPressAndHover) {
     Context ctx;
     Headless h;
