@@ -1,8 +1,8 @@
 #include "Tour.h"
 
 #include "game/PlatformServices.h"
-#include "game/controller/server/ClientToServer.h"
 #include "game/controller/event/EventGame.h"
+#include "game/controller/server/ClientToServer.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
