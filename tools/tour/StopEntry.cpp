@@ -76,44 +76,44 @@ void openLogin(Tour& t) {
     t.expect(popup<game::DialogLogin>("login") != nullptr, "the login button opens the login dialog");
 }
 
-RegisterStop homeStop(
-    {"home",
-     {
-         [](Tour& t) {
-             startHome(t);
-             t.wait(2500);
-             auto* core = home();
-             if (!core) return;
-             t.expect(core->tileRow().content().numChildren() == 10 - 1 + 1, "tab 0 shows every tile");
-             t.expect(core->jackpotRow(0).visible() && !core->jackpotRow(0).amount().empty(),
-                      "the largest jackpot leads the list");
-             t.expect(!bar()->ticker().text().empty(), "the ticker has the service's texts without a login");
-             t.save("tiles");
-         },
-         [](Tour& t) {
-             auto* core = home();
-             if (!core) return;
-             t.tap(core->tab(3));
-             t.expect(core->typeTab() == "3", "a tab is chosen by a tap");
-             t.expect(core->tileRow().content().numChildren() == 3, "the house's tab shows its three entries");
-             t.save("house");
-             t.drag({900, 350}, {400, 350});
-             t.wait(500);
-             t.save("house-scrolled");
-         },
-         [](Tour& t) {
-             auto* core = home();
-             if (!core) return;
-             t.tap(core->tab(2));
-             auto* tile = showTile(t, "maubinh");
-             t.expect(tile != nullptr, "the players' tab shows Mậu Binh");
-             if (tile) t.tap(*tile);
-             t.expect(game::MainData::getInstall().nameScreenAfterLogin == "maubinh",
-                      "a tile tapped while logged out is remembered");
-             t.expect(popup<game::DialogLogin>("login") != nullptr, "and asks for a login");
-             t.save("tile-asks-login");
-         },
-     }});
+RegisterStop
+    homeStop({"home",
+              {
+                  [](Tour& t) {
+                      startHome(t);
+                      t.wait(2500);
+                      auto* core = home();
+                      if (!core) return;
+                      t.expect(core->tileRow().content().numChildren() == 10 - 1 + 1, "tab 0 shows every tile");
+                      t.expect(core->jackpotRow(0).visible() && !core->jackpotRow(0).amount().empty(),
+                               "the largest jackpot leads the list");
+                      t.expect(!bar()->ticker().text().empty(), "the ticker has the service's texts without a login");
+                      t.save("tiles");
+                  },
+                  [](Tour& t) {
+                      auto* core = home();
+                      if (!core) return;
+                      t.tap(core->tab(3));
+                      t.expect(core->typeTab() == "3", "a tab is chosen by a tap");
+                      t.expect(core->tileRow().content().numChildren() == 3, "the house's tab shows its three entries");
+                      t.save("house");
+                      t.drag({900, 350}, {400, 350});
+                      t.wait(500);
+                      t.save("house-scrolled");
+                  },
+                  [](Tour& t) {
+                      auto* core = home();
+                      if (!core) return;
+                      t.tap(core->tab(2));
+                      auto* tile = showTile(t, "maubinh");
+                      t.expect(tile != nullptr, "the players' tab shows Mậu Binh");
+                      if (tile) t.tap(*tile);
+                      t.expect(game::MainData::getInstall().nameScreenAfterLogin == "maubinh",
+                               "a tile tapped while logged out is remembered");
+                      t.expect(popup<game::DialogLogin>("login") != nullptr, "and asks for a login");
+                      t.save("tile-asks-login");
+                  },
+              }});
 
 RegisterStop loginStop(
     {"login",
@@ -227,29 +227,29 @@ RegisterStop lobbyStop(
          },
      }});
 
-RegisterStop guideStop(
-    {"guide",
-     {
-         [](Tour& t) {
-             startHome(t);
-             if (auto* core = home()) t.tap(core->guideButton());
-             t.wait(500);
-             auto* guide = popup<game::ScreenDialogHuongDan>("huong_dan");
-             t.expect(guide && !guide->page().document().blocks.empty(), "the guide shows its page");
-             t.save("page");
-         },
-         [](Tour& t) {
-             auto* guide = popup<game::ScreenDialogHuongDan>("huong_dan");
-             if (!guide) return;
-             t.expect(!guide->tab(0).enabled(), "the first tab is chosen");
-             t.tap(guide->tab(1));
-             t.wait(500);
-             t.expect(!guide->tab(1).enabled() && guide->tab(0).enabled(), "the second tab takes its place");
-             t.drag({570, 450}, {570, 250});
-             t.wait(300);
-             t.save("questions");
-         },
-     }});
+RegisterStop guideStop({"guide",
+                        {
+                            [](Tour& t) {
+                                startHome(t);
+                                if (auto* core = home()) t.tap(core->guideButton());
+                                t.wait(500);
+                                auto* guide = popup<game::ScreenDialogHuongDan>("huong_dan");
+                                t.expect(guide && !guide->page().document().blocks.empty(), "the guide shows its page");
+                                t.save("page");
+                            },
+                            [](Tour& t) {
+                                auto* guide = popup<game::ScreenDialogHuongDan>("huong_dan");
+                                if (!guide) return;
+                                t.expect(!guide->tab(0).enabled(), "the first tab is chosen");
+                                t.tap(guide->tab(1));
+                                t.wait(500);
+                                t.expect(!guide->tab(1).enabled() && guide->tab(0).enabled(),
+                                         "the second tab takes its place");
+                                t.drag({570, 450}, {570, 250});
+                                t.wait(300);
+                                t.save("questions");
+                            },
+                        }});
 
 } // namespace
 } // namespace tour

@@ -88,6 +88,7 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     game::GameData phom;
     phom.game_code = "phom";
     data.currentGameData = phom;
+    data.gameData.clear(); // as if the catalogue had not come
     const auto* home = screens.currentScreen();
     for (const char* code : {"tienlen", "dov", "nap_tien"}) {
         loading.showLoading();
