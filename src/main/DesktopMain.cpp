@@ -3,12 +3,15 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/TextInputHost.h"
 #include "game/CommandLine.h"
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
 #include "game/controller/device/LocalBilling.h"
 #include "game/controller/device/LocalFacebook.h"
 #include "game/model/Settings.h"
+#include "platform/Clipboard.h"
 #include "platform/Page.h"
 #include "platform/Window.h"
 #include "platform/desktop/BeastWebSocket.h"
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
     game::LocalBilling billing;
 
     eng::Context client;
+    client.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
+    client.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     game::Settings::getInstall() = settings;
     auto& services = game::PlatformServices::getInstall();
     services.http = &http;

@@ -1,10 +1,12 @@
 #include "engine/app/FrameTimer.h"
 #include "engine/app/Headless.h"
 #include "engine/core/Context.h"
+#include "engine/display/FanMesh.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/NineSlice.h"
+#include "engine/display/Polyline.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TiltContainer.h"
@@ -108,6 +110,28 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     EXPECT_FALSE(below->phases.empty());
 }
 
+TEST(Touch, PositionsAndMovementsInAnyNodesSpace) {
+    Context ctx;
+    Headless h;
+    auto board = h.stage().addChild<Node>();
+    board->setName("board");
+    board->setPosition(50, 50);
+    board->setScale(2);
+    auto cell = board->addChild<Quad>(100, 100);
+    std::vector<Touch> heard;
+    cell->onTouch([&](const Touch& t) { heard.push_back(t); });
+    h.press({60, 60});
+    h.move({80, 70});
+    ASSERT_EQ(heard.size(), 2u);
+    const Touch& moved = heard[1];
+    EXPECT_EQ(moved.phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.location(board.get()), (Point{15, 10}));
+    EXPECT_EQ(moved.movement(board.get()), (Point{10, 5}));
+    EXPECT_EQ(moved.location(&h.stage()), (Point{80, 70}));
+    EXPECT_EQ(moved.movement(cell.get()), (Point{10, 5}));
+    EXPECT_EQ(h.find("board"), board.get());
+}
+
 TEST(Touch, HoverAndRemovalClearsPressAndHover) {
     Context ctx;
     Headless h;
@@ -182,6 +206,55 @@ TEST(Painter, BatchesBlendsAndCulls) {
     EXPECT_EQ(rec.draws()[0].blend, Blend::Normal);
 }
 
+TEST(Painter, RotatedFramesAreDrawnUpright) {
+    // A 20x40 region stored a quarter turn clockwise shows 40x20 upright: its upright top-left is
+    // the stored top-right. A trimmed one keeps its margin, a part of it and a sub-texture pick the
+    // same texels as they would upright.
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    auto page = make<TextureData>(&rec, rec.createTexture(100, 100, nullptr, true), 100, 100, false);
+    struct Case {
+        Ref<Texture> texture;
+        std::optional<Rect> part;
+        Rect placed;                // where the stored pixels land, upright
+        Point topLeft, bottomRight; // their texels, in pixels of the page
+    } cases[] = {
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true), {}, {0, 0, 40, 20}, {30, 20}, {10, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, false), {}, {0, 0, 20, 40}, {10, 20}, {30, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 2, Rect{-2, -4, 44, 28}, true),
+         {},
+         {1, 2, 20, 10},
+         {30, 20},
+         {10, 60}},
+        {make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true),
+         Rect{10, 5, 30, 15},
+         {0, 0, 30, 15},
+         {25, 30},
+         {10, 60}},
+        {Texture::sub(make<Texture>(page, Rect{10, 20, 20, 40}, 1, Rect{}, true), {10, 5, 30, 15}),
+         {},
+         {0, 0, 30, 15},
+         {25, 30},
+         {10, 60}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        auto image = h.stage().addChild<Image>(c.texture);
+        if (c.part) image->setRegion(*c.part);
+        h.draw();
+        image->setVisible(false);
+        ASSERT_EQ(rec.draws().size(), 1u) << i;
+        const auto& v = rec.draws()[0].vertices;
+        ASSERT_EQ(v.size(), 4u) << i;
+        EXPECT_EQ((Rect{v[0].x, v[0].y, v[3].x - v[0].x, v[3].y - v[0].y}), c.placed) << i;
+        EXPECT_FLOAT_EQ(v[0].u * 100, c.topLeft.x) << i;
+        EXPECT_FLOAT_EQ(v[0].v * 100, c.topLeft.y) << i;
+        EXPECT_FLOAT_EQ(v[3].u * 100, c.bottomRight.x) << i;
+        EXPECT_FLOAT_EQ(v[3].v * 100, c.bottomRight.y) << i;
+    }
+}
+
 TEST(Painter, MasksClipAndNest) {
     Context ctx;
     Headless h(200, 200);
@@ -211,6 +284,49 @@ TEST(Painter, MasksClipAndNest) {
     EXPECT_EQ(rec.draws().size(), 3u);
     EXPECT_FALSE(round->mask()->contains({31, 1}));
     EXPECT_EQ(rec.draws()[0].vertices[0].color >> 24, 102u); // the threshold, as the vertex alpha
+}
+
+TEST(Shapes, LinesMeshesAndImagesWithoutOrWithSwappedTextures) {
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    // Two segments 4 wide, each reaching past its ends by half the width, the second in the last colour.
+    const Color red = Color::rgb(0xFF0000), blue = Color::rgb(0x0000FF);
+    auto line = h.stage().addChild<Polyline>(std::vector<Point>{{10, 10}, {30, 10}, {30, 50}}, 4.f,
+                                             std::vector<Color>{red, blue});
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    const auto& v = rec.draws()[0].vertices;
+    ASSERT_EQ(v.size(), 8u);
+    float left = 1e9f, top = 1e9f;
+    for (int i = 0; i < 4; ++i) left = std::min(left, v[i].x), top = std::min(top, v[i].y);
+    EXPECT_FLOAT_EQ(left, 8);
+    EXPECT_FLOAT_EQ(top, 8);
+    EXPECT_EQ(v[0].color, 0xff0000ffu);
+    EXPECT_EQ(v[4].color, 0xffff0000u);
+    line->removeFromParent();
+
+    // A half disc of one colour: a fan of its segments, as wide as the disc and half as high.
+    auto half = FanMesh::sector(20, 0, std::numbers::pi_v<float>, blue, 8);
+    h.stage().addChild(Ref<Node>(half));
+    EXPECT_NEAR(half->width(), 40, 0.01);
+    EXPECT_NEAR(half->height(), 20, 0.01);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    EXPECT_EQ(rec.draws()[0].indices.size(), 8u * 3);
+    half->removeFromParent();
+
+    // No texture draws nothing; a swapped one takes its size unless told to keep the old.
+    auto image = h.stage().addChild<Image>();
+    h.draw();
+    EXPECT_TRUE(rec.draws().empty());
+    image->setTexture(texture(rec, 30, 20));
+    EXPECT_EQ(image->width(), 30);
+    image->setTexture(texture(rec, 8, 8), false);
+    EXPECT_EQ(image->width(), 30);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    EXPECT_FLOAT_EQ(rec.draws()[0].vertices[3].x, 30) << "stretched over the kept size";
 }
 
 TEST(NineSlice, CornersKeepTheirSizeAndAFlatCentreStretches) {

@@ -1,4 +1,11 @@
 #include "platform/gl/GlesBackend.h"
+#include "engine/core/Context.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Painter.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "platform/Window.h"
 
 #include <SDL.h>
@@ -268,6 +275,33 @@ TEST_F(GlesBackendTest, SteadyFrameAllocatesNothing) {
     // Fifty draws in one state become one.
     EXPECT_LT(firstCalls, 30);
     backend_->releaseTexture(texture);
+}
+
+TEST_F(GlesBackendTest, SteadyFrameOfATreeAllocatesNothingInTheRenderer) {
+    // Pictures opaque and not, a moving sprite, text whose glyphs are cached, a scissor and a stencil
+    // mask: once a frame of them has been drawn, the painter, glyph atlas and back end reuse what
+    // they have.
+    eng::Context ctx;
+    std::vector<std::uint8_t> rgba(64 * 64 * 4, 255);
+    auto page = eng::make<eng::TextureData>(backend_, backend_->createTexture(64, 64, rgba.data(), true), 64, 64, true);
+    auto picture = eng::make<eng::Texture>(page, eng::Rect{0, 0, 64, 64});
+    auto stage = eng::make<eng::Stage>(float(kWidth), float(kHeight));
+    stage->addChild<eng::Image>(picture)->resize(kWidth, kHeight);
+    auto sprite = stage->addChild<eng::Image>(eng::Texture::sub(picture, {0, 0, 16, 16}));
+    sprite->setAlpha(0.5f);
+    auto clipped = stage->addChild<eng::Node>();
+    clipped->setMask(eng::Mask::rectangle({0, 0, 80, 60}));
+    clipped->addChild<eng::TextField>(eng::TextFormat{.size = 14})->setText("Player 7: 1000137");
+    auto round = stage->addChild<eng::Node>();
+    round->setMask(eng::Mask::circle({100, 60}, 20));
+    round->addChild<eng::Quad>(160, 120);
+    eng::Painter painter(*backend_);
+    for (int frame = 0; frame < 2; ++frame) stage->renderFrame(painter, kWidth, kHeight, 1);
+    const long before = gAllocations;
+    sprite->setPosition(30, 20);
+    stage->renderFrame(painter, kWidth, kHeight, 1);
+    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_GT(painter.shapes(), 10);
 }
 
 } // namespace

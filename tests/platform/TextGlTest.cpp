@@ -72,6 +72,9 @@ void buildSheet(Stage& stage) {
                              "<font color=\"#66FFFF\" size=\"18\">cỡ 18</font>")("Viettel", "10.000", "8.000",
                                                                                  "NAP <b>vi</b> {0}", "9029"));
     add(markup);
+    auto marks = make<TextField>(TextFormat{.size = 30});
+    marks->setText("Dấu rời: x\xcc\x81 q\xcc\xa3 X\xcc\x81\xcc\xa3 b\xcc\x83\xcc\x81 ǵ");
+    add(marks);
     for (float size : {12.f, 16.f, 20.f}) {
         auto small = make<TextField>(TextFormat{.size = size});
         small->setText("Cỡ " + std::to_string(int(size)) +

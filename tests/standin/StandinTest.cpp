@@ -1,6 +1,4 @@
-#include "Standin.h"
-#include "LocalHttp.h"
-#include "LocalWebSocket.h"
+#include "StandinFixture.h"
 
 #include "engine/core/Context.h"
 
@@ -33,46 +31,6 @@ struct RecordingGame : standin::GameHandler {
 
 static standin::RegisterGame registerProbe("probe",
                                            [](standin::Standin& s) { return std::make_unique<RecordingGame>(s); });
-
-/// A client of the stand-in in this process, on the test's clock.
-struct StandinFixture : ::testing::Test {
-    eng::Context context;
-    std::vector<std::string> logLines;
-    standin::Standin server{context.clock(), {.log = [this](const std::string& l) { logLines.push_back(l); }}};
-    standin::LocalWebSocket socket{server};
-    standin::LocalHttp http{server};
-    std::vector<Json> heard;
-    std::optional<std::string> closed;
-
-    void connect() {
-        closed.reset();
-        socket.connect("127.0.0.1", 2052, "/ws",
-                       {.onMessage = [this](const std::string& text) { heard.push_back(eng::parseJson(text)); },
-                        .onClose = [this](const std::string& reason) { closed = reason; }});
-        socket.poll();
-        ASSERT_TRUE(socket.isOpen());
-    }
-    /// Sends a request and gives the reply that carries its callId, or null.
-    Json ask(const std::string& method, const std::string& callId, Json data = Json::object()) {
-        heard.clear();
-        socket.send(eng::writeJson({{"method", method}, {"callId", callId}, {"data", std::move(data)}}));
-        socket.poll();
-        for (const auto& m : heard)
-            if (JsonView(m)["callId"].str() == callId && !m.contains("method")) return m;
-        return Json();
-    }
-    Json login(const std::string& user = "demo", const std::string& password = "demo1234",
-               const std::string& type = "auth_player_by_password", const std::string& mobile = "") {
-        return ask("auth", "1", {{"type", type}, {"username", user}, {"password", password}, {"mobile", mobile}});
-    }
-    platform::HttpResponse get(const std::string& target) {
-        std::optional<platform::HttpResponse> got;
-        const std::string url = target.starts_with("/") ? "http://127.0.0.1:2095" + target : target;
-        http.request({.url = url}, [&](const platform::HttpResponse& r) { got = r; });
-        http.poll();
-        return got.value_or(platform::HttpResponse{});
-    }
-};
 
 TEST_F(StandinFixture, TheReadyAccountWalksTheLoginRoad) {
     connect();

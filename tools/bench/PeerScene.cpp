@@ -1,16 +1,21 @@
 // The benchmark scene drawn through the engine's ordinary tree: an opaque background picture, 500
-// sprites from one atlas, and labels once text exists. It presents as fast as it can, as the other
-// programs of the comparison do.
+// sprites from one atlas, and thirty text fields of which ten change every frame. It presents as
+// fast as it can, as the other programs of the comparison do.
 #include "engine/core/Context.h"
 #include "engine/display/Image.h"
 #include "engine/display/Painter.h"
 #include "engine/display/Stage.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextField.h"
 #include "platform/Window.h"
 #include "platform/gl/GlesBackend.h"
 
 #include "scene.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -24,16 +29,26 @@ eng::Ref<eng::Texture> upload(eng::RenderBackend& backend, int w, int h, std::ve
     return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(w), float(h)});
 }
 
+// The scene's face, which every program of the comparison draws its labels in.
+bool useSceneFont(eng::Context& context) {
+    std::ifstream in(scene::fontFile, std::ios::binary);
+    auto face =
+        eng::FontFace::load({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, scene::fontFile);
+    if (!face) return false;
+    context.instance<eng::FontLibrary>().setFace(false, std::move(face));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace scene;
     const Stage stage = parseStage(argc, argv);
-    if (stage >= Stage::labels) {
-        std::fprintf(stderr, "peer-scene: the labels stage needs the text module\n");
-        return 2;
-    }
     eng::Context context;
+    if (stage >= Stage::labels && !useSceneFont(context)) {
+        std::fprintf(stderr, "peer-scene: cannot read %s\n", fontFile);
+        return 1;
+    }
     std::string error;
     platform::WindowOptions options;
     options.title = "ours";
@@ -56,6 +71,17 @@ int main(int argc, char** argv) {
             sprites.push_back(root->addChild<eng::Image>(eng::Texture::sub(atlas, tile)));
         }
     }
+    std::vector<eng::Ref<eng::TextField>> labels;
+    if (stage >= Stage::labels) {
+        eng::TextFormat format;
+        format.size = fontPixels;
+        for (int i = 0; i < labelCount; ++i) {
+            auto label = root->addChild<eng::TextField>(format);
+            label->setText(labelText(i, 0));
+            label->setPosition(labelPosition(i).x, labelPosition(i).y);
+            labels.push_back(label);
+        }
+    }
     Meter meter;
     std::vector<platform::InputEvent> input;
     do {
@@ -64,6 +90,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < int(sprites.size()); ++i)
             sprites[std::size_t(i)]->setPosition(spritePosition(i, meter.frame()).x,
                                                  spritePosition(i, meter.frame()).y);
+        for (int i = 0; i < changingLabels && i < int(labels.size()); ++i)
+            labels[std::size_t(i)]->setText(labelText(i, meter.frame()));
         root->renderFrame(painter, window->width(), window->height(), 1);
         window->swapBuffers();
     } while (meter.presented());

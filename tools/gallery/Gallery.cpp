@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TabBar.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/ToggleGroup.h"
 #include "platform/Window.h"
 #include "platform/desktop/SdlPictures.h"
@@ -60,9 +61,10 @@ public:
         n->setColor(color);
         return n;
     }
-    /// The amber, red and green buttons: rounded ends that keep their shape.
+    /// The amber, red and green button skins, drawn small to be stretched by the grid that the
+    /// dialogs' skins use.
     Ref<NineSlice> button(const std::string& name, Color color = kWhite) const {
-        return panel(name, {34, 22, 117, 22}, 185, 66, color);
+        return panel(name, {20, 20, 20, 20}, 60, 60, color);
     }
 
 private:
@@ -129,7 +131,7 @@ struct Sheet {
 };
 
 Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
     col->addChild(heading("Nút bấm: thường, di chuột, đang nhấn, tắt, đã chọn"));
@@ -156,9 +158,9 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
     left->setIcon(avatar, IconPosition::Left, 8);
     left->setLabel(text("Hồ sơ", 20, kText, true));
     auto top = icons->addChild<Button>(art.panel("ScreenDialogNewBg1", {24, 24, 20, 20}, 90, 90));
-    top->resize(96, 96);
+    top->resize(90, 84);
     auto coin = art.picture("HomeBtnMiniGame");
-    coin->setScale(0.42f);
+    coin->setScale(0.38f);
     top->setIcon(coin, IconPosition::Top, 2);
     top->setLabel(text("Mini game", 16, kText, false, Align::Center));
     top->setPressedScale(0.95f);
@@ -198,6 +200,16 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
     }
     sheet.groups.push_back(currency);
 
+    col->addChild(heading("Nhãn có nền và biểu tượng"));
+    auto label =
+        col->addChild<Label>(TextFormat{.size = 22, .color = kGold, .bold = true, .valign = VAlign::Center}, 300, 44);
+    label->setBackground(art.panel("ScreenDialogNewBgTabHuongDan", {30, 14, 80, 4}, 100, 22));
+    label->setPadding({14, 0, 14, 0});
+    auto money = art.picture("HomeBtnMiniGame");
+    money->setScale(0.3f);
+    label->setIcon(money, 8);
+    label->setText("12.500.000 VIZ");
+
     col->addChild(heading("Danh sách thả xuống có lời nhắc"));
     auto pickers = col->addChild<LayoutGroup>(Layout::row(14));
     auto makePicker = [&art] {
@@ -212,7 +224,7 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
             return row;
         });
         p->setListBackground(art.panel("PopupBgPopup2", {16, 16, 50, 50}, 85, 85));
-        p->setListSize(200, 150);
+        p->setListSize(200, 108);
         p->setPrompt("Chọn mức cược");
         p->setItems({"1.000", "2.000", "5.000", "10.000", "20.000", "50.000"});
         return p;
@@ -221,22 +233,31 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
     sheet.openPicker = makePicker();
     sheet.openPicker->setSelectedIndex(2);
     pickers->addChild(Ref<Node>(sheet.openPicker));
+
     return col;
 }
 
 Ref<LayoutGroup> rightColumn(const Art& art, RenderBackend& backend) {
-    auto col = make<LayoutGroup>(Layout::column(9).pad({22, 24, 22, 24}));
+    auto col = make<LayoutGroup>(Layout::column(9).pad({24, 22, 24, 22}));
     col->resize(540, 0);
 
-    col->addChild(heading("Nhãn có nền và biểu tượng"));
-    auto label =
-        col->addChild<Label>(TextFormat{.size = 22, .color = kGold, .bold = true, .valign = VAlign::Center}, 300, 44);
-    label->setBackground(art.panel("ScreenDialogNewBgTabHuongDan", {30, 14, 80, 4}, 100, 22));
-    label->setPadding({14, 0, 14, 0});
-    auto money = art.picture("HomeBtnMiniGame");
-    money->setScale(0.3f);
-    label->setIcon(money, 8);
-    label->setText("12.500.000 VIZ");
+    col->addChild(heading("Ô nhập: lời nhắc, biểu tượng, mật khẩu"));
+    auto inputs = col->addChild<LayoutGroup>(Layout::row(12));
+    auto input = [&](std::string_view prompt, const char* icon) {
+        auto in = make<TextInput>(TextFormat{.size = 20, .color = kInk}, 240, 44);
+        in->setBackground(art.panel("PopupInsertText", {20, 20, 43, 21}, 83, 61));
+        in->setIcon(art.picture(icon), 6);
+        in->setPadding({10, 8, 10, 8});
+        in->setPrompt(prompt);
+        return in;
+    };
+    auto name = input("Nhập tên đăng nhập", "PopupIconUser");
+    name->setText("Nguyễn Thị Ánh");
+    inputs->addChild(Ref<Node>(name));
+    auto pass = input("Nhập mật khẩu", "PopupIconPass");
+    pass->setPassword(true);
+    pass->setText("matkhau123");
+    inputs->addChild(Ref<Node>(pass));
 
     col->addChild(heading("Thanh trượt, bước 2, trang 4"));
     auto sliders = col->addChild<LayoutGroup>(Layout::row(18).align(Layout::Start, Layout::Center));

@@ -37,6 +37,8 @@ Account& Accounts::add(const std::string& username, const std::string& password,
     account->password = password;
     account->displayName = username;
     account->phone = phone;
+    // A new player starts with one of the built-in pictures, as the service gives one.
+    account->avatarUrl = "avatar" + std::to_string(1 + account->id % kAvatars) + ".png";
     account->money = kStartMoney;
     account->testMoney = kStartTestMoney;
     Account& added = *account;

@@ -24,6 +24,8 @@ public:
 
     static constexpr std::int64_t kStartMoney = 1'000'000;
     static constexpr std::int64_t kStartTestMoney = 5'000'000;
+    /// The built-in pictures, "avatar1.png" to "avatar62.png".
+    static constexpr std::int64_t kAvatars = 62;
 
 private:
     PlayerId nextId_ = 1001;

@@ -51,12 +51,27 @@ eng::Json DamagingSocket::damaged(eng::Json message, Damage damage, int member) 
 }
 
 void DamagingSocket::connect(const std::string& host, int port, const std::string& resource, Handlers handlers) {
-    auto onMessage = handlers.onMessage;
-    handlers.onMessage = [this, onMessage](const std::string& text) { deliver(text, onMessage); };
+    // The client's handlers may go while one of them runs (a message that ends the session), so
+    // they are shared, and nothing is handed over once the link has closed.
+    auto onMessage = std::make_shared<std::function<void(const std::string&)>>(std::move(handlers.onMessage));
+    auto open = std::make_shared<bool>(true);
+    handlers.onMessage = [this, onMessage, open](const std::string& text) {
+        auto keep = onMessage;
+        auto stillOpen = open;
+        deliver(text, [keep, stillOpen](const std::string& t) {
+            if (*stillOpen && *keep) (*keep)(t);
+        });
+    };
+    auto onClose = std::move(handlers.onClose);
+    handlers.onClose = [open, onClose](const std::string& reason) {
+        *open = false;
+        if (onClose) onClose(reason);
+    };
+    heldBack_.clear();
     inner_.connect(host, port, resource, std::move(handlers));
 }
 
-void DamagingSocket::deliver(const std::string& text, const std::function<void(const std::string&)>& onMessage) {
+void DamagingSocket::deliver(const std::string& text, std::function<void(const std::string&)> onMessage) {
     const int number = count_++;
     if (number != target_) {
         onMessage(text);

@@ -4,6 +4,8 @@
 #include "platform/Net.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace tour {
@@ -38,7 +40,7 @@ public:
     static eng::Json damaged(eng::Json message, Damage damage, int member);
 
 private:
-    void deliver(const std::string& text, const std::function<void(const std::string&)>& onMessage);
+    void deliver(const std::string& text, std::function<void(const std::string&)> onMessage);
 
     platform::WebSocket& inner_;
     int target_ = -1, member_ = 0, count_ = 0;

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     CLI::App cli("The tour of the client.");
     std::string only, out = "build/tour", assets;
     bool faults = false, window = false;
-    int sample = 0;
+    int sample = 0, only_fault = -1;
     unsigned seed = 1;
     cli.add_option("--stop", only, "Play only this stop");
     cli.add_option("--out", out, "Folder of the pictures");
@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--faults", faults, "Play every stop again with every fault");
     cli.add_option("--sample", sample, "With --faults, play only this many faults of each stop");
     cli.add_option("--seed", seed, "Seed of the sample");
+    cli.add_option("--fault", only_fault, "With --faults, play only the fault of this number");
     cli.add_flag("--window", window, "Play the stop in a window and go on playing");
     CLI11_PARSE(cli, argc, argv);
     if (assets.empty()) assets = std::filesystem::canonical("/proc/self/exe").parent_path().string();
@@ -115,7 +116,10 @@ int main(int argc, char** argv) {
             std::shuffle(all.begin(), all.end(), random);
             all.resize(std::size_t(sample));
         }
-        for (const auto& fault : all) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (only_fault >= 0 && int(i) != only_fault) continue;
+            const Fault& fault = all[i];
+            std::fprintf(stderr, "tour %s fault %zu: %s\n", stop->name.c_str(), i, fault.describe().c_str());
             ++result.runs;
             if (!play(machine, *stop, fault)) ++result.failed;
         }

@@ -1,29 +1,17 @@
 // Drives the web build's demonstration in headless Chromium: the page's settings, query keys and
 // functions reach the client, it draws, typing goes through the hidden field, the remembered
 // name survives a reload, a lost GL context comes back, and a browser without WebGL gets the
-// page's message. No console error is allowed. Saves build/tour/web-demo*.png.
+// page's message. Text goes through the engine's text input, in the font that the page preloads.
+// No console error is allowed. Saves build/tour/web-demo*.png.
 // usage: node tools/tour/web-demo.mjs [SITE_FOLDER]
 import { chromium } from 'playwright-core';
-import { existsSync, mkdirSync, statSync } from 'node:fs';
-import path from 'node:path';
+import { mkdirSync, statSync } from 'node:fs';
 import { serve } from '../web/serve.mjs';
+import { findChromium, flags, launchWithWebGL, waitLine } from './web-common.mjs';
 
 const site = process.argv[2] || 'build/web/www';
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
-
-function findChromium() {
-    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            const file = path.join(dir, name);
-            if (existsSync(file)) return file;
-        }
-    }
-    throw new Error('chromium is not on PATH: run tools/install web');
-}
-
-const flags = ['--disable-quic', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--use-angle=gl-egl', '--ignore-gpu-blocklist'];
 
 let failures = 0, passes = 0;
 function check(ok, what) {
@@ -43,22 +31,12 @@ async function open(browser, url, lines, errors) {
     return page;
 }
 
-async function waitLine(lines, pattern, ms = 15000) {
-    const start = Date.now();
-    for (;;) {
-        const hit = lines.find((l) => pattern.test(l));
-        if (hit) return hit;
-        if (Date.now() - start > ms) return null;
-        await new Promise((r) => setTimeout(r, 50));
-    }
-}
-
 const { server, url } = await serve(site, 0);
 const executablePath = findChromium();
-const browser = await chromium.launch({ executablePath, args: flags });
+const browser = await launchWithWebGL(executablePath);
 try {
     const lines = [], errors = [];
-    const page = await open(browser, url + '?n=tien-len&i=42&t=s3cret', lines, errors);
+    const page = await open(browser, url + 'demo.html?n=tien-len&i=42&t=s3cret', lines, errors);
     if (process.env.WEB_DEMO_VERBOSE) page.on('console', (m) => console.log('  | ' + m.text()));
     check(await waitLine(lines, /^web-demo: running/), 'the client runs and draws');
     check(await waitLine(lines, /^web-demo: setCurrentDomain "127\.0\.0\.1:\d+"$/), 'getCurrentDomain answers through setCurrentDomain');
@@ -117,7 +95,19 @@ try {
     lines.length = 0;
     await page.reload();
     check(await waitLine(lines, /^web-demo: remembered name "Tiến Lên"$/), 'the name is remembered after a reload');
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: `${out}/web-demo-reloaded.png` });
     check(await page.evaluate(() => Object.keys(localStorage).every((k) => !/pass/i.test(k))), 'no password is stored');
+
+    // An input method composes in the hidden field, and the client shows what it commits.
+    lines.length = 0;
+    await page.mouse.click(250, 584);
+    await waitLine(lines, /^web-demo: typing$/);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: 'e', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.imeSetComposition', { text: 'ê', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: 'ế' });
+    check(await waitLine(lines, /^web-demo: typed ".*ế.*ế"$/), 'what an input method composes arrives once committed');
     await page.close();
 
     // A HiDPI screen: the canvas draws at the device's pixels, the stage keeps its size in points.
@@ -127,7 +117,7 @@ try {
         sharpLines.push(m.text());
         if (m.type() === 'error') errors.push(m.text());
     });
-    await sharp.goto(url);
+    await sharp.goto(url + 'demo.html');
     check(await waitLine(sharpLines, /^web-demo: running at 2272x1280, pixel ratio 2\.00$/), 'at pixel ratio 2 the canvas has twice the pixels');
     await sharp.waitForTimeout(1000);
     await sharp.screenshot({ path: `${out}/web-demo-2x.png` });

@@ -34,6 +34,18 @@ void untiltAxis(float& along, float& across, float angle, float focal) {
     across /= s;
 }
 
+/// The texture coordinate of a point of the stored region, given in design units as the picture
+/// stands upright. A region stored rotated in its atlas was turned a quarter clockwise there, so
+/// its upright top edge runs down the stored right edge.
+Point texel(const Texture& texture, Point upright) {
+    const auto& data = *texture.data();
+    const Rect& region = texture.region();
+    const float s = texture.scale();
+    const Point px = texture.rotated() ? Point{region.right() - upright.y * s, region.y + upright.x * s}
+                                       : Point{region.x + upright.x * s, region.y + upright.y * s};
+    return {px.x / float(data.width()), px.y / float(data.height())};
+}
+
 } // namespace
 
 Point Projection::apply(Point p) const {
@@ -123,7 +135,7 @@ Point Painter::project(Point p) const {
     return p;
 }
 
-void Painter::drawQuadPoints(const Point (&corners)[4], const float (&uv)[4], TextureHandle texture, bool opaque,
+void Painter::drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
                              std::uint32_t color) {
     if ((color >> 24) == 0 && !additive_ && stencilLevel_ == 0) return;
     Point p[4];
@@ -131,8 +143,7 @@ void Painter::drawQuadPoints(const Point (&corners)[4], const float (&uv)[4], Te
     if (!visible(p, 4)) return;
     prepare(texture, blendFor(opaque, color), 4);
     auto base = std::uint16_t(vertices_.size());
-    const float u[4] = {uv[0], uv[2], uv[0], uv[2]}, v[4] = {uv[1], uv[1], uv[3], uv[3]};
-    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i].x, p[i].y, u[i], v[i], color});
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, color});
     for (auto i : kQuadIndices) indices_.push_back(std::uint16_t(base + i));
     ++shapes_;
 }
@@ -141,7 +152,7 @@ void Painter::drawRect(const Rect& local, const Matrix& m, Color color, float al
     if (local.isEmpty()) return;
     const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
                               m.apply({local.x, local.bottom()}), m.apply({local.right(), local.bottom()})};
-    drawQuadPoints(corners, {0, 0, 0, 0}, 0, true, packColor(color, alpha));
+    drawQuadPoints(corners, {}, 0, true, packColor(color, alpha));
 }
 
 void Painter::drawTexture(const Texture& texture, const Rect& local, const Matrix& m, float alpha, Color color) {
@@ -155,19 +166,23 @@ void Painter::drawTexturePart(const Texture& texture, const Rect& source, const 
     const float s = texture.scale();
     const Rect& region = texture.region();
     const Rect& frame = texture.frame();
-    // Where the stored pixels lie within the untrimmed picture, in design units.
-    Rect stored{frame.isEmpty() ? 0 : -frame.x / s, frame.isEmpty() ? 0 : -frame.y / s, region.width / s,
-                region.height / s};
+    const bool turned = texture.rotated();
+    // Where the stored pixels lie within the untrimmed picture, in design units, upright.
+    Rect stored{frame.isEmpty() ? 0 : -frame.x / s, frame.isEmpty() ? 0 : -frame.y / s,
+                (turned ? region.height : region.width) / s, (turned ? region.width : region.height) / s};
     Rect part = source.intersected(stored);
     if (part.isEmpty()) return;
     const float kx = local.width / source.width, ky = local.height / source.height;
     Rect dst{local.x + (part.x - source.x) * kx, local.y + (part.y - source.y) * ky, part.width * kx, part.height * ky};
-    const float tw = float(data->width()), th = float(data->height());
-    const float u0 = (region.x + (part.x - stored.x) * s) / tw, v0 = (region.y + (part.y - stored.y) * s) / th;
-    const float u1 = u0 + part.width * s / tw, v1 = v0 + part.height * s / th;
     const Point corners[4] = {m.apply({dst.x, dst.y}), m.apply({dst.right(), dst.y}), m.apply({dst.x, dst.bottom()}),
                               m.apply({dst.right(), dst.bottom()})};
-    drawQuadPoints(corners, {u0, v0, u1, v1}, data->handle(), texture.opaque(), packColor(color, alpha));
+    const Point upright[4] = {{part.x - stored.x, part.y - stored.y},
+                              {part.right() - stored.x, part.y - stored.y},
+                              {part.x - stored.x, part.bottom() - stored.y},
+                              {part.right() - stored.x, part.bottom() - stored.y}};
+    Point uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = texel(texture, upright[i]);
+    drawQuadPoints(corners, uv, data->handle(), texture.opaque(), packColor(color, alpha));
 }
 
 void Painter::drawTriangles(std::span<const Point> points, std::span<const Color> colors,
@@ -184,14 +199,10 @@ void Painter::drawTriangles(std::span<const Point> points, std::span<const Color
     for (Color c : colors) opaque = opaque && c.a == 255;
     prepare(handle, blendFor(opaque, first), int(points.size()));
     auto base = std::uint16_t(vertices_.size());
-    const float tw = textured ? float(texture->data()->width()) : 1,
-                th = textured ? float(texture->data()->height()) : 1;
-    const float s = textured ? texture->scale() : 1;
-    const Rect region = textured ? texture->region() : Rect{};
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::uint32_t c = colors.size() == 1 ? first : packColor(colors[std::min(i, colors.size() - 1)], alpha);
-        float u = textured ? (region.x + uv[i].x * s) / tw : 0, v = textured ? (region.y + uv[i].y * s) / th : 0;
-        vertices_.push_back({scratch_[i].x, scratch_[i].y, u, v, c});
+        const Point t = textured ? texel(*texture, uv[i]) : Point{};
+        vertices_.push_back({scratch_[i].x, scratch_[i].y, t.x, t.y, c});
     }
     for (auto i : indices)
         if (i < points.size()) indices_.push_back(std::uint16_t(base + i));

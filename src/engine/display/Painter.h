@@ -93,7 +93,8 @@ private:
     [[nodiscard]] std::uint32_t packColor(Color c, float alpha) const;
     [[nodiscard]] bool visible(const Point* corners, int count) const;
     [[nodiscard]] Blend blendFor(bool opaqueSource, std::uint32_t packed) const;
-    void drawQuadPoints(const Point (&corners)[4], const float (&uv)[4], TextureHandle texture, bool opaque,
+    /// `uv` gives the texture coordinate of each corner, in the order of `corners`.
+    void drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
                         std::uint32_t color);
     void drawMaskShape(const Mask& mask, const Matrix& m);
     void applyScissor();

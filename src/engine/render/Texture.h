@@ -33,17 +33,23 @@ private:
 
 /// A picture to draw: a region of a texture, in design units. `scale` is the pixel density (2 for
 /// an atlas drawn at 2x), so sizes read the same whatever the density. A trimmed frame keeps its
-/// untrimmed size in `frame`: the region sits at (-frame.x, -frame.y) inside it.
+/// untrimmed size in `frame`: the region sits at (-frame.x, -frame.y) inside it. A `rotated` region
+/// was stored turned a quarter clockwise; it is drawn upright, and `frame` is upright too.
 class Texture : public Object {
 public:
     Texture(Ref<TextureData> data, Rect region, float scale = 1, Rect frame = {}, bool rotated = false)
         : data_(std::move(data)), region_(region), frame_(frame), scale_(scale), rotated_(rotated) {}
 
-    /// A sub-region of another texture, in its design units.
+    /// A sub-region of another texture, in its design units as it stands upright.
     static Ref<Texture> sub(const Ref<Texture>& parent, Rect region) {
         const float s = parent->scale_;
-        Rect px{parent->region_.x + region.x * s, parent->region_.y + region.y * s, region.width * s,
-                region.height * s};
+        const Rect& r = parent->region_;
+        if (parent->rotated_) {
+            // Turned a quarter clockwise in the atlas: the upright top runs down the stored right edge.
+            Rect px{r.right() - region.bottom() * s, r.y + region.x * s, region.height * s, region.width * s};
+            return make<Texture>(parent->data_, px, s, Rect{}, true);
+        }
+        Rect px{r.x + region.x * s, r.y + region.y * s, region.width * s, region.height * s};
         return make<Texture>(parent->data_, px, s);
     }
 

@@ -22,9 +22,6 @@ std::unique_ptr<FontFace> FontFace::load(std::vector<unsigned char> bytes, std::
     int lineGap = 0;
     stbtt_GetFontVMetrics(&face->info_->font, &face->ascent_, &face->descent_, &lineGap);
     face->descent_ = -face->descent_;
-    int x0, y0, x1, y1;
-    const int x = stbtt_FindGlyphIndex(&face->info_->font, 'x');
-    face->xHeight_ = (x && stbtt_GetGlyphBox(&face->info_->font, x, &x0, &y0, &x1, &y1)) ? y1 : face->ascent_ / 2;
     return face;
 }
 
@@ -46,7 +43,6 @@ float FontFace::kerning(int left, int right, float size) const {
 
 float FontFace::ascent(float size) const { return float(ascent_) * scale(size); }
 float FontFace::descent(float size) const { return float(descent_) * scale(size); }
-float FontFace::xHeight(float size) const { return float(xHeight_) * scale(size); }
 
 Rect FontFace::inkBox(int glyph, float size) const {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

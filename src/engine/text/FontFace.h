@@ -33,8 +33,6 @@ public:
     /// Above and below the baseline, both positive.
     [[nodiscard]] float ascent(float size) const;
     [[nodiscard]] float descent(float size) const;
-    /// The height of small letters, where marks above them start.
-    [[nodiscard]] float xHeight(float size) const;
     /// The ink of a glyph relative to the pen on the baseline, y downwards.
     [[nodiscard]] Rect inkBox(int glyph, float size) const;
     [[nodiscard]] Bitmap rasterize(int glyph, float pixelSize) const;
@@ -47,7 +45,7 @@ private:
     std::unique_ptr<Info> info_;
     std::vector<unsigned char> bytes_;
     std::string name_;
-    int ascent_ = 0, descent_ = 0, xHeight_ = 0;
+    int ascent_ = 0, descent_ = 0;
 };
 
 } // namespace eng

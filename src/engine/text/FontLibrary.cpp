@@ -32,6 +32,12 @@ void FontLibrary::addFolder(std::string folder) {
         if (!faces_[i]) tried_[i] = false;
 }
 
+void FontLibrary::setFace(bool bold, std::unique_ptr<FontFace> face) {
+    const int i = bold ? 1 : 0;
+    tried_[i] = face != nullptr;
+    faces_[i] = std::move(face);
+}
+
 const FontFace* FontLibrary::face(bool bold) {
     const int i = bold ? 1 : 0;
     if (!faces_[i] && !tried_[i]) {

@@ -21,6 +21,10 @@ public:
 
     /// Searches `folder` before the folders known so far.
     void addFolder(std::string folder);
+    /// Makes `face` the sans face of that weight in place of the files (a program that draws in
+    /// another face), before any text is laid out with it. A null face leaves the files to be
+    /// searched again.
+    void setFace(bool bold, std::unique_ptr<FontFace> face);
     /// The sans face; null only when no font file could be read, which is logged once.
     [[nodiscard]] const FontFace* face(bool bold);
     void addBitmapFont(std::string name, Ref<BitmapFont> font);

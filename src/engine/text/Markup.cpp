@@ -15,6 +15,8 @@ namespace {
 
 /// Entities longer than this are not entities: the text is shown as written.
 constexpr std::size_t kMaxEntity = 10;
+/// Digits of a placeholder's number.
+constexpr std::size_t kMaxPlaceholder = 3;
 /// Sizes that a tag may ask for, so that a hostile one cannot ask for glyphs of a million pixels.
 constexpr float kMinSize = 1, kMaxSize = 400;
 
@@ -88,8 +90,9 @@ std::size_t readTag(std::string_view s, std::size_t i, Tag& tag) {
             while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
             if (j < s.size() && (s[j] == '\'' || s[j] == '"')) {
                 char q = s[j++];
-                std::size_t end = s.find(q, j);
-                if (end == std::string_view::npos) return std::string_view::npos;
+                // A value ends at its quote; one that reaches another tag first was never closed.
+                std::size_t end = s.find_first_of(q == '\'' ? "'<" : "\"<", j);
+                if (end == std::string_view::npos || s[end] != q) return std::string_view::npos;
                 value = std::string(s.substr(j, end - j));
                 j = end + 1;
             } else {
@@ -190,8 +193,9 @@ Markup Markup::fill(std::initializer_list<MarkupArg> args) const {
     const std::string_view s = source_;
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '{') {
-            std::size_t close = s.find('}', i + 1);
-            if (close != std::string_view::npos && close - i - 1 <= 3 && close > i + 1) {
+            std::size_t close = s.substr(i + 1, kMaxPlaceholder + 1).find('}');
+            if (close != std::string_view::npos && close > 0) {
+                close += i + 1;
                 std::size_t n = 0;
                 auto [end, ec] = std::from_chars(s.data() + i + 1, s.data() + close, n);
                 if (ec == std::errc() && end == s.data() + close && n < args.size()) {
@@ -247,8 +251,9 @@ std::vector<TextRun> Markup::runs(const TextStyle& base) const {
             continue;
         }
         if (c == '&') {
-            std::size_t semi = s.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i - 1 <= kMaxEntity) {
+            std::size_t semi = s.substr(i + 1, kMaxEntity + 1).find(';');
+            if (semi != std::string_view::npos) {
+                semi += i + 1;
                 if (auto e = entity(s.substr(i + 1, semi - i - 1))) {
                     utf8::append(text, *e);
                     i = semi + 1;

@@ -16,8 +16,8 @@ namespace {
 
 /// A tab is as wide as this many blanks.
 constexpr float kTabBlanks = 4;
-/// Space between two marks stacked on one letter, in ems.
-constexpr float kMarkGap = 0.04f;
+/// Space between a letter and a mark that is placed on it, and between stacked marks, in ems.
+constexpr float kMarkGap = 0.06f;
 
 struct Style {
     const FontFace* face = nullptr;
@@ -205,13 +205,15 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& o) {
                 const Rect markInk = ch.face->inkBox(ch.glyph, st.size);
                 g.pen.x = line.x + x_[std::size_t(baseIndex)] + (baseInk.x + baseInk.width / 2) -
                           (markInk.x + markInk.width / 2);
+                // Faces draw their marks at heights of their own: set each one a gap off its letter's
+                // ink, and off the marks already there.
+                const float gap = kMarkGap * st.size;
                 if (unicode::isMarkBelow(ch.c)) {
-                    g.pen.y += std::max(0.f, baseInk.bottom()) + stackBelow;
-                    stackBelow += markInk.height + kMarkGap * st.size;
+                    g.pen.y += baseInk.bottom() + gap + stackBelow - markInk.y;
+                    stackBelow += markInk.height + gap;
                 } else {
-                    // Marks are drawn for small letters: lift them over a taller one, and over each other.
-                    g.pen.y += std::min(0.f, baseInk.y + ch.face->xHeight(st.size)) - stackAbove;
-                    stackAbove += markInk.height + kMarkGap * st.size;
+                    g.pen.y += baseInk.y - gap - stackAbove - markInk.bottom();
+                    stackAbove += markInk.height + gap;
                 }
             } else if (!ch.mark) {
                 baseIndex = i;

@@ -71,9 +71,10 @@ void Control::refresh() {
 }
 
 void Control::draw(Painter&, const Matrix&, float) {
-    // The parts that decide this control's size have drawn nothing yet, so the whole subtree is
-    // brought up to date from the inside out before anything of it is drawn.
-    refresh();
+    // Only this control's own children are looked at: a control within that lays itself out again
+    // when it draws tells this one at once if its size changes, and walking the whole subtree on
+    // every frame would cost more than the drawing.
+    if (dirty_ || childrenResized()) runLayout();
 }
 
 Node* Control::hitTest(Point local) {

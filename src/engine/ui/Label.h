@@ -3,16 +3,11 @@
 #include "engine/display/Node.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/Padding.h"
 
 #include <string_view>
 
 namespace eng {
-
-/// Insets of a box, in stage units.
-struct Padding {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    static Padding all(float v) { return {v, v, v, v}; }
-};
 
 /// A text in a box, with padding, an optional background stretched to the box and an optional
 /// icon before the text. A box side of 0 follows the content along that side.

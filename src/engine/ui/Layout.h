@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geom/Geometry.h"
+#include "engine/ui/Padding.h"
 
 #include <cstdint>
 #include <span>
@@ -19,9 +20,6 @@ class Node;
 struct Layout {
     /// Where a block sits along one axis of its box: left or top, centre, right or bottom.
     enum Align : std::uint8_t { Start, Center, End };
-    struct Padding {
-        float top = 0, right = 0, bottom = 0, left = 0;
-    };
     enum class Kind : std::uint8_t { None, Row, Column, TiledRows, TiledColumns };
     /// Tiles that do not fit the box go on further pages, each the size of the box, side by side
     /// or one under another, so that a scroll area can snap to them.
@@ -48,7 +46,7 @@ struct Layout {
 
     Layout& gaps(float x, float y) { return gapX = x, gapY = y, *this; }
     Layout& pad(Padding p) { return padding = p, *this; }
-    Layout& pad(float all) { return padding = {all, all, all, all}, *this; }
+    Layout& pad(float all) { return padding = Padding::all(all), *this; }
     Layout& align(Align x, Align y) { return alignX = x, alignY = y, *this; }
     Layout& tileAlign(Align x, Align y) { return tileAlignX = x, tileAlignY = y, *this; }
     Layout& paged(Paging p) { return paging = p, *this; }

@@ -47,7 +47,7 @@ void List::setGap(float gap) {
     invalidateLayout();
 }
 
-void List::setPadding(Layout::Padding padding) {
+void List::setPadding(Padding padding) {
     padding_ = padding;
     offsetsDirty_ = true;
     invalidateLayout();

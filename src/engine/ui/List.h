@@ -40,7 +40,7 @@ public:
     void reload();
 
     void setGap(float gap);
-    void setPadding(Layout::Padding padding);
+    void setPadding(Padding padding);
     /// Where rows sit across the list.
     void setAlign(Layout::Align align);
     /// Makes rows that are controls as wide (or high) as the list.
@@ -87,7 +87,7 @@ private:
     std::vector<float> offsets_; // where each row starts, and the end
     bool offsetsDirty_ = true, updating_ = false, stretch_ = false, endAligned_ = false;
     float gap_ = 0, estimate_ = 0;
-    Layout::Padding padding_;
+    Padding padding_;
     Layout::Align align_ = Layout::Start;
     std::vector<Shown> shown_;
     std::map<int, std::vector<Ref<Node>>> pool_;

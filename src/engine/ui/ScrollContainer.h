@@ -39,7 +39,10 @@ public:
     }
     Ref<Node> addChild(Ref<Node> child) { return content_->addChild(std::move(child)); }
     Ref<Node> addChildAt(Ref<Node> child, int index) { return content_->addChildAt(std::move(child), index); }
+    bool removeChild(Node* child) { return content_->removeChild(child); }
     void removeChildren() { content_->removeChildren(); }
+    [[nodiscard]] int numChildren() const { return content_->numChildren(); }
+    [[nodiscard]] Node* childAt(int index) const { return content_->childAt(index); }
     [[nodiscard]] LayoutGroup& content() { return *content_; }
     void setLayout(Layout layout) { content_->setLayout(layout); }
 

@@ -13,6 +13,12 @@ Ref<Radio> TabBar::addTab(Ref<Node> label) {
     return addTab(std::move(tab));
 }
 
+Ref<Radio> TabBar::addTab(std::string_view text) {
+    Ref<Radio> tab = addTab();
+    tab->setText(text);
+    return tab;
+}
+
 Ref<Radio> TabBar::addTab(Ref<Radio> tab) {
     addChild(Ref<Node>(tab));
     group_->add(*tab);

@@ -5,6 +5,7 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include <functional>
+#include <string_view>
 
 namespace eng {
 
@@ -12,8 +13,8 @@ namespace eng {
 /// the bar's layout. It raises CHANGE on itself when the chosen tab changes, from a tap or from code.
 ///
 ///     auto tabs = addChild<TabBar>([] { return makeTab(); }, Layout::row(4));
-///     tabs->addTab(label("Hướng dẫn nạp"));
-///     tabs->addTab(label("Câu hỏi thường gặp"));
+///     tabs->addTab("Hướng dẫn nạp");
+///     tabs->addTab("Câu hỏi thường gặp");
 ///     listen(*tabs, events::CHANGE, &ScreenDialogHuongDan::_loadGuide);
 class TabBar : public LayoutGroup {
 public:
@@ -23,6 +24,8 @@ public:
 
     /// A new tab from the factory, with `label` (none: left to the caller).
     Ref<Radio> addTab(Ref<Node> label = {});
+    /// A new tab from the factory, showing `text` in its label.
+    Ref<Radio> addTab(std::string_view text);
     Ref<Radio> addTab(Ref<Radio> tab);
     void removeTabs();
     [[nodiscard]] int numTabs() const { return group_->size(); }

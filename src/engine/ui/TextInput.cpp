@@ -298,8 +298,14 @@ void TextInput::onKey(const Event& e) {
     const int key = int(v["key"].i32());
     const auto mods = std::uint16_t(v["mods"].i32());
     const bool shift = mods & platform::ModShift, ctrl = mods & (platform::ModCtrl | platform::ModMeta);
-    // While the input method composes, its keys are its own.
+    // While the input method composes, its keys are its own; so is the key that ended the
+    // composition (Enter, or the Backspace that emptied it) when it comes in the same turn.
     if (!composition_.empty()) return;
+    if (compositionEndedAt_ && *compositionEndedAt_ == Context::current().clock().now()) {
+        compositionEndedAt_.reset();
+        if (key == platform::KeyEnter || key == platform::KeyBackspace || key == platform::KeyDelete) return;
+    }
+    compositionEndedAt_.reset();
     const int n = int(text_.size());
     const bool hasSelection = selectionBegin() != selectionEnd();
     bool handled = true;
@@ -381,9 +387,14 @@ void TextInput::onKey(const Event& e) {
     if (handled) e.stopPropagation();
 }
 
+void TextInput::endComposition() {
+    if (!composition_.empty()) compositionEndedAt_ = Context::current().clock().now();
+    composition_.clear(), composition8_.clear();
+}
+
 void TextInput::onText(const Event& e) {
     e.stopPropagation();
-    composition_.clear(), composition8_.clear();
+    endComposition();
     if (!editable_ || !focused()) {
         refresh();
         return;
@@ -398,6 +409,11 @@ void TextInput::onComposition(const Event& e) {
     e.stopPropagation();
     if (!editable_ || !focused()) return;
     const auto v = e.view();
+    if (v["text"].str().empty()) {
+        endComposition();
+        refresh();
+        return;
+    }
     composition_ = utf8::decode(v["text"].str());
     composition8_ = utf8::encode(composition_);
     compositionCursor_ = std::clamp(int(v["cursor"].i32()), 0, int(composition_.size()));

@@ -5,6 +5,7 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/Label.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,7 @@ private:
     void onKey(const Event& e);
     void onText(const Event& e);
     void onComposition(const Event& e);
+    void endComposition();
     void onFocusIn();
     void onFocusOut();
     void onStageRelease(const Event& e);
@@ -141,6 +143,7 @@ private:
     bool restricted_ = false;
     bool dragging_ = false, caretOn_ = false, hostStarted_ = false;
     TimerId blink_ = 0;
+    std::optional<Millis> compositionEndedAt_;
     std::int64_t lastPressMs_ = -1000;
     Point lastPress_;
 };

@@ -24,9 +24,11 @@ void TextInputHost::setClipboard(const std::string& text) {
         memory_ = text;
 }
 
-void TextInputHost::useClipboard(platform::Clipboard& clipboard) {
-    readClipboard = [&clipboard] { return clipboard.text(); };
-    writeClipboard = [&clipboard](const std::string& text) { clipboard.setText(text); };
+void TextInputHost::useClipboard(std::unique_ptr<platform::Clipboard> clipboard) {
+    system_ = std::move(clipboard);
+    if (!system_) return;
+    readClipboard = [c = system_] { return c->text(); };
+    writeClipboard = [c = system_](const std::string& text) { c->setText(text); };
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/geom/Geometry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -27,10 +28,11 @@ public:
     [[nodiscard]] bool active() const { return active_; }
     [[nodiscard]] std::string clipboard() const;
     void setClipboard(const std::string& text);
-    /// Serves the clipboard from the platform's.
-    void useClipboard(platform::Clipboard& clipboard);
+    /// Serves the clipboard from the platform's, which the host keeps.
+    void useClipboard(std::unique_ptr<platform::Clipboard> clipboard);
 
 private:
+    std::shared_ptr<platform::Clipboard> system_;
     bool active_ = false;
     std::string memory_;
 };

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kMask = "***";
 
 /// Members that hold a secret wherever they occur.
-constexpr std::array<std::string_view, 15> kSecretKeys = {
+constexpr std::array<std::string_view, 16> kSecretKeys = {
     "password",    "old_password", "passwork", "access_token", "token",    "receipt", "sig",           "signature",
-    "serial_code", "card_number",  "seri",     "mathe",        "giftcode", "otp",     "captchaDigits",
+    "serial_code", "card_number",  "seri",     "mathe",        "giftcode", "otp",     "captchaDigits", "captchaAnswer",
 };
 
 /// A request whose method names a gift code carries it as `code`.

@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
 #include <algorithm>
 #include <string>
@@ -56,8 +57,12 @@ struct TableEntry {
 
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
-    {ConfigGameCode::BACAY, nullptr},    {ConfigGameCode::XOCDIA, nullptr}, {ConfigGameCode::TLMN, nullptr},
-    {ConfigGameCode::TLMNSOLO, nullptr}, {ConfigGameCode::PHOM, nullptr},   {ConfigGameCode::PHOMSOLO, nullptr},
+    {ConfigGameCode::BACAY, nullptr},
+    {ConfigGameCode::XOCDIA, nullptr},
+    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
+    {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
+    {ConfigGameCode::PHOM, nullptr},
+    {ConfigGameCode::PHOMSOLO, nullptr},
     {ConfigGameCode::MAUBINH, nullptr},
 };
 

@@ -82,6 +82,9 @@
         record,
     };
 
+    // The program that this page hosts: the client, unless the page's script tag names another.
+    const program = (document.currentScript && document.currentScript.dataset.program) || 'nimbo.js';
+
     function start() {
         if (!canRun()) {
             show(messages.unsupported);
@@ -94,7 +97,7 @@
             onAbort: () => show(messages.failed),
         };
         const script = document.createElement('script');
-        script.src = 'nimbo.js';
+        script.src = program;
         script.onerror = () => show(messages.failed);
         document.body.appendChild(script);
     }

@@ -64,17 +64,27 @@ std::unique_ptr<Window> openWindow(const WindowOptions& options, std::string& er
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
-    // A headless run needs no display: the offscreen driver draws into memory, unless one was chosen.
-    if (!options.visible && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A headless run needs no display: the offscreen driver draws into memory, unless a driver was
+    // chosen. Where it cannot, a hidden window of the usual driver serves.
+    if (!options.visible && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        auto window = openWithDriver(options, error);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (window) return window;
+    }
+    return openWithDriver(options, error);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::openWithDriver(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return nullptr;
     }
-    auto fail = [&](const char* what, SDL_Window* w) {
-        error = std::string(what) + SDL_GetError();
+    auto fail = [&](const std::string& why, SDL_Window* w) {
+        error = why;
         if (w) SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -94,9 +104,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
-    if (!w) return fail("no window can be opened: ", nullptr);
+    if (!w) return fail(std::string("no window can be opened: ") + SDL_GetError(), nullptr);
     SDL_GLContext context = SDL_GL_CreateContext(w);
-    if (!context) return fail("no usable OpenGL ES 2 context: ", w);
+    if (!context) return fail(std::string("no usable OpenGL ES 2 context: ") + SDL_GetError(), w);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int stencil = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);

@@ -30,6 +30,7 @@ public:
     double nowMs() const override;
 
 private:
+    static std::unique_ptr<SdlWindow> openWithDriver(const WindowOptions& options, std::string& error);
     SdlWindow(SDL_Window* window, SDL_GLContext context);
     void updateSize();
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);

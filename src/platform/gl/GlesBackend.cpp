@@ -71,8 +71,10 @@ constexpr GLenum kBgra = 0x80E1; // GL_BGRA_EXT
 enum Attribute : GLuint { kPosition, kUv, kColor };
 enum ProgramKind { kTextured, kPlain, kColoured, kMask, kProgramCount };
 
-// Drawn more than about 5% smaller than the texture's pixels: worth mipmaps.
-constexpr float kMinifiedAreaRatio = 1.1f;
+// Down to half size, bilinear filtering still reads every texel; smaller than that (a 2x atlas in a
+// small window) it would skip some, so mipmaps take over. They cost the software rasteriser about a
+// fifth more per pixel, so a 2x atlas at its design size does without.
+constexpr float kMinifiedAreaRatio = 4.5f;
 
 GLuint compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -272,7 +274,7 @@ struct GlesBackend::State {
         ++calls;
     }
 
-    // Filters for this draw; mipmaps are made the first time a texture is drawn smaller than it is.
+    // Filters for this draw; mipmaps are made the first time a texture is drawn below half its size.
     void prepareFilter(TextureInfo& info, bool minified) {
         GLint wanted = GL_NEAREST;
         if (info.smooth) wanted = minified && info.canMipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;

@@ -24,6 +24,8 @@ void nimbo_web_page_register(const char* name);
 char* nimbo_web_page_take();
 char* nimbo_web_page_setting(const char* key);
 char* nimbo_web_page_search();
+/// Opens a link in a new tab, apart from this page.
+int nimbo_web_open_url(const char* url);
 
 void nimbo_web_picture_decode(int id, const void* bytes, int size);
 

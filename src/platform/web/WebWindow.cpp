@@ -14,6 +14,13 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// browser.js sends these codes as numbers: they must not move.
+static_assert(KeyBackspace == 8 && KeyTab == 9 && KeyEnter == 13 && KeyEscape == 27 && KeyDelete == 127);
+static_assert(KeyLeft == 0x100 && KeyRight == 0x101 && KeyUp == 0x102 && KeyDown == 0x103 && KeyHome == 0x104 &&
+              KeyEnd == 0x105 && KeyPageUp == 0x106 && KeyPageDown == 0x107);
+static_assert(KeyA == 0x108 && KeyC == 0x109 && KeyV == 0x10a && KeyX == 0x10b && KeyZ == 0x10c);
+static_assert(ModShift == 1 && ModCtrl == 2 && ModAlt == 4 && ModMeta == 8);
+
 double number(const nlohmann::json& e, const char* key) {
     auto it = e.find(key);
     return it != e.end() && it->is_number() ? it->get<double>() : 0.0;

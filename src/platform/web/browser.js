@@ -180,6 +180,8 @@ mergeInto(LibraryManager.library, {
         input.setAttribute('autocomplete', 'off');
         input.setAttribute('autocapitalize', 'off');
         input.setAttribute('spellcheck', 'false');
+        // What was typed is handed over at once, so a correction of an earlier word cannot reach it.
+        input.setAttribute('autocorrect', 'off');
         // Out of sight but not hidden: a field that is not shown takes no input method.
         Object.assign(input.style, {
             position: 'fixed', left: '0px', top: '0px', width: '1px', height: '1px', opacity: '0',
@@ -332,6 +334,12 @@ mergeInto(LibraryManager.library, {
     nimbo_web_page_search__deps: ['malloc'],
     nimbo_web_page_search: function () {
         return allocateUTF8(window.location.search || '');
+    },
+    nimbo_web_open_url: function (url) {
+        // Apart from this page: the new tab gets no handle on it. The browser gives none back
+        // either, so a pop-up blocker's refusal cannot be told.
+        window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+        return 1;
     },
     // ------------------------------------------------------------------ pictures
     // Decodes PNG or JPEG bytes with the browser's decoder, off the client's turn; the straight

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -119,13 +120,29 @@ TEST(Markup, ParsesTagsAttributesAndEntities) {
     for (const auto& c : cases) EXPECT_EQ(describe(Markup::trusted(c.source).runs(base)), c.runs) << c.source;
 }
 
-TEST(Markup, NestedTagsDeeperThanAnyPageAreHarmless) {
+TEST(Markup, HostileMarkupIsReadInLinearTime) {
     std::string deep;
     for (int i = 0; i < 20000; ++i) deep += "<b><font size='+1'>";
     deep += "x";
     auto runs = Markup::trusted(deep).runs({});
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].style.size, 400); // clamped
+    // Openings that never close are each given up at once, not searched for to the end: eight
+    // times the text takes about eight times as long, where a search to the end would take 64.
+    using Clock = std::chrono::steady_clock;
+    for (std::string unit : {"&", "{", "<a x='", "<font color=\"", "<b "}) {
+        auto run = [&](std::size_t size) {
+            std::string hostile;
+            while (hostile.size() < size) hostile += unit;
+            const auto start = Clock::now();
+            const Markup m = Markup::trusted(hostile);
+            EXPECT_EQ(m.plainText(), hostile) << unit;
+            EXPECT_EQ(m("x").source(), hostile) << unit;
+            return Clock::now() - start;
+        };
+        const auto small = run(50000), large = run(400000);
+        EXPECT_LT(large, small * 24 + std::chrono::milliseconds(30)) << unit;
+    }
 }
 
 TEST(Markup, EscapingKeepsPlainTextPlainThroughTemplates) {
@@ -222,6 +239,33 @@ TEST(TextField, ControlsTakeNoRoomAndMissingGlyphsAreCounted) {
     EXPECT_GT(b->textWidth(), a->textWidth());
 }
 
+TEST(TextField, PlacesMarksThatNoLetterTakesOverTheirLetter) {
+    Context ctx;
+    // Where the ink of glyph i of a one-line text lies.
+    auto ink = [](const TextField& t, std::size_t i) {
+        const auto& g = t.layout().glyphs()[i];
+        Rect r = g.face->inkBox(g.glyph, g.size);
+        return Rect{r.x + g.pen.x, r.y + g.pen.y, r.width, r.height};
+    };
+    auto small = make<TextField>(TextFormat{.size = 100}), capital = make<TextField>(TextFormat{.size = 100});
+    small->setText("x\xcc\x81\xcc\x83");   // x, acute, tilde: no letter has both
+    capital->setText("X\xcc\x81\xcc\xa3"); // X, acute, dot below
+    ASSERT_EQ(small->layout().glyphs().size(), 3u);
+    ASSERT_EQ(capital->layout().glyphs().size(), 3u);
+    const Rect x = ink(*small, 0), acute = ink(*small, 1), tilde = ink(*small, 2);
+    EXPECT_NEAR(acute.x + acute.width / 2, x.x + x.width / 2, 1);
+    EXPECT_LE(acute.bottom(), x.y + 1);     // above the letter
+    EXPECT_LE(tilde.bottom(), acute.y + 1); // and the next mark above the first
+    const Rect bigX = ink(*capital, 0), high = ink(*capital, 1), below = ink(*capital, 2);
+    EXPECT_LE(high.bottom(), bigX.y + 1); // lifted over the taller letter
+    EXPECT_GE(below.y, bigX.bottom() - 1);
+    EXPECT_FLOAT_EQ(small->textWidth(), [] {
+        auto plain = make<TextField>(TextFormat{.size = 100});
+        plain->setText("x");
+        return plain->textWidth();
+    }()); // marks take no room
+}
+
 TEST(TextField, ClipsToItsBoxWhenAsked) {
     Context ctx;
     Headless h;
@@ -287,6 +331,15 @@ TEST(TextField, RasterisesAtItsSizeOnTheScreen) {
     const float tall = v[2].y - v[0].y;
     EXPECT_GT(tall, 40);
     EXPECT_LT(tall, 60);
+    // A glow goes under the letter, in its own colour and wider by its blur on each side.
+    t->setGlow({Color::rgb(0x0E0534), 3, 2});
+    h.draw();
+    ASSERT_EQ(h.recording()->draws().size(), 1u);
+    const auto& both = h.recording()->draws()[0].vertices;
+    ASSERT_EQ(both.size(), 8u);
+    EXPECT_EQ(both[0].color & 0xFFFFFF, 0x34050Eu);
+    EXPECT_EQ(both[4].color & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NEAR((both[0].x - both[4].x), -2 * 3 * 2, 1.5f); // twice the blur of 3 units, at 2 pixels each
 }
 
 TEST(Label, BoxPaddingBackgroundAndIcon) {

@@ -169,7 +169,8 @@ TEST(TabBar, OneTabIsChosenAndEachChangeIsReported) {
             return tab;
         },
         Layout::row(4));
-    for (int i = 0; i < 3; ++i) tabs->addTab();
+    for (auto name : {"Nạp", "Hỏi", "Quà"}) tabs->addTab(name);
+    EXPECT_EQ(tabs->tabAt(1)->text(), "Hỏi");
     std::vector<int> chosen;
     h.stage().listen(*tabs, events::CHANGE, [&](const Event&) { chosen.push_back(tabs->selectedIndex()); });
     EXPECT_EQ(tabs->selectedIndex(), 0);

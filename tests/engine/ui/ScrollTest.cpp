@@ -68,13 +68,23 @@ TEST(ScrollContainer, InertiaCarriesAFlickAndEndsWithinTheContent) {
     const float released = c.area->scrollY();
     c.h.frame();
     EXPECT_GT(c.area->scrollY(), released);
+    // A tap on the moving area stops it and taps nothing.
+    c.h.tap({100, 50});
+    EXPECT_EQ(c.taps, 0);
+    EXPECT_FALSE(c.area->isScrolling());
+    c.h.drag({100, 90}, {100, 30}, 4);
+    const float again = c.area->scrollY();
     const int frames = c.settle();
     EXPECT_GT(frames, 10);
     const float rest = c.area->scrollY();
-    EXPECT_GT(rest, released + 40);
+    EXPECT_GT(rest, again + 40);
     EXPECT_LE(rest, 300);
     c.h.advance(500);
     EXPECT_FLOAT_EQ(c.area->scrollY(), rest);
+    // The wheel moves it too, a notch at a time.
+    c.area->scrollTo({0, 100});
+    c.h.stage().wheel({100, 50}, 0, 1);
+    EXPECT_FLOAT_EQ(c.area->scrollY(), 40);
     // A finger that rests before it lifts leaves no speed behind.
     c.area->scrollTo({0, 100});
     c.h.press({100, 90});
@@ -173,7 +183,7 @@ TEST(List, KindsStretchAndEndAlignment) {
     auto list = h.stage().addChild<List>();
     list->resize(300, 400);
     list->setGap(15);
-    list->setPadding({0, 0, 10, 0});
+    list->setPadding({.bottom = 10});
     list->setEndAligned(true);
     list->setStretch(true);
     std::vector<int> kinds = {0, 1, 1};
@@ -197,4 +207,16 @@ TEST(List, KindsStretchAndEndAlignment) {
     EXPECT_EQ(list->rowAt(3)->name(), "admin");
     EXPECT_FLOAT_EQ(list->rowAt(3)->boundsIn(list.get()).bottom(), 390);
     EXPECT_EQ(list->rowViews(), 4);
+
+    // Sideways, from the left, rows centred across.
+    auto strip = h.stage().addChild<List>(Orientation::Horizontal);
+    strip->resize(275, 60);
+    strip->setGap(3);
+    strip->setAlign(Layout::Center);
+    strip->setRows<Row>([](Row& cell, int) { cell.resize(56, 56); });
+    strip->setCount(7);
+    EXPECT_FLOAT_EQ(strip->rowAt(1)->x(), 59);
+    EXPECT_FLOAT_EQ(strip->rowAt(1)->y(), 2);
+    EXPECT_EQ(strip->rowAt(5), nullptr);
+    EXPECT_FLOAT_EQ(strip->maxScroll().x, 7 * 56 + 6 * 3 - 275);
 }

@@ -112,9 +112,14 @@ TEST_F(InputFixture, CompositionIsShownApartUntilCommitted) {
     h.stage().composition("chào", 4);
     h.stage().composition("", 0);
     h.type("chào");
+    h.key(KeyEnter); // the key that confirmed the composition, in the same turn
     EXPECT_EQ(input->text(), "Xin chào");
     EXPECT_EQ(input->composition(), "");
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(enters, 0);
+    h.advance(16);
+    h.key(KeyEnter);
+    EXPECT_EQ(enters, 1);
     // Composing over a selection replaces it.
     input->select(0, 3);
     h.stage().composition("Ch", 2);
@@ -195,6 +200,15 @@ TEST_F(InputFixture, PointerSelectsAndReadOnlyMarkupCopiesPlainText) {
     h.tap({mid, y});
     EXPECT_EQ(input->caret(), 2);
     EXPECT_EQ(input->selectionBegin(), input->selectionEnd());
+    // Two presses in one place select the word under them; a later one only places the caret.
+    input->setText("một hai ba");
+    const float inHai = b.x + input->field().x() + input->field().layout().caretX(5) + 1;
+    h.tap({inHai, y});
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "hai");
+    h.advance(1000);
+    h.tap({inHai, y});
+    EXPECT_EQ(input->selectedText(), "");
 }
 
 TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
@@ -216,6 +230,13 @@ TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
 }
 
 TEST_F(InputFixture, LongTextScrollsToKeepTheCaretInView) {
+    // A short text keeps its alignment; one longer than the box runs from its start.
+    TextFormat centred;
+    centred.align = Align::Center;
+    input->setFormat(centred);
+    input->setText("ab");
+    const auto& line = input->field().layout().lines()[0];
+    EXPECT_NEAR(line.x, (input->field().boxWidth() - line.width) / 2, 0.01f);
     input->resize(100, 0);
     typeEach(U"một câu dài hơn hộp của nó rất nhiều");
     const Rect box = input->boundsIn(nullptr);

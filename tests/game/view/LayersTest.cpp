@@ -88,14 +88,14 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     game::GameData phom;
     phom.game_code = "phom";
     data.currentGameData = phom;
-    data.gameData.clear(); // as if the catalogue had not come
-    const auto* home = screens.currentScreen();
+    data.gameData.clear(); // a catalogue without these games
+    const auto* before = screens.currentScreen();
     for (const char* code : {"tienlen", "dov", "nap_tien"}) {
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
         EXPECT_EQ(data.currentGameData->game_code, "phom") << code; // never another game's lobby
-        EXPECT_EQ(screens.currentScreen(), home);
+        EXPECT_EQ(screens.currentScreen(), before) << code;
     }
     loading.showLoading();
     screens.changeScreenWithGameCode("poker"); // no route at all: nothing changes
@@ -116,8 +116,9 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     auto& data = MainData::getInstall();
     layer.menu().dispatch(game::ScreenMiniMenu::TAI_XIU);
     EXPECT_EQ(data.nameScreenAfterLogin, "vevido");
-    EXPECT_NE(ControllScreenDialog::getInstall().shown("login"), nullptr);
-    ControllScreenDialog::getInstall().removeAll();
+    auto& dialogs = ControllScreenDialog::getInstall();
+    EXPECT_TRUE(dialogs.shadowShown(1)); // the login dialog, over a shadow that blocks the rest
+    dialogs.removeAll();
 
     // A move of 6 pixels is a drag on the desktop and not on a phone.
     for (const char* flatform : {"desktop", "and"}) {

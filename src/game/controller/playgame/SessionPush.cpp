@@ -24,8 +24,7 @@ bool take(std::string_view& rest, std::string_view head) {
 
 } // namespace
 
-std::optional<SessionPush> SessionPush::parse(std::string_view method,
-                                              std::initializer_list<std::string_view> gameCodes) {
+std::optional<SessionPush> SessionPush::parse(std::string_view method, const std::vector<std::string_view>& gameCodes) {
     for (std::string_view code : gameCodes) {
         std::string_view afterCode = method;
         if (!take(afterCode, code)) continue;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -20,7 +20,7 @@ struct SessionPush {
     SessionStep step = SessionStep::Change;
 
     /// The push of one of `gameCodes` that `method` names, or none.
-    static std::optional<SessionPush> parse(std::string_view method, std::initializer_list<std::string_view> gameCodes);
+    static std::optional<SessionPush> parse(std::string_view method, const std::vector<std::string_view>& gameCodes);
     /// The method of a push: the game code, "_", the currency, "_" and the step.
     static std::string name(std::string_view gameCode, std::string_view currency, SessionStep step);
 };

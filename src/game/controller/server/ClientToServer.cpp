@@ -16,6 +16,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/DialogTexts.h"
+#include "platform/Page.h"
 
 #include <map>
 
@@ -106,7 +107,8 @@ void ClientToServer::handleWebSocketMessage(const std::string& text) {
     if (!method.empty()) {
         applyPush(method, view["data"]);
     } else if (view["success"].isBool() && view["success"].boolean()) {
-        if (view["callId"].str() == kJackpotCallId) {
+        // Only the text "45": the server writes identifiers as text, and a number is some other reply.
+        if (view["callId"].isString() && view["callId"].str() == kJackpotCallId) {
             auto& data = MainData::getInstall();
             data.objJackPot = view["data"].raw();
             EventGame::getInstall().PushEvent(EventGame::CHANG_JACKPOT_GAME, data.objJackPot);
@@ -125,7 +127,7 @@ void ClientToServer::applyPush(const std::string& method, eng::JsonView data) {
     if (method == "TurnOffSmsCharge") return setSmsCharge(false);
     if (method == "TurnOnSmsCharge") return setSmsCharge(true);
     if (method == "Wheel2History") {
-        if (data["isReceivedFreeSpin"].isBool() && !data["isReceivedFreeSpin"].boolean()) dialogs.addGetFreeWheel();
+        if (data.has("isReceivedFreeSpin") && !data["isReceivedFreeSpin"].boolean()) dialogs.addGetFreeWheel();
         MainData::getInstall().setRemainingDurationToGetFreeSpinInseconds(
             data["remainingDurationToGetFreeSpinInseconds"].i32());
         return;

@@ -13,6 +13,8 @@ namespace game {
 /// A player's picture, 108 × 108, one of the built-in avatars: the logged-in player's at first.
 class Avatar final : public BaseScreen {
 public:
+    static constexpr float kSize = 108;
+
     Avatar();
     ~Avatar() override;
 

@@ -203,6 +203,8 @@ TEST(ClientToServer, AJackpotReplyReplacesTheListAndThePollStopsAfterALogout) {
     client.login();
     auto& data = MainData::getInstall();
     data.objJackPot = {{"stale", true}};
+    client.push({{"success", true}, {"callId", 45}, {"data", {{"results", eng::Json::array()}}}});
+    EXPECT_TRUE(data.objJackPot.contains("stale")) << "the number 45 is not the jackpot reply";
     auto& link = ClientToServer::getInstall();
     link.sendGetJackPot();
     client.pump();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/display/Image.h"
+#include "game/QuadSection.h"
+#include "game/view/BaseScreen.h"
+
+namespace game {
+
+/// The countdown ring: the picture "PlayingBgCountDown" revealed clockwise from 12 o'clock by a pie
+/// mask, a tick of exactly 100 ms at a time, full when the time is up, when it hides itself. Its owner
+/// shows it; it does not hide itself when made.
+class CountDownPlayer : public BaseScreen {
+public:
+    CountDownPlayer();
+
+    /// Starts afresh: `maxTime` seconds in all, `beginTime` of them gone already.
+    void starTime(double maxTime, double beginTime = 0);
+    /// Draws nothing of the ring and stops the ticks; the ring stays visible.
+    void stopTimer();
+    /// Milliseconds gone, `beginTime` included.
+    [[nodiscard]] double getTime() const { return double(time_); }
+    [[nodiscard]] float ratio() const { return section_.ratio(); }
+    [[nodiscard]] bool running() const { return timer_ != 0; }
+
+    static constexpr eng::Millis kTick = 100;
+
+private:
+    void tick();
+    void setRatio(float ratio);
+
+    eng::Ref<eng::Image> ring_;
+    QuadSection section_;
+    eng::TimerId timer_ = 0;
+    double per_ = 0;
+    double maxTime_ = 0;
+    std::int64_t time_ = 0;
+    double ratio_ = 1; // kept in double, so that 150 ticks of 1/150 reach 1
+};
+
+} // namespace game

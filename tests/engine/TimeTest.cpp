@@ -1,0 +1,168 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Context.h"
+#include "engine/core/Owner.h"
+#include "engine/core/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+TEST(Clock, TimersRunInOrderOfTimeThenOfSettingAndKeepTheirBeat) {
+    Context ctx;
+    Clock& clock = ctx.clock();
+    Owner owner;
+    std::vector<std::string> ran;
+    clock.after(owner, 30, [&] { ran.push_back("b@" + std::to_string(clock.now())); });
+    clock.after(owner, 10, [&] { ran.push_back("a@" + std::to_string(clock.now())); });
+    clock.after(owner, 30, [&] { ran.push_back("c@" + std::to_string(clock.now())); });
+    // Uneven steps do not move the beat of a repeating timer.
+    clock.every(owner, 25, [&] { ran.push_back("beat@" + std::to_string(clock.now())); });
+    for (Millis step : {7, 16, 17, 45, 1}) clock.advance(step);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a@10", "beat@25", "b@30", "c@30", "beat@50", "beat@75"}));
+
+    // A timer set from a timer at the same time runs after the ones already due; a cancelled one never.
+    ran.clear();
+    auto late = clock.after(owner, 5, [&] { ran.push_back("cancelled"); });
+    clock.after(owner, 0, [&] {
+        ran.push_back("first");
+        clock.after(owner, 0, [&] { ran.push_back("set by first"); });
+        clock.cancel(late);
+    });
+    clock.after(owner, 0, [&] { ran.push_back("second"); });
+    clock.advance(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "set by first"}));
+}
+
+TEST(Clock, CallbacksEndWithTheirOwnerOrItsCancel) {
+    Context ctx;
+    Clock& clock = ctx.clock();
+    int runs = 0;
+    auto owner = std::make_unique<Owner>();
+    Owner group;
+    clock.every(*owner, 10, [&] { ++runs; });
+    clock.tween(*owner, 1).animate([&](double) { ++runs; }, 0, 1);
+    clock.every(group, 10, [&] { ++runs; });
+    clock.advance(10);
+    EXPECT_EQ(runs, 3);
+    owner.reset();
+    group.cancelOwned();
+    clock.every(group, 10, [&] { runs += 100; }); // set after the cancel, so it lives
+    clock.advance(100);
+    EXPECT_EQ(runs, 3 + 1000);
+    EXPECT_EQ(clock.tweenCount(), 0u);
+}
+
+TEST(Tween, EasesOutByDefaultAndByNameDelaysAndRepeats) {
+    Context ctx;
+    Owner owner;
+    double value = 0;
+    auto& tween = ctx.clock().tween(owner, 1.0);
+    tween.animate([&](double v) { value = v; }, 0, 100);
+    ctx.clock().advance(500);
+    EXPECT_DOUBLE_EQ(value, 75) << "quadratic ease-out: half the time, three quarters of the way";
+
+    double linear = 0;
+    int repeats = 0, completions = 0;
+    ctx.clock()
+        .tween(owner, 0.1)
+        .animate([&](double v) { linear = v; }, 0, 10)
+        .ease("linear")
+        .delay(0.05)
+        .repeat(3)
+        .onRepeat([&] { ++repeats; })
+        .onComplete([&] { ++completions; });
+    ctx.clock().advance(50);
+    EXPECT_DOUBLE_EQ(linear, 0) << "still in its delay";
+    ctx.clock().advance(50);
+    EXPECT_NEAR(linear, 5, 1e-9);
+    for (int i = 0; i < 10; ++i) ctx.clock().advance(50);
+    EXPECT_EQ(repeats, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_DOUBLE_EQ(linear, 10);
+}
+
+TEST(Tween, HooksMayTakeItOffLowerItsRepeatsAndZeroDurationCompletes) {
+    Context ctx;
+    Owner owner;
+    Clock& clock = ctx.clock();
+
+    // Taken off the clock from its own update hook: it stops where it is and can be put back.
+    double a = 0;
+    Ref<Tween> off = make<Tween>(1.0);
+    off->animate([&](double v) { a = v; }, 0, 1).ease("linear").onUpdate([&] {
+        if (a > 0.45) off->remove();
+    });
+    clock.add(owner, off);
+    for (int i = 0; i < 10; ++i) clock.advance(100);
+    EXPECT_NEAR(a, 0.5, 1e-9);
+    EXPECT_FALSE(off->isOn());
+    off->onUpdate({});
+    clock.add(owner, off);
+    clock.advance(500);
+    EXPECT_DOUBLE_EQ(a, 1) << "put back, it goes on from where it stopped";
+
+    // Endless until a hook lowers the count: it completes at the end of the play that is running.
+    int plays = 0, completions = 0;
+    auto& endless = clock.tween(owner, 0.1);
+    endless.animate([](double) {}, 0, 1).repeat(0).onRepeat([&] {
+        if (++plays == 3) endless.setRepeatCount(1);
+    });
+    endless.onComplete([&] { ++completions; });
+    for (int i = 0; i < 20; ++i) clock.advance(50);
+    EXPECT_EQ(plays, 3);
+    EXPECT_EQ(completions, 1);
+
+    // Of zero duration: the end value and completion come with the first step.
+    double b = 0;
+    int done = 0;
+    clock.tween(owner, 0).animate([&](double v) { b = v; }, 3, 7).onComplete([&] { ++done; });
+    clock.advance(16);
+    EXPECT_DOUBLE_EQ(b, 7);
+    EXPECT_EQ(done, 1);
+    clock.advance(16);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(clock.tweenCount(), 0u);
+}
+
+TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
+    Context ctx;
+    Owner owner;
+    Clock& clock = ctx.clock();
+    struct Target {
+        double x = 0, y = 0;
+    } target;
+    Owner targetLife;
+    auto prop = [&](double Target::*field, int id) {
+        TweenProperty p;
+        p.object = &target;
+        p.id = id;
+        p.get = [&target, field] { return target.*field; };
+        p.set = [&target, field](double v) { target.*field = v; };
+        p.alive = targetLife.lifeToken();
+        return p;
+    };
+    auto start = [&](std::initializer_list<std::pair<double Target::*, double>> ends) -> Tween& {
+        auto t = make<Tween>(1.0);
+        for (auto [field, end] : ends) t->animate(prop(field, field == &Target::x ? 0 : 1), end);
+        return clock.add(owner, t);
+    };
+    auto& first = start({{&Target::x, 100}, {&Target::y, 100}});
+    start({{&Target::x, -100}});
+    EXPECT_FALSE(first.animates(&target, 0));
+    EXPECT_TRUE(first.animates(&target, 1));
+    clock.advance(1000);
+    EXPECT_DOUBLE_EQ(target.x, -100);
+    EXPECT_DOUBLE_EQ(target.y, 100);
+
+    start({{&Target::x, 0}});
+    start({{&Target::y, 0}});
+    EXPECT_TRUE(clock.hasTweensOf(&target));
+    clock.removeTweensOf(&target);
+    clock.advance(1000);
+    EXPECT_DOUBLE_EQ(target.x, -100);
+    EXPECT_EQ(clock.tweenCount(), 0u);
+}

@@ -1,0 +1,236 @@
+#include "game/ClientFixture.h"
+
+#include "game/Config/ConfigNameScreen.h"
+#include "game/controller/server/getDataServer/GetCurrentRoom.h"
+#include "game/controller/server/sendDataServer/LobbyRequests.h"
+#include "game/view/ControllScreen.h"
+#include "game/view/play/tlmn/ScreenPlayTLMN.h"
+
+#include <algorithm>
+
+using namespace game;
+using enum TLMNButton;
+
+/// The client at a Tiến Lên table of the stand-in, entered as the lobby enters one.
+struct TienLenClient : ::testing::Test {
+    test::ClientFixture client;
+    eng::Owner owner;
+
+    void SetUp() override {
+        client.startLayers();
+        client.login();
+        auto& data = MainData::getInstall();
+        data.currentGameData = GameData{.currency_type = "money", .game_code = "tienlen"};
+        ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
+            eng::JsonView m(e.data);
+            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
+            GetCurrentRoom::begin(m["data"]);
+            ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
+        });
+        ClientToServer::getInstall().senData(SendJoinRequirement::begin(1'000));
+        client.pump(100);
+        ASSERT_NE(table(), nullptr);
+    }
+    static TLMNCore* table() {
+        auto* screen = dynamic_cast<ScreenPlayTLMN*>(ControllScreen::getInstall().currentScreen());
+        return screen ? &screen->tlmn() : nullptr;
+    }
+    std::int64_t me() const { return MainData::getInstall().player().player_id; }
+    void fixMyHand(const std::vector<std::string>& mine) {
+        eng::Json hands = eng::Json::array();
+        for (int s = 0; s < 4; ++s)
+            hands.push_back(s == MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
+        client.server.fixNextDeal("tienlen", {{"hands", hands}});
+    }
+    /// Moves on to the end of the deal of the first hand.
+    void dealt() {
+        client.pump(6'100 + 5'500);
+        ASSERT_EQ(table()->hand().size(), 13u);
+    }
+    std::vector<std::string> ids() const {
+        std::vector<std::string> out;
+        for (const auto& c : table()->hand()) out.push_back(c->getId());
+        return out;
+    }
+    std::size_t sent(const std::string& method) const {
+        return std::size_t(
+            std::count_if(client.server.received().begin(), client.server.received().end(),
+                          [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
+    }
+    void press(TLMNButton b) {
+        eng::Button& button = table()->button(b);
+        button.dispatch(eng::events::TRIGGERED);
+        client.pump(100);
+    }
+    void touch(CardGame& card, eng::Point move) {
+        const eng::Point at = card.localToGlobal({20, 60});
+        auto& stage = client.headless.stage();
+        stage.pointerDown(0, at);
+        client.pump(16);
+        stage.pointerMove(0, {at.x + move.x, at.y + move.y});
+        client.pump(16);
+        stage.pointerUp(0, {at.x + move.x, at.y + move.y});
+        client.pump(16);
+    }
+};
+
+namespace {
+const std::vector<std::string> kHand = {"h 2", "s 3", "d k", "h 3", "s a", "c 10", "c 4",
+                                        "d 5", "h 6", "s 8", "c 9", "d j", "s 2"};
+
+} // namespace
+
+TEST_F(TienLenClient, TheTableSeatsEveryoneAroundTheOwnSeat) {
+    TLMNCore& t = *table();
+    EXPECT_EQ(t.players().size(), 4u);
+    EXPECT_EQ(t.players().at(me()).local, 0);
+    std::vector<int> positions;
+    for (const auto& [id, r] : t.players()) positions.push_back(r.local);
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(t.stakeText(), "Tiến Lên - 1.000");
+    for (int p = 0; p < 4; ++p) EXPECT_TRUE(t.seatAt(p)->visible());
+    EXPECT_TRUE(t.buttons().empty());
+}
+
+TEST_F(TienLenClient, TheDealSortingAndTapsShapeTheHand) {
+    fixMyHand(kHand);
+    client.pump(6'100 + 2'000);
+    EXPECT_TRUE(table()->playing());
+    EXPECT_TRUE(table()->dealing());
+    press(Sort);
+    EXPECT_EQ(table()->sortType(), 0) << "sorting waits for the deal";
+    client.pump(3'500);
+    ASSERT_EQ(table()->hand().size(), 13u);
+    EXPECT_EQ(ids(), kHand) << "dealt in the order given";
+
+    press(Sort);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"s 3", "h 3", "c 4", "d 5", "h 6", "s 8", "c 9", "c 10", "d j", "d k",
+                                               "s a", "s 2", "h 2"}));
+    press(Sort);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"s 3", "s 8", "s a", "s 2", "c 4", "c 9", "c 10", "d 5", "d j", "d k",
+                                               "h 3", "h 6", "h 2"}));
+
+    CardGame& card = *table()->hand()[2];
+    touch(card, {6, 0});
+    EXPECT_FALSE(card.ktAtt) << "a touch that moved 6 is no tap";
+    touch(card, {5, 5});
+    EXPECT_TRUE(card.ktAtt);
+    EXPECT_FLOAT_EQ(card.y(), 390);
+    press(Sort);
+    EXPECT_TRUE(card.ktAtt) << "sorting keeps a raised card raised";
+    EXPECT_FLOAT_EQ(card.y(), 390);
+    press(Deselect);
+    EXPECT_FALSE(card.ktAtt);
+    EXPECT_FLOAT_EQ(card.y(), 420);
+}
+
+TEST_F(TienLenClient, PlaysGoToTheServerAsRaisedAndARefusalKeepsThem) {
+    fixMyHand({"s 3", "d 4", "c 5", "h 5", "s 6", "d 10", "c j", "h q", "s k", "c a", "h a", "s 2", "h 2"});
+    dealt();
+    TLMNCore& t = *table();
+    EXPECT_EQ(t.buttons(), (std::vector<TLMNButton>{Play, Deselect, Sort})) << "the leader may not pass";
+    EXPECT_EQ(t.turnHolder(), me());
+    const std::size_t before = sent("tienlen_play_cards");
+    press(Play);
+    EXPECT_EQ(sent("tienlen_play_cards"), before) << "nothing raised, nothing sent";
+
+    touch(*t.hand()[0], {});
+    touch(*t.hand()[1], {});
+    press(Play);
+    EXPECT_EQ(sent("tienlen_play_cards"), before + 1);
+    EXPECT_TRUE(client.logged("err:invalid_move"));
+    EXPECT_TRUE(t.hand()[0]->ktAtt && t.hand()[1]->ktAtt);
+    EXPECT_EQ(t.hand().size(), 13u);
+
+    touch(*t.hand()[1], {});
+    press(Play);
+    EXPECT_EQ(t.hand().size(), 12u) << "the session object takes the play out";
+    EXPECT_EQ(t.hand()[0]->getId(), "d 4");
+    EXPECT_FLOAT_EQ(t.hand()[0]->x(), 210);
+    EXPECT_EQ(t.buttons(), (std::vector<TLMNButton>{Deselect, Sort}));
+    EXPECT_NE(t.turnHolder(), me());
+    client.pump(300);
+    EXPECT_EQ(t.feltArea().numChildren(), 1) << "the felt shows the trick 0.2 s later";
+}
+
+TEST_F(TienLenClient, AHandEndsWithResultsAndTheTableClearsFiveSecondsLater) {
+    dealt();
+    bool finished = false;
+    for (int i = 0; i < 2'000 && !finished; ++i) {
+        // The own seat passes, or leads its lowest card.
+        if (std::find(table()->buttons().begin(), table()->buttons().end(), Pass) != table()->buttons().end()) {
+            press(Pass);
+        } else if (!table()->buttons().empty() && table()->buttons().front() == Play) {
+            touch(*table()->hand()[0], {});
+            press(Play);
+        }
+        client.pump(500);
+        finished = !table()->playing();
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(table()->buttons().empty());
+    EXPECT_EQ(table()->turnHolder(), 0) << "nobody's turn once the hand is over";
+    const auto& own = table()->players().at(me());
+    EXPECT_EQ(own.money, client.server.accounts().byId(me())->money);
+    EXPECT_EQ(MainData::getInstall().player().money, own.money);
+    client.pump(5'100);
+    EXPECT_TRUE(table()->hand().empty());
+    EXPECT_EQ(table()->handLayer().numChildren(), 0);
+}
+
+TEST_F(TienLenClient, AResetOrAClosedTableStopsTheDealWhereItIs) {
+    client.pump(6'100 + 1'000);
+    ASSERT_TRUE(table()->dealing());
+    client.push({{"method", "tienlen_test_money_about_to_start_game"}, {"data", {{"seconds", 5}}}});
+    EXPECT_TRUE(table()->hand().empty());
+    client.pump(6'000);
+    EXPECT_TRUE(table()->hand().empty()) << "a card that lands after a reset does nothing";
+    EXPECT_EQ(table()->handLayer().numChildren(), 0);
+
+    client.pump(2'000); // the next hand of the stand-in is being dealt
+    eng::WeakRef<TLMNCore> gone(table());
+    ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, eng::Json::object());
+    client.pump(10'000);
+    EXPECT_FALSE(gone) << "nothing of the old table outlives it";
+}
+
+TEST_F(TienLenClient, AFinishDuringTheDealWaitsForIt) {
+    client.pump(6'100 + 1'000);
+    ASSERT_TRUE(table()->dealing());
+    client.push({{"method", "tienlen_money_finish_game_session"},
+                 {"data", {{"matchId", "<i>1</i>"}, {"results", {{{"id", me()}, {"money", 5}, {"change", -1}}}}}}});
+    EXPECT_EQ(table()->matchText(), "<i>1</i>") << "shown as text";
+    client.pump(5'200);
+    EXPECT_TRUE(table()->playing()) << "put off by the length of the deal";
+    client.pump(300);
+    EXPECT_FALSE(table()->playing());
+}
+
+TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
+    client.pump(6'100); // in a hand, so that the leave waits for its end
+    TLMNCore& t = *table();
+    t.closeButton().dispatch(eng::events::TRIGGERED);
+    client.pump(100);
+    EXPECT_TRUE(t.leaveRegistered());
+    client.server.refuseNext("unregister_leave", "err:wrong_phase");
+    t.closeButton().dispatch(eng::events::TRIGGERED);
+    client.pump(100);
+    EXPECT_TRUE(t.leaveRegistered()) << "a refused cancel changes nothing";
+
+    std::int64_t other = 0;
+    for (const auto& [id, r] : t.players())
+        if (id != me()) other = id;
+    SeatView* seat = t.players().at(other).mv.get() ? dynamic_cast<SeatView*>(t.players().at(other).mv.get()) : nullptr;
+    ASSERT_NE(seat, nullptr);
+    auto* view = dynamic_cast<PlayerView*>(seat);
+    view->showLeave();
+    client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", other}}}}}});
+    EXPECT_FALSE(view->visible());
+    EXPECT_FALSE(view->plContent->leaveShown()) << "the next player at the seat starts unmarked";
+    EXPECT_FALSE(t.players().contains(other));
+
+    client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", me()}}}}}});
+    EXPECT_EQ(table(), nullptr) << "the own leave takes the player to the lobby";
+    EXPECT_EQ(MainData::getInstall().nameScreen, ConfigNameScreen::LOBBY);
+}

@@ -1,0 +1,44 @@
+// What the drives of the web build share: finding Chromium, starting it with WebGL, and waiting
+// for a line of the page's console.
+import { chromium } from 'playwright-core';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+
+export function findChromium() {
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            const file = path.join(dir, name);
+            if (existsSync(file)) return file;
+        }
+    }
+    throw new Error('chromium is not on PATH: run tools/install web');
+}
+
+export const flags = ['--disable-quic', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run'];
+
+/// The first line that matches, waiting up to `ms` for it; null when none came.
+export async function waitLine(lines, pattern, ms = 15000) {
+    const start = Date.now();
+    for (;;) {
+        const hit = lines.find((l) => pattern.test(l));
+        if (hit) return hit;
+        if (Date.now() - start > ms) return null;
+        await new Promise((r) => setTimeout(r, 50));
+    }
+}
+
+/// Chromium with WebGL: on the system's GL through EGL where that works, else on its own software
+/// rasteriser.
+export async function launchWithWebGL(executablePath) {
+    for (const gl of [['--use-angle=gl-egl', '--ignore-gpu-blocklist'], ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']]) {
+        const browser = await chromium.launch({ executablePath, args: [...flags, ...gl] });
+        const page = await browser.newPage();
+        const webgl = await page.evaluate(() => !!document.createElement('canvas').getContext('webgl'));
+        await page.close();
+        if (webgl) return browser;
+        await browser.close();
+    }
+    throw new Error('Chromium gives no WebGL here');
+}
+
