@@ -8,8 +8,11 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/effect/ExtendedTransisions.h"
 
 namespace game {
+
+Main::Main() { ExtendedTransisions::RegisterDefaults(); }
 
 void Main::start() {
     if (started_) return;

@@ -9,6 +9,8 @@ namespace game {
 /// logged-out top bar and the floating button, and opens the home screen. Called once.
 class Main final : public BaseScreen {
 public:
+    /// Registers the client's easings first, before any view can ask for one.
+    Main();
     void start();
     [[nodiscard]] bool started() const { return started_; }
 
