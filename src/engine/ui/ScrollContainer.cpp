@@ -72,6 +72,12 @@ void ScrollContainer::moveContent(Point p) {
     dispatch(events::SCROLL);
 }
 
+void ScrollContainer::shiftBy(Point delta) {
+    if (delta == Point{}) return;
+    posStart_ = posStart_ + delta;
+    moveContent(pos_ + delta);
+}
+
 // --------------------------------------------------------------------- moving from code
 
 void ScrollContainer::stopScrolling() {
