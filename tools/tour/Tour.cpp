@@ -131,6 +131,22 @@ void Tour::tap(eng::Point p) {
     wait(kFrameMs);
 }
 
+void Tour::tap(eng::Node& node) {
+    const auto bounds = node.localBounds();
+    tap(node.localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}));
+}
+
+void Tour::type(std::string_view text) {
+    stage().textInput(text);
+    wait(kFrameMs);
+}
+
+void Tour::key(int code) {
+    stage().keyDown(code, 0, false);
+    stage().keyUp(code, 0);
+    wait(kFrameMs);
+}
+
 void Tour::drag(eng::Point from, eng::Point to, int steps) {
     stage().pointerDown(0, from);
     wait(kFrameMs);

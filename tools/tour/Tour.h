@@ -54,6 +54,11 @@ public:
     void login();
     void tap(eng::Point p);
     void drag(eng::Point from, eng::Point to, int steps = 10);
+    /// Taps the middle of a node as it shows on the stage.
+    void tap(eng::Node& node);
+    /// Types into the focused field, as a keyboard would, and presses a key.
+    void type(std::string_view text);
+    void key(int key);
     [[nodiscard]] eng::Node* find(std::string_view name);
     [[nodiscard]] eng::Stage& stage();
     [[nodiscard]] standin::Standin& server() { return *server_; }

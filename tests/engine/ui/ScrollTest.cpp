@@ -104,6 +104,27 @@ TEST(ScrollContainer, InertiaCarriesAFlickAndEndsWithinTheContent) {
     EXPECT_FLOAT_EQ(c.area->scrollY(), 0);
 }
 
+TEST(ScrollContainer, BothWaysFollowsTheFingerAndEachWheel) {
+    Context ctx;
+    Headless h(400, 400);
+    // A map of 3 × 3 tiles of 100 seen through 150 × 150.
+    auto map = h.stage().addChild<ScrollContainer>(Layout::tiledRows(0).tilesPerLine(3), ScrollContainer::Both);
+    map->resize(150, 150);
+    for (int i = 0; i < 9; ++i) map->addChild<Quad>(100, 100);
+    EXPECT_EQ(map->maxScroll(), (Point{150, 150}));
+    h.drag({140, 140}, {60, 100}, 25); // slowly, so that nothing coasts
+    EXPECT_GT(map->scrollX(), 60);
+    EXPECT_GT(map->scrollY(), 25);
+    // The plain wheel scrolls down and up, the sideways wheel across: each on its own axis.
+    map->scrollTo({100, 100});
+    h.stage().wheel({75, 75}, 0, 1);
+    EXPECT_EQ(map->scrollPosition(), (Point{100, 40}));
+    h.stage().wheel({75, 75}, -1, 0);
+    EXPECT_EQ(map->scrollPosition(), (Point{150, 40}));
+    map->scrollToEnd();
+    EXPECT_EQ(map->scrollPosition(), (Point{150, 150}));
+}
+
 TEST(ScrollContainer, PagesSnapTurnAndCount) {
     Context ctx;
     Headless h;

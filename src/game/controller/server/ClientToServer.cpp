@@ -16,6 +16,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/DialogTexts.h"
+#include "platform/Page.h"
 
 #include <map>
 
