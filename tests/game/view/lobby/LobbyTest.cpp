@@ -91,6 +91,7 @@ TEST(Lobby, BuildsTheVizGridOnceAndEntersATableAtTheTappedStake) {
     MainData::getInstall().setPlayer(player);
     list("money", eng::Json::array({100, 500, 1000}));
     for (const auto& table : lobby.stakes()) EXPECT_FALSE(table->enabled());
+    client.server.refuseNext("quick_join_room", "err:room_is_full");
     lobby.quickJoinButton().dispatch(eng::events::TRIGGERED);
     client.pump(200);
     EXPECT_EQ(client.received("quick_join_room"), 1);
