@@ -91,11 +91,7 @@ TEST(Lobby, BuildsTheVizGridOnceAndEntersATableAtTheTappedStake) {
     MainData::getInstall().setPlayer(player);
     list("money", eng::Json::array({100, 500, 1000}));
     for (const auto& table : lobby.stakes()) EXPECT_FALSE(table->enabled());
-<<<<<<< HEAD
-    client.server.refuseNext("quick_join_room", "err:not_enough_money"); // the server's purse is its own
-=======
     client.server.refuseNext("quick_join_room", "err:room_is_full");
->>>>>>> refs/heads/entry
     lobby.quickJoinButton().dispatch(eng::events::TRIGGERED);
     client.pump(200);
     EXPECT_EQ(client.received("quick_join_room"), 1);
