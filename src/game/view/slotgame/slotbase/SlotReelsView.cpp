@@ -16,7 +16,8 @@ constexpr int kFillers = 7;
 
 SlotReelsView::SlotReelsView(const SlotReelsLayout& layout) : layout_(layout) {
     std::vector<eng::Ref<eng::Texture>> icons;
-    for (int s = 1; s <= SlotRules::SYMBOLS; ++s) icons.push_back(getTexture(std::string(layout_.symbolPrefix) + std::to_string(s)));
+    for (int s = 1; s <= SlotRules::SYMBOLS; ++s)
+        icons.push_back(getTexture(std::string(layout_.symbolPrefix) + std::to_string(s)));
     for (int w = 0; w < SlotRules::REELS; ++w) {
         auto wheel = eng::make<SlotWheelBase>(TOTAL_ROW, icons, layout_.gap);
         wheel->setRotationHandler(eng::make<SlotWheelRotationRealisticBase>(*wheel));
@@ -33,7 +34,9 @@ SlotItemBase& SlotReelsView::cell(int reel, int row) const {
     return wheels_[std::size_t(reel)]->img_icons()[std::size_t(row)].image();
 }
 
-void SlotReelsView::_addToStage() { listen(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotReelsView::onData); }
+void SlotReelsView::_addToStage() {
+    listen(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotReelsView::onData);
+}
 
 void SlotReelsView::_removeFromStage() {
     unlisten(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotReelsView::onData);

@@ -16,7 +16,8 @@ void SlotWinLine::addLine(int idx) {
     const std::uint32_t rgb = SlotRules::lineColours[std::size_t(idx)];
     const eng::Color colour = eng::Color::rgb(rgb);
     for (const auto& [from, to] : strokesOf(idx)) {
-        line_->addChild<eng::Polyline>(std::vector<eng::Point>{from, to}, LINE_WIDTH + kEdge, std::vector<eng::Color>{kEdgeColour});
+        line_->addChild<eng::Polyline>(std::vector<eng::Point>{from, to}, LINE_WIDTH + kEdge,
+                                       std::vector<eng::Color>{kEdgeColour});
         line_->addChild<eng::Polyline>(std::vector<eng::Point>{from, to}, LINE_WIDTH, std::vector<eng::Color>{colour});
         ++strokes_;
     }
