@@ -53,6 +53,7 @@ writeFileSync(path.join(tourSite, 'settings.js'), `window.nimboSettings = {
 const browser = await launchWithWebGL(findChromium());
 const lines = [], errors = [];
 let downloaded = 0;
+const files = [];
 /// Waits for the home screen: the first jackpot list, then the home screen's own files.
 async function home(page) {
     return (await waitLine(lines, /^PushEvent : get_jackpot_complete$/, 30000)) && (await page.waitForTimeout(2500), true);
@@ -78,13 +79,17 @@ try {
     page.on('response', async (r) => {
         if (r.status() >= 400) errors.push(`${r.status()}: ${r.url()}`);
         const body = await r.body().catch(() => null);
-        if (body) downloaded += body.length;
+        if (!body) return;
+        downloaded += body.length;
+        files.push({ url: r.url(), size: body.length });
     });
 
     await page.goto(url + '?n=tien-len');
     check(await home(page), 'the client starts on the stand-in\'s first jackpot list');
     const beforeHome = downloaded;
     check(beforeHome <= kMaxBeforeHome, `${mb(beforeHome)} downloaded before the home screen at 1x, at most ${mb(kMaxBeforeHome)}`);
+    const largest = [...files].sort((a, b) => b.size - a.size).slice(0, 6);
+    console.log('     the largest: ' + largest.map((f) => `${new URL(f.url).pathname} ${mb(f.size)}`).join(', '));
     await page.screenshot({ path: `${out}/web-home.png` });
     const missing = lines.filter((l) => /^error: /.test(l));
     check(missing.length === 0, `every start-up file loads${missing.length ? ':\n  ' + missing.join('\n  ') : ''}`);
