@@ -50,7 +50,7 @@ public:
     void start(bool apiUp = true);
     /// Lets `ms` of the client's time pass, the network delivering before each frame.
     void wait(eng::Millis ms);
-    /// Opens the link and logs the ready account in, as the login will.
+    /// Logs the ready account in through the login controller, as the login dialog does.
     void login();
     void tap(eng::Point p);
     void drag(eng::Point from, eng::Point to, int steps = 10);
