@@ -1,6 +1,8 @@
 // Starts the web client itself in headless Chromium against the stand-in server, with the assets
 // of a desktop build: it must read the page's settings, load its atlases over HTTP through the
-// browser's decoder and start on the stand-in's first jackpot list. Saves build/tour/web-client.png.
+// browser's decoder and start on the stand-in's first jackpot list; then, seated at a Tiến Lên table,
+// log in through its dialog, find the table again and play a card by pointer. Saves
+// build/tour/web-client.png and web-client-table.png.
 // usage: node tools/tour/web-client.mjs [SITE_FOLDER [DESKTOP_BUILD]]
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
@@ -9,6 +11,7 @@ import { createServer } from 'node:net';
 import path from 'node:path';
 import { serve } from '../web/serve.mjs';
 import { findChromium, launchWithWebGL, waitLine } from './web-common.mjs';
+import WebSocket from 'ws';
 
 const site = process.argv[2] || 'build/web/www';
 const desktop = process.argv[3] || 'build/check';
@@ -74,6 +77,7 @@ try {
     check(unexpected.length === 0, `no error but missing files in the console${unexpected.length ? ': ' + unexpected.join(' | ') : ''}`);
     const missing = lines.filter((l) => /^error: /.test(l));
     if (missing.length) console.log(`note: the client could not load ${missing.length} files:\n  ${missing.join('\n  ')}`);
+    await playACard(page, lines);
 } finally {
     await browser.close();
     server.close();
@@ -81,4 +85,82 @@ try {
     rmSync(tourSite, { recursive: true, force: true });
 }
 console.log(`web-client: ${passes} passed, ${failures} failed`);
+
+/// Seats the ready account at a Tiến Lên table over a link of its own, which also hears what the table
+/// hears; logs the page in through its dialog, which brings the player back to that table; and plays a
+/// card there by pointer: the lowest when the own seat leads, a higher single on a single, else a pass.
+async function playACard(page, lines) {
+    const seat = new WebSocket(`ws://127.0.0.1:${wsPort}/ws`);
+    const heard = [];
+    const arrived = new Map();
+    seat.on('message', (m) => {
+        const message = JSON.parse(String(m));
+        arrived.set(message.data, Date.now());
+        heard.push(message);
+    });
+    await new Promise((resolve, reject) => seat.once('open', resolve).once('error', reject));
+    const ask = (method, callId, data) => seat.send(JSON.stringify({ method, callId, data }));
+    ask('auth', '1', { type: 'auth_player_by_password', username: 'demo', password: 'demo1234' });
+    await until(() => heard.find((m) => m.callId === '1'));
+    const me = heard.find((m) => m.callId === '1').data.player_id;
+    ask('join_requirement', '72', { game_code: 'tienlen', currency_type: 'money', requirement: 10000 });
+    check(await until(() => heard.find((m) => m.callId === '72' && m.success)), 'the stand-in seats the player');
+
+    // Places on the 1136 × 640 stage: the top bar's login, the dialog's fields, the bar and the hand.
+    const at = { login: [616, 35], user: [568, 213], password: [568, 288], pass: [535, 605], play: [707, 605],
+        deselect: [879, 605], sort: [1051, 605] };
+    const click = (p) => page.mouse.click(p[0], p[1]);
+    await click(at.login);
+    await page.waitForTimeout(600);
+    // Each field takes the keys once the page's input has the focus that the tap gives it.
+    for (const [field, text] of [[at.user, 'demo'], [at.password, 'demo1234']]) {
+        await click(field);
+        await page.waitForTimeout(400);
+        await page.keyboard.type(text, { delay: 30 });
+        await page.waitForTimeout(200);
+    }
+    await page.keyboard.press('Enter');
+    check(await waitLine(lines, /^tienlen_money_(about_to_start_game|start_game_session|change_game_session)$/, 40000), 'the login brings the player back to the table');
+
+    const changes = () => heard.filter((m) => m.method === 'tienlen_money_change_game_session').map((m) => m.data);
+    // The own play, made before the stand-in would have made it for a player who let the 30 s run out.
+    const myPlay = () => {
+        const all = changes();
+        const at = all.findIndex((s) => s.owner_id_of_cards_on_table === me && (s.cards_on_table || []).length === 1);
+        return at > 0 && arrived.get(all[at]) - arrived.get(all[at - 1]) < 25000 ? all[at] : null;
+    };
+    await until(() => changes().length, 20000);
+    await page.waitForTimeout(1500);
+    await click(at.sort); // once: by value, as the server orders the hand, so an index names the same card
+    await page.waitForTimeout(300);
+    const order = (id) => { const [suit, rank] = id.split(' '); return ['3', '4', '5', '6', '7', '8', '9', '10', 'j', 'q', 'k', 'a', '2'].indexOf(rank) * 4 + 'scdh'.indexOf(suit); };
+    let acted = -1;
+    for (const end = Date.now() + 180000; Date.now() < end && !myPlay();) {
+        const all = changes(), now = all[all.length - 1];
+        if (!now || now.current_player_id_turn !== me || acted === all.length) { await page.waitForTimeout(200); continue; }
+        acted = all.length;
+        const hand = now.cards || [], table = now.cards_on_table || [];
+        let pick = -1;
+        if (!now.turn_counter) pick = 0;
+        else if (table.length === 1) pick = hand.findIndex((c) => order(c) > order(table[0]));
+        await click(at.deselect);
+        if (pick < 0) { await click(at.pass); continue; }
+        await page.mouse.click(210 + 50 * pick + 22, 484);
+        await page.waitForTimeout(200);
+        await page.screenshot({ path: `${out}/web-client-table.png` });
+        await click(at.play);
+        await page.waitForTimeout(500);
+    }
+    check(!!myPlay(), 'a card tapped and played in the browser lands on the table');
+    seat.close();
+}
+
+async function until(test, ms = 10000) {
+    for (const end = Date.now() + ms; Date.now() < end;) {
+        const got = test();
+        if (got) return got;
+        await new Promise((r) => setTimeout(r, 50));
+    }
+    return null;
+}
 process.exit(failures ? 1 : 0);
