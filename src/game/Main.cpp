@@ -9,10 +9,12 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/effect/ExtendedTransisions.h"
 
 namespace game {
 
 Main::Main() {
+    ExtendedTransisions::RegisterDefaults();
     eng::ControlDefaults::get().label = [] {
         return eng::make<eng::TextField>(eng::TextFormat{.color = eng::Color::rgb(0), .align = eng::Align::Left});
     };

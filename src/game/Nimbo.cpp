@@ -218,7 +218,8 @@ void Nimbo::loadAssets() {
                 std::move(done));
         },
         [store](std::string_view name) { store->remove(name); });
-    EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density);
+    EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
+                            MainData::getInstall().flatform == ConfigFlatform::WEB);
     store->loadQueue(
         *this,
         [this](float ratio) {

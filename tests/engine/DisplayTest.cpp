@@ -68,6 +68,8 @@ TEST(Node, SizeTransformAndOrder) {
     Point p = Node::convert({5, 5}, a.get(), b.get());
     EXPECT_FLOAT_EQ(p.x, (10 + 5 - 200) / 2.f);
     EXPECT_FLOAT_EQ(p.y, (20 + 5) / 2.f);
+    // So do bounds: a's 100x50 seen from b, which sits at 200 and is twice as large.
+    EXPECT_EQ(a->boundsIn(b.get()), (Rect{(10 - 200) / 2.f, 10, 50, 25}));
 }
 
 TEST(Node, StageEventsReachEveryDescendantAtOnce) {

@@ -59,8 +59,14 @@ Tour::Tour(const Machine& machine, std::string stop, Fault fault)
 }
 
 Tour::~Tour() {
+    // The client's instances still cancel their requests as they go, so its context goes while
+    // the stand-in's sockets are there; the link is closed first, so that they owe it nothing.
     nimbo_.reset();
-    if (context_) context_->endTurn();
+    damaging_->close();
+    if (context_) {
+        context_->endTurn();
+        context_.reset();
+    }
 }
 
 void Tour::start(bool apiUp) {

@@ -13,6 +13,8 @@
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
+#include "game/view/slotgame/ridizev/ScreenRidIzev.h"
+#include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
 
 #include <algorithm>
 #include <string>
@@ -43,8 +45,8 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::DRAGON_TIGER, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide},
     {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_VUVADAR, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_RIDIZEV, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
+    {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_Z23, nullptr, Bar::Hide},
     {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},

@@ -11,6 +11,8 @@
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
+#include "game/view/slotgame/slottop/SlotTambaHelp.h"
+#include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
 
@@ -103,8 +105,10 @@ void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongT
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
 void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
 void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
-void ControllScreenDialog::addSlotTop(int) { notBuilt("addSlotTop"); }
-void ControllScreenDialog::addSlotTambaHelp(const std::string&) { notBuilt("addSlotTambaHelp"); }
+void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
+void ControllScreenDialog::addSlotTambaHelp(const std::string& pictureName) {
+    open("slot_help", eng::make<SlotTambaHelp>(pictureName), {});
+}
 void ControllScreenDialog::addCreateTableLobby() { open("create_table", eng::make<LobbyCreateTable>(), {}); }
 void ControllScreenDialog::addVaoBan() { open("vao_ban", eng::make<LobbyVaoBan>(), {}); }
 void ControllScreenDialog::addDialogMail() { notBuilt("addDialogMail"); }

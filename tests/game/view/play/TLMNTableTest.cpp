@@ -1,9 +1,11 @@
 #include "game/ClientFixture.h"
 
 #include "game/Config/ConfigNameScreen.h"
+#include "game/controller/event/EventGame.h"
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
 #include <algorithm>
@@ -233,4 +235,17 @@ TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
     client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", me()}}}}}});
     EXPECT_EQ(table(), nullptr) << "the own leave takes the player to the lobby";
     EXPECT_EQ(MainData::getInstall().nameScreen, ConfigNameScreen::LOBBY);
+}
+
+TEST_F(TienLenClient, TheShellFollowsAResize) {
+    auto& data = MainData::getInstall();
+    auto& screen = ScreenSize::getInstall();
+    screen = {1280, 640};
+    data.scaleMax = 1280 / 1136.;
+    data.scaleMin = 1;
+    EventGame::getInstall().PushEvent(EventGame::RESIZE);
+    TLMNCore& t = *table();
+    EXPECT_FLOAT_EQ(t.scaleX(), 1);
+    EXPECT_FLOAT_EQ(t.x(), (1280 - 1136) / 2.f) << "the table is centred across";
+    EXPECT_FLOAT_EQ(t.y(), 0);
 }

@@ -1,0 +1,89 @@
+#include "game/controller/game/minigame/ControllSlot20.h"
+
+#include "game/controller/event/EventGame.h"
+#include "game/controller/logic/SlotRules.h"
+#include "game/controller/server/ClientToServer.h"
+
+namespace game {
+
+ControllSlot20::ControllSlot20(const SlotFamily& family) : family_(family) { setVisible(false); }
+
+void ControllSlot20::_addToStage() {
+    addEventServer();
+    auto& bus = EventGame::getInstall();
+    listen(bus, family_.stakeEvent, &ControllSlot20::chooseMoneyPerLine);
+    listen(bus, family_.spinEvent, &ControllSlot20::spinHK);
+}
+
+void ControllSlot20::_removeFromStage() {
+    removeEventServer();
+    auto& bus = EventGame::getInstall();
+    unlisten(bus, family_.stakeEvent, &ControllSlot20::chooseMoneyPerLine);
+    unlisten(bus, family_.spinEvent, &ControllSlot20::spinHK);
+    book_.clear();
+    spinWaiting_ = spinSent_ = false;
+}
+
+void ControllSlot20::chooseMoneyPerLine(const eng::Event& event) {
+    const std::int64_t money = event.view()["money"].i64();
+    if (money <= 0) return;
+    shown_ = money;
+    sendStake(money);
+}
+
+void ControllSlot20::sendStake(std::int64_t stake) {
+    book_.sent(stake);
+    clientToServer.senData(family_.stakeRequest(stake));
+}
+
+void ControllSlot20::spinHK(const eng::Event&) {
+    if (!clientToServer.isConnect()) return dropSpin();
+    if (book_.holds(shown_)) return sendSpin();
+    spinWaiting_ = true;
+    if (!book_.waiting() && shown_ > 0) sendStake(shown_);
+    if (shown_ <= 0) dropSpin();
+}
+
+void ControllSlot20::sendSpin() {
+    spinWaiting_ = false;
+    spinSent_ = true;
+    clientToServer.senData(family_.spinRequest());
+}
+
+void ControllSlot20::dropSpin() {
+    spinWaiting_ = spinSent_ = false;
+    EventGame::getInstall().sendData(SlotFamilyEvents::SPIN_DROPPED);
+}
+
+void ControllSlot20::stakeAnswered(bool accepted) {
+    if (auto restored = book_.answered(accepted)) {
+        shown_ = *restored;
+        EventGame::getInstall().sendData(SlotFamilyEvents::STAKE_RESTORED, {{"money", *restored}});
+    }
+    if (accepted) {
+        std::vector<int> lines;
+        for (int i = 0; i < SlotRules::LINES; ++i) lines.push_back(i);
+        clientToServer.senData(family_.linesRequest(lines));
+    }
+    if (!spinWaiting_ || book_.waiting()) return;
+    if (book_.holds(shown_))
+        sendSpin();
+    else
+        dropSpin();
+}
+
+void ControllSlot20::_getData(const eng::Event& event) {
+    eng::JsonView message = event.view();
+    if (message.has("method")) {
+        if (message["method"].str() != family_.resultPush) return;
+        spinSent_ = false;
+        EventGame::getInstall().sendData(family_.resultPush, message["data"].raw());
+        return;
+    }
+    const std::string callId = message["callId"].str();
+    const bool ok = message["success"].boolean();
+    if (callId == family_.stakeCallId) return stakeAnswered(ok);
+    if (callId == family_.spinCallId && !ok && spinSent_) dropSpin();
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/controller/server/sendDataServer/Request.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// What tells one 20-line slot game from another: its events on the bus, its requests, the push of
+/// its results, its stake list and jackpots, its dialogs. The controller, panel and reels view read
+/// everything of a game from here.
+struct SlotFamily {
+    std::string_view serverCode;
+    std::string_view stakeEvent, spinEvent;
+    std::string (*stakeRequest)(Number);
+    std::string (*linesRequest)(const std::vector<int>&);
+    std::string (*spinRequest)();
+    std::string_view stakeCallId, spinCallId;
+    std::string_view resultPush;
+    /// The key of the server's stake lists, or empty for the default list only.
+    std::string_view stakeListKey;
+    std::string_view jackpotPrefix;
+    std::array<std::string_view, 3> tierSuffixes;
+    int topType, historyType;
+    std::string_view helpPicture;
+
+    /// Vu Va Dar and Vad Arav: the server game "slot2".
+    static const SlotFamily& slot2();
+};
+
+/// Types that the controllers send to their views beside the results.
+struct SlotFamilyEvents {
+    /// {}: the spin went nowhere (refused, dropped or given up); the panel re-arms and auto-spin ends.
+    static constexpr std::string_view SPIN_DROPPED = "slot_spin_dropped";
+    /// {money}: the server refused the newest stake; the panel shows the stake it holds.
+    static constexpr std::string_view STAKE_RESTORED = "slot_stake_restored";
+};
+
+} // namespace game

@@ -1,0 +1,107 @@
+#include "game/view/slotgame/slotbase/SlotReelsView.h"
+
+#include "engine/display/Mask.h"
+#include "game/controller/event/EventGame.h"
+#include "game/controller/logic/PlayingLogic.h"
+#include "game/log/Console.h"
+#include "game/model/MainData.h"
+#include "game/view/slotgame/slotbase/SlotReelSpin.h"
+#include "game/view/slotgame/slotbase/SlotWheelRotationRealisticBase.h"
+
+namespace game {
+
+namespace {
+constexpr int kFillers = 7;
+} // namespace
+
+SlotReelsView::SlotReelsView(const SlotReelsLayout& layout) : layout_(layout) {
+    std::vector<eng::Ref<eng::Texture>> icons;
+    for (int s = 1; s <= SlotRules::SYMBOLS; ++s)
+        icons.push_back(getTexture(std::string(layout_.symbolPrefix) + std::to_string(s)));
+    for (int w = 0; w < SlotRules::REELS; ++w) {
+        auto wheel = eng::make<SlotWheelBase>(TOTAL_ROW, icons, layout_.gap);
+        wheel->setRotationHandler(eng::make<SlotWheelRotationRealisticBase>(*wheel));
+        wheel->setPosition(layout_.reelX[std::size_t(w)], layout_.reelY);
+        wheels_.push_back(wheel);
+    }
+    wheelmatrix = eng::make<SlotWheelMatrixBase>(wheels_);
+    addChild(eng::Ref<eng::Node>(wheelmatrix));
+    listen(*wheelmatrix, SlotWheelMatrixBase::EVENT_END_ROTATION, &SlotReelsView::onEndRotation);
+    setMask(eng::Mask::rectangle({0, 0, layout_.windowWidth, layout_.windowHeight}));
+}
+
+SlotItemBase& SlotReelsView::cell(int reel, int row) const {
+    return wheels_[std::size_t(reel)]->img_icons()[std::size_t(row)].image();
+}
+
+void SlotReelsView::_addToStage() {
+    listen(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotReelsView::onData);
+}
+
+void SlotReelsView::_removeFromStage() {
+    unlisten(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotReelsView::onData);
+    cancelTimer(answerTimer_);
+    cancelTimer(resetTimer_);
+    settling_ = true;
+    SlotReelSpin::settle(wheels_);
+    settling_ = false;
+    spinning_ = false;
+}
+
+void SlotReelsView::onData(const eng::Event& event) {
+    eng::JsonView e = event.view();
+    if (e["type"].str() != layout_.resultType) return;
+    Console::log("vuvadar : " + e["data"].raw().dump());
+    auto result = SlotSpinResult::read(e["data"]);
+    if (!result) {
+        // Nothing can be shown that the server did not mean: the spin ends here.
+        Console::log("slot result unreadable");
+        dispatch(RESET_GAME);
+        return;
+    }
+    result_ = *result;
+    if (!mainData.ktActive) {
+        checkAuto(RESET_WHILE_AWAY);
+        return;
+    }
+    begin(*result_);
+}
+
+void SlotReelsView::begin(const SlotSpinResult& result) {
+    cancelTimer(answerTimer_);
+    cancelTimer(resetTimer_);
+    std::vector<std::vector<int>> strips, rows;
+    for (const auto& reel : result.grid) {
+        std::vector<int> strip(reel.begin(), reel.end());
+        for (int f = 0; f < kFillers; ++f) strip.push_back(int(PlayingLogic::randomNumber(0, SlotRules::SYMBOLS - 1)));
+        strips.push_back(strip);
+        rows.emplace_back(reel.begin(), reel.end());
+    }
+    settling_ = true;
+    SlotReelSpin::settle(wheels_); // a result that overtakes a turning spin stops it first
+    settling_ = false;
+    SlotReelSpin::begin(wheels_, strips, layout_.step);
+    spinning_ = true;
+    answerTimer_ = after(ANSWER_AFTER, [this, rows] { SlotReelSpin::answer(wheels_, rows); });
+}
+
+void SlotReelsView::onEndRotation() {
+    if (settling_ || !spinning_ || !result_) return;
+    spinning_ = false;
+    dispatch(SHOW_MONEY_WIN, {{"money", result_->sumWonMoney}});
+    if (result_->sumWonMoney <= 0) return checkAuto(RESET_AFTER_LOSS);
+    for (const auto& [line, money] : result_->wonLines) showKetQua(line);
+    checkAuto(RESET_AFTER_WIN);
+}
+
+void SlotReelsView::showKetQua(int line) {
+    dispatch(SHOW_LINE, {{"idx", line}});
+    for (int w : SlotRules::winningReels(result_->grid, line)) cell(w, getIdxLine(line)[std::size_t(w)]).showWin();
+}
+
+void SlotReelsView::checkAuto(eng::Millis delay) {
+    cancelTimer(resetTimer_);
+    resetTimer_ = after(delay, [this] { dispatch(RESET_GAME); });
+}
+
+} // namespace game

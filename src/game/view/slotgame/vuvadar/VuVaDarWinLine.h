@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/view/slotgame/slotbase/SlotWinLine.h"
+
+namespace game {
+
+/// Vu Va Dar's twenty lines, laid out by hand over its reel window.
+class VuVaDarWinLine final : public SlotWinLine {
+public:
+    [[nodiscard]] std::vector<Stroke> strokesOf(int idx) const override;
+};
+
+} // namespace game
