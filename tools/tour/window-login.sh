@@ -54,7 +54,7 @@ guide_site = http://127.0.0.1:$http
 SETTINGS
 
 # A fresh home: the client remembers nothing of an earlier run, and finds no keyring.
-HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_AUDIODRIVER=dummy \
+HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$build/nimbo" --config "$work/settings" >"$work/client.log" 2>&1 &
 pids+=($!)
 window=""

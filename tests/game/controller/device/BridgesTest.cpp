@@ -136,3 +136,13 @@ TEST(GoogleInapp, ARecordThatCouldNotGoWaitsForThatPlayersNextLoginAndGoesOnce) 
     client.pump();
     EXPECT_EQ(billing.consumedItems, std::vector<std::string>{"goi3do"});
 }
+
+TEST(GoogleInapp, WithoutStoreBillingAChosenPackShowsTheNotSupportedNotice) {
+    game::LocalBilling billing(false);
+    test::EntryFixture client;
+    game::PlatformServices::getInstall().billing = &billing;
+    GoogleInapp::getInstall().purchaseLevelPack("goi1do");
+    auto* notice = game::ControllDialog::getInstall().shown("notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(test::EntryFixture::texts(*notice).find(std::string(GoogleInapp::NOT_SUPPORTED)), std::string::npos);
+}
