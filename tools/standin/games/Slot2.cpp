@@ -38,7 +38,13 @@ constexpr std::array<int, kSymbols> kWeights = {30, 26, 22, 16, 11, 7, 4};
 /// What a line pays, times the stake per line, for three, four and five of a symbol anywhere on it.
 /// Five of symbol 7 win the jackpot of the stake's tier instead. The help picture shows this table.
 constexpr std::array<std::array<int, 3>, kSymbols> kPays = {{
-    {2, 5, 15}, {2, 6, 20}, {3, 10, 30}, {4, 15, 50}, {8, 25, 80}, {12, 40, 150}, {20, 100, 0},
+    {2, 5, 15},
+    {2, 6, 20},
+    {3, 10, 30},
+    {4, 15, 50},
+    {8, 25, 80},
+    {12, 40, 150},
+    {20, 100, 0},
 }};
 
 /// The stand-in's rounds are dated from this moment (2026-12-29 10:00:00 in UTC+7) on its clock.
@@ -106,7 +112,8 @@ private:
             Grid g{};
             eng::JsonView v(*fixed);
             for (int w = 0; w < kReels; ++w)
-                for (int row = 0; row < kRows; ++row) g[std::size_t(w)][std::size_t(row)] = v["slotResult"][w][row].i32(1);
+                for (int row = 0; row < kRows; ++row)
+                    g[std::size_t(w)][std::size_t(row)] = v["slotResult"][w][row].i32(1);
             return g;
         }
         Grid g{};
@@ -126,7 +133,8 @@ private:
         Account& player = *r.player;
         Seat& seat = seats_[player.id];
         if (seat.stake <= 0) return s_.refuse(r, "Bạn chưa chọn mức cược");
-        if (seat.lines.empty()) seat.lines.assign({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+        if (seat.lines.empty())
+            seat.lines.assign({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
         const std::int64_t total = seat.stake * std::int64_t(seat.lines.size());
         if (player.money < total) return s_.refuse(r, "Not enough money");
         player.money -= total;
@@ -138,7 +146,8 @@ private:
         bool jackpot = false;
         for (int line : seat.lines) {
             std::map<int, int> counts;
-            for (int w = 0; w < kReels; ++w) ++counts[g[std::size_t(w)][std::size_t(kLinesRows[std::size_t(line)][std::size_t(w)])]];
+            for (int w = 0; w < kReels; ++w)
+                ++counts[g[std::size_t(w)][std::size_t(kLinesRows[std::size_t(line)][std::size_t(w)])]];
             std::int64_t pay = 0;
             for (auto [symbol, count] : counts) {
                 if (count < 3 || symbol < 1 || symbol > kSymbols) continue;
@@ -166,13 +175,17 @@ private:
         for (const auto& reel : g) result.push_back(eng::Json(std::vector<int>(reel.begin(), reel.end())));
         s_.reply(r, {});
         s_.push(r.link, "SlotResult",
-                {{"slotResult", result}, {"sumWonMoney", sum}, {"mapPaylineIndexToWonMoney", won},
+                {{"slotResult", result},
+                 {"sumWonMoney", sum},
+                 {"mapPaylineIndexToWonMoney", won},
                  {"matchWonType", jackpot ? "MATCH_WON_TYPE_JACKPOT" : "MATCH_WON_TYPE_NORMAL"}});
         s_.notifyPlayer(player.id);
         remember(player, seat, isWin, sum, jackpot);
         if (jackpot) {
-            const eng::Json hit = {{"moneyAmount", pot}, {"hitPlayerId", player.id},
-                                   {"hitPlayerUsername", player.username}, {"gamecode", kGame}};
+            const eng::Json hit = {{"moneyAmount", pot},
+                                   {"hitPlayerId", player.id},
+                                   {"hitPlayerUsername", player.username},
+                                   {"gamecode", kGame}};
             for (LinkId link : s_.links()) s_.push(link, "NotifySomeoneHitJackpot", hit);
         }
     }
@@ -204,7 +217,8 @@ private:
 
     /// The other players' big wins that the stand-in starts with, so that the ranking is never empty.
     void seedBigWins() {
-        static constexpr std::array<const char*, 6> kNames = {"rongvang", "hoangkim", "phuquy88", "tieuho", "kimlong", "ngocphung"};
+        static constexpr std::array<const char*, 6> kNames = {"rongvang", "hoangkim", "phuquy88",
+                                                              "tieuho",   "kimlong",  "ngocphung"};
         for (std::size_t i = 0; i < kNames.size(); ++i) {
             const std::int64_t stake = std::array<std::int64_t, 6>{250, 1000, 100, 5000, 500, 10000}[i];
             eng::Json isWin = eng::Json::object();
