@@ -85,6 +85,12 @@ TEST_F(ArtBuildTest, FaultsNameTheFileAndLine) {
          "2: unknown illustration set 'faces'"},
         {"<frame name=\"a\" w=\"40\" h=\"8\">\n<x-label t=\"Hi\" f=\"No Such Face\"/></frame>\n",
          "3: unknown font 'No Such Face'"},
+        {"<frame name=\"a\" w=\"40\" h=\"8\">\n<text font-family=\"Roboto Slab\" "
+         "font-style=\"italic\">Hi</text></frame>\n",
+         "3: font 'Roboto Slab' has no italic face"},
+        {"<frame name=\"a\" w=\"40\" h=\"8\">\n<text font-family=\"Roboto Slab\" "
+         "font-weight=\"900\">Hi</text></frame>\n",
+         "3: font 'Roboto Slab' has no face of weight 900"},
         {"<frame name=\"a\" w=\"40\" h=\"8\">\n<x-label t=\"Bài \xe2\x99\x9e\"/></frame>\n",
          "3: missing glyph U+265E in font 'Roboto'"},
         {"<frame name=\"a\" w=\"8\" h=\"8\">\n<text font-family=\"Roboto\">{w/}</text></frame>\n", "3: in {w/}"},

@@ -5,22 +5,22 @@
 
 namespace game {
 
-// The win lines are drawn for reels 132 below and 195 right of the overlay's origin.
+// The overlay's lines fit reels 165 below and 195 right of its origin.
 const SlotPanelLayout VuVaDarCore::LAYOUT{
-    .reelFrame = {196, 154},
+    .reelFrame = {198, 168},
     .machineFrame = {118, 0},
-    .reels = {210, 168},
-    .overlay = {15, 38},
+    .reels = {210, 180},
+    .overlay = {15, 15},
     .bar = {0, 556},
     .reelFrameFirst = false,
-    .jackpot = {604, 136, 280, 42},
+    .jackpot = {600, 139, 240, 42},
     .bet = {190, 610, 120, 32},
     .total = {428, 610, 170, 32},
     .win = {652, 610, 230, 32},
     .betDown = {100, 610},
     .betUp = {280, 610},
-    .autoSpin = {862, 602},
-    .spin = {1032, 600},
+    .autoSpin = {846, 602},
+    .spin = {1012, 600},
     .back = {14, 12},
     .column = {12, 190},
     .columnStep = 76,
