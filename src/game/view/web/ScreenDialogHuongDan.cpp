@@ -40,7 +40,7 @@ ScreenDialogHuongDan::ScreenDialogHuongDan() {
         auto tab = eng::make<eng::Button>();
         tab->resize(kGuideTabW, kGuideTabH);
         tab->setSkin(eng::ButtonState::Disabled, ThemeGame::createSkin(getTexture("ScreenDialogNewTabActive")));
-        auto caption = Widgets::label(18, 0xFFF3D6, eng::Align::Center, kGuideTabW, kGuideTabH, true);
+        auto caption = Widgets::label(18, 0xFFF3D6, eng::Align::Center, kGuideTabW, kGuideTabH);
         caption->setText(kGuideTabs[i]);
         tab->setLabel(caption);
         tab->setPosition(barX + 6 + float(i) * kGuideTabW, kGuideTabBarY);
