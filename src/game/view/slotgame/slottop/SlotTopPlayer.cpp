@@ -73,6 +73,7 @@ SlotTopPlayer::SlotTopPlayer(int type) : type_(type), info_(typeOf(type)) {
     PopupFrame::build(*this, width, kFrameH, eng::Markup::escape(info_->title));
     auto band = addChild<eng::Image>(getTexture("DialogBgPopup4"));
     band->resize(width - 2 * PopupFrame::kPanelNarrower, kBandH);
+    band->setColor(eng::Color::rgb(0x7D1018));
     band->setPosition(PopupFrame::kPanelNarrower, PopupFrame::kPanelTop + 6);
     header->setTitle();
     header->setPosition((width - (header->wide() ? 1050.f : 860.f)) / 2, band->y() + (kBandH - SlotTopRow::HEIGHT) / 2);

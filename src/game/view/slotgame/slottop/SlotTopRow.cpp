@@ -4,6 +4,7 @@
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/controller/theme/ThemeGame.h"
+#include "game/view/widget/Widgets.h"
 
 #include <map>
 
@@ -11,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kPurple = 0x2E035D, kBlack = 0x000000;
+constexpr std::uint32_t kPurple = 0x2E035D, kBlack = 0x000000, kInk = 0x2A0408, kHeading = 0xFFF3D6;
 constexpr float kIcon = 30;
 
 } // namespace
@@ -48,7 +49,8 @@ SlotTopRow::SlotTopRow(Kind kind) : kind_(kind) {
     const auto bandName = kind == Kind::History ? "DialogBgPopup4" : "DialogBgPopup5";
     auto band = eng::make<eng::Image>(getTexture(bandName));
     band->resize(rowWidth(), HEIGHT);
-    band->setColor(eng::Color::rgb(twentyLines ? kBlack : kPurple, twentyLines ? 0.45f : 1));
+    // Faint on paper, so that the stripes guide the eye without hiding the ink.
+    band->setColor(eng::Color::rgb(twentyLines ? kBlack : kPurple, 0.1f));
     band_ = band;
     addChild(band_);
     float x = (rowWidth() -
@@ -59,9 +61,8 @@ SlotTopRow::SlotTopRow(Kind kind) : kind_(kind) {
                }()) /
               2;
     for (const auto& c : columns()) {
-        auto label = c.left ? ThemeGame::promptFactoryLogin(c.width, HEIGHT)
-                            : ThemeGame::promptFactoryLoginCenter(c.width, HEIGHT);
-        label->field().setVAlign(eng::VAlign::Center);
+        // Dark ink on the dialog's paper panel.
+        auto label = Widgets::label(20, kInk, c.left ? eng::Align::Left : eng::Align::Center, c.width, HEIGHT);
         label->setX(x + (c.left ? 10 : 0));
         addChild(label);
         labels_.push_back(label);
@@ -81,8 +82,16 @@ void SlotTopRow::setTitle() {
     band_->setVisible(false);
     if (jackpot_) jackpot_->setVisible(false);
     const auto& cols = columns();
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        labels_[i]->setText(ControllLanguage::getInstall().getData(cols[i].heading));
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        // Light headings on the lacquer band of the dialog.
+        auto heading =
+            Widgets::label(20, kHeading, cols[i].left ? eng::Align::Left : eng::Align::Center, cols[i].width, HEIGHT);
+        heading->setPosition(labels_[i]->position());
+        heading->setText(ControllLanguage::getInstall().getData(cols[i].heading));
+        removeChild(labels_[i].get());
+        addChild(heading);
+        labels_[i] = heading;
+    }
 }
 
 std::string SlotTopRow::dateTime(const std::string& startedTime) {
