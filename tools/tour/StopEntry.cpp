@@ -96,6 +96,7 @@ RegisterStop
                       t.tap(core->tab(3));
                       t.expect(core->typeTab() == "3", "a tab is chosen by a tap");
                       t.expect(core->tileRow().content().numChildren() == 3, "the house's tab shows its three entries");
+                      t.wait(2200); // the block's counters climb to their jackpots in 2 s
                       t.save("house");
                       t.drag({900, 350}, {400, 350});
                       t.wait(500);
