@@ -3,41 +3,30 @@
 #include "engine/assets/AssetManager.h"
 #include "game/log/Console.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace game {
 
 namespace {
 
 struct Picture {
-    const char* name;
+    std::vector<std::string> names;
     const char* file; // without density and extension
     const char* extension;
 };
 
-/// Whole pictures, named as the views ask for them.
-constexpr Picture kPictures[] = {
-    {"BGHome", "assets/BGHome", "jpg"},
-    {"BgPlaying", "assets/BGHome", "jpg"},
-    {"LoadingTest", "assets/splash/LoadingTest", "jpg"},
-    {"loadingBar", "assets/splash/loadingBar", "png"},
-    {"spaceBar", "assets/splash/spaceBar", "png"},
-    {"particleGold", "assets/particle/particleGold", "png"},
-    {"bigExplosion", "assets/particle/bigExplosion", "png"},
+/// Whole pictures, under the names that the views ask for them by.
+const Picture kPictures[] = {
+    {{"BGHome", "BgPlaying"}, "assets/BGHome", "jpg"},
+    {{"LoadingTest"}, "assets/splash/LoadingTest", "jpg"},
+    {{"loadingBar"}, "assets/splash/loadingBar", "png"},
+    {{"spaceBar"}, "assets/splash/spaceBar", "png"},
+    {{"particleGold"}, "assets/particle/particleGold", "png"},
+    {{"bigExplosion"}, "assets/particle/bigExplosion", "png"},
 };
 
-std::string suffix(int density) { return density > 1 ? "@" + std::to_string(density) + "x" : ""; }
+/// The sounds that the web page fetches at start; the other sounds come with the views that play them.
+constexpr const char* kWebSounds[] = {"assets/sound/ambience_lobby.mp3", "assets/sound/button_click.mp3"};
 
-bool readAll(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
-}
+std::string suffix(int density) { return density > 1 ? "@" + std::to_string(density) + "x" : ""; }
 
 } // namespace
 
@@ -54,26 +43,19 @@ const std::vector<std::string>& EmbeddedAssets::atlases() {
     return names;
 }
 
-void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density) {
+void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {
     const std::string at = suffix(density);
     for (const auto& atlas : atlases()) {
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".png");
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".xml");
     }
-    // Read here, so that each takes the name the views use rather than its file's.
-    for (const auto& picture : kPictures) {
-        const std::string path = root + "/" + picture.file + at + "." + picture.extension;
-        std::string bytes;
-        if (!readAll(path, bytes)) {
-            Console::log("error: cannot read " + path);
-            continue;
-        }
-        store.enqueueBytes(picture.name, picture.extension, std::move(bytes));
-    }
+    for (const auto& picture : kPictures)
+        store.enqueueAs(root + "/" + picture.file + at + "." + picture.extension, picture.names);
     // The win-amount font is a bitmap font whose own size is what it shows at.
     store.enqueue(root + "/assets/font/FontCongTien.fnt");
     store.enqueue(root + "/assets/font/FontCongTien.png");
-    store.enqueue(root + "/assets/sound");
+    if (!web) return store.enqueue(root + "/assets/sound");
+    for (const char* sound : kWebSounds) store.enqueue(root + "/" + sound);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/Main.h"
 
+#include "engine/ui/ControlDefaults.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/controller/http/ControllHttpServer.h"
 #include "game/view/ControlTopMenu.h"
@@ -12,7 +13,12 @@
 
 namespace game {
 
-Main::Main() { ExtendedTransisions::RegisterDefaults(); }
+Main::Main() {
+    ExtendedTransisions::RegisterDefaults();
+    eng::ControlDefaults::get().label = [] {
+        return eng::make<eng::TextField>(eng::TextFormat{.color = eng::Color::rgb(0), .align = eng::Align::Left});
+    };
+}
 
 void Main::start() {
     if (started_) return;

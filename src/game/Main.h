@@ -9,7 +9,8 @@ namespace game {
 /// logged-out top bar and the floating button, and opens the home screen. Called once.
 class Main final : public BaseScreen {
 public:
-    /// Registers the client's easings first, before any view can ask for one.
+    /// Registers the client's easings before any view can ask for one, and gives the controls the
+    /// client's default text look: Arial 24, black, aligned left.
     Main();
     void start();
     [[nodiscard]] bool started() const { return started_; }

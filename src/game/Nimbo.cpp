@@ -16,6 +16,7 @@
 #include "game/controller/device/LoginFbMobile.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/http/ControllHttpServer.h"
+#include "game/controller/http/SendLoadConfigServer.h"
 #include "game/log/Console.h"
 #include "game/model/GameData.h"
 #include "game/model/MainData.h"
@@ -162,7 +163,11 @@ void Nimbo::stageResized() {
 
 bool Nimbo::openLinkToStore() {
     const auto& data = MainData::getInstall();
-    return options_.device && !data.linkToStore.empty() && options_.device->openUrl(data.linkToStore);
+    // The address comes from the remote configuration: only a web page or a store's page opens.
+    const std::string& link = data.linkToStore;
+    const bool allowed = link.starts_with("https://") || link.starts_with("http://") || link.starts_with("market://") ||
+                         link.starts_with("itms-apps://");
+    return options_.device && allowed && options_.device->openUrl(link);
 }
 
 void Nimbo::setCurrentDomain(const std::string& currentDomain) { MainData::getInstall().currentDomain = currentDomain; }
@@ -213,7 +218,8 @@ void Nimbo::loadAssets() {
                 std::move(done));
         },
         [store](std::string_view name) { store->remove(name); });
-    EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density);
+    EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
+                            MainData::getInstall().flatform == ConfigFlatform::WEB);
     store->loadQueue(
         *this,
         [this](float ratio) {
@@ -242,10 +248,8 @@ void Nimbo::loaded() {
 
 void Nimbo::startGame() {
     auto& data = MainData::getInstall();
-    if (!data.linkConfig.empty())
-        Console::log("linkConfig " + data.linkConfig + ": no remote configuration in this build, defaults kept");
-    data.upStore = false;
-    data.serverVersion = data.currentVersion;
+    if (!data.linkConfig.empty()) return ControllHttpServer::getInstall().getConfigServer();
+    SendLoadConfigServer::setDefaulApp();
     ControllHttpServer::getInstall().getJackpotData();
 }
 

@@ -22,9 +22,12 @@
 #include "platform/desktop/SdlPictures.h"
 #include "platform/gl/GlesBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,6 +50,24 @@ std::filesystem::path dataFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/nimbo";
     return std::filesystem::temp_directory_path() / "nimbo";
+}
+
+/// Gives the window the client's icon, which the art build draws into the install folder; a window
+/// without it keeps the system's.
+void setWindowIcon(platform::Window& window, platform::Pictures& pictures) {
+    std::ifstream in(installFolder() + "/assets/icon@2x.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (bytes.empty()) return;
+    // The desktop decodes at once, while the window is still here.
+    pictures.decode(std::move(bytes), {}, [&window](platform::Picture picture, const std::string& error) {
+        if (!error.empty()) return;
+        // The decoder premultiplies; the window takes straight alpha.
+        for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+            if (const int alpha = picture.rgba[i + 3]; alpha > 0 && alpha < 255)
+                for (std::size_t c = 0; c < 3; ++c)
+                    picture.rgba[i + c] = std::uint8_t(std::min(255, picture.rgba[i + c] * 255 / alpha));
+        window.setIcon(picture.width, picture.height, picture.rgba.data());
+    });
 }
 
 int fail(const std::string& message) {
@@ -77,6 +98,7 @@ int main(int argc, char** argv) {
     auto audio = platform::openAudio(note);
     if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());
     auto pictures = platform::openPictures();
+    setWindowIcon(*window, *pictures);
     platform::CurlHttp http;
     platform::BeastWebSocket webSocket;
     platform::LibsecretStore keyring;

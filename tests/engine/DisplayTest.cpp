@@ -1,10 +1,12 @@
 #include "engine/app/FrameTimer.h"
 #include "engine/app/Headless.h"
 #include "engine/core/Context.h"
+#include "engine/display/FanMesh.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/NineSlice.h"
+#include "engine/display/Polyline.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TiltContainer.h"
@@ -66,6 +68,8 @@ TEST(Node, SizeTransformAndOrder) {
     Point p = Node::convert({5, 5}, a.get(), b.get());
     EXPECT_FLOAT_EQ(p.x, (10 + 5 - 200) / 2.f);
     EXPECT_FLOAT_EQ(p.y, (20 + 5) / 2.f);
+    // So do bounds: a's 100x50 seen from b, which sits at 200 and is twice as large.
+    EXPECT_EQ(a->boundsIn(b.get()), (Rect{(10 - 200) / 2.f, 10, 50, 25}));
 }
 
 TEST(Node, StageEventsReachEveryDescendantAtOnce) {
@@ -106,6 +110,28 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     above->setVisible(false);
     h.tap({50, 50});
     EXPECT_FALSE(below->phases.empty());
+}
+
+TEST(Touch, PositionsAndMovementsInAnyNodesSpace) {
+    Context ctx;
+    Headless h;
+    auto board = h.stage().addChild<Node>();
+    board->setName("board");
+    board->setPosition(50, 50);
+    board->setScale(2);
+    auto cell = board->addChild<Quad>(100, 100);
+    std::vector<Touch> heard;
+    cell->onTouch([&](const Touch& t) { heard.push_back(t); });
+    h.press({60, 60});
+    h.move({80, 70});
+    ASSERT_EQ(heard.size(), 2u);
+    const Touch& moved = heard[1];
+    EXPECT_EQ(moved.phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.location(board.get()), (Point{15, 10}));
+    EXPECT_EQ(moved.movement(board.get()), (Point{10, 5}));
+    EXPECT_EQ(moved.location(&h.stage()), (Point{80, 70}));
+    EXPECT_EQ(moved.movement(cell.get()), (Point{10, 5}));
+    EXPECT_EQ(h.find("board"), board.get());
 }
 
 TEST(Touch, HoverAndRemovalClearsPressAndHover) {
@@ -260,6 +286,49 @@ TEST(Painter, MasksClipAndNest) {
     EXPECT_EQ(rec.draws().size(), 3u);
     EXPECT_FALSE(round->mask()->contains({31, 1}));
     EXPECT_EQ(rec.draws()[0].vertices[0].color >> 24, 102u); // the threshold, as the vertex alpha
+}
+
+TEST(Shapes, LinesMeshesAndImagesWithoutOrWithSwappedTextures) {
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    // Two segments 4 wide, each reaching past its ends by half the width, the second in the last colour.
+    const Color red = Color::rgb(0xFF0000), blue = Color::rgb(0x0000FF);
+    auto line = h.stage().addChild<Polyline>(std::vector<Point>{{10, 10}, {30, 10}, {30, 50}}, 4.f,
+                                             std::vector<Color>{red, blue});
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    const auto& v = rec.draws()[0].vertices;
+    ASSERT_EQ(v.size(), 8u);
+    float left = 1e9f, top = 1e9f;
+    for (int i = 0; i < 4; ++i) left = std::min(left, v[i].x), top = std::min(top, v[i].y);
+    EXPECT_FLOAT_EQ(left, 8);
+    EXPECT_FLOAT_EQ(top, 8);
+    EXPECT_EQ(v[0].color, 0xff0000ffu);
+    EXPECT_EQ(v[4].color, 0xffff0000u);
+    line->removeFromParent();
+
+    // A half disc of one colour: a fan of its segments, as wide as the disc and half as high.
+    auto half = FanMesh::sector(20, 0, std::numbers::pi_v<float>, blue, 8);
+    h.stage().addChild(Ref<Node>(half));
+    EXPECT_NEAR(half->width(), 40, 0.01);
+    EXPECT_NEAR(half->height(), 20, 0.01);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    EXPECT_EQ(rec.draws()[0].indices.size(), 8u * 3);
+    half->removeFromParent();
+
+    // No texture draws nothing; a swapped one takes its size unless told to keep the old.
+    auto image = h.stage().addChild<Image>();
+    h.draw();
+    EXPECT_TRUE(rec.draws().empty());
+    image->setTexture(texture(rec, 30, 20));
+    EXPECT_EQ(image->width(), 30);
+    image->setTexture(texture(rec, 8, 8), false);
+    EXPECT_EQ(image->width(), 30);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 1u);
+    EXPECT_FLOAT_EQ(rec.draws()[0].vertices[3].x, 30) << "stretched over the kept size";
 }
 
 TEST(NineSlice, CornersKeepTheirSizeAndAFlatCentreStretches) {

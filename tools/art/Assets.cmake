@@ -65,20 +65,7 @@ add_custom_command(
     COMMENT "Synthesising the sounds"
     VERBATIM)
 
-# The particle systems' settings are written by hand; they name their textures, drawn above.
-file(GLOB PARTICLE_SETTINGS CONFIGURE_DEPENDS ${ART_DIR}/particle/*.pex)
-set(particle_files)
-foreach(settings ${PARTICLE_SETTINGS})
-    get_filename_component(name ${settings} NAME)
-    add_custom_command(
-        OUTPUT ${NIMBO_ASSETS_DIR}/particle/${name}
-        COMMAND ${CMAKE_COMMAND} -E copy ${settings} ${NIMBO_ASSETS_DIR}/particle/${name}
-        DEPENDS ${settings}
-        VERBATIM)
-    list(APPEND particle_files ${NIMBO_ASSETS_DIR}/particle/${name})
-endforeach()
-
-add_custom_target(assets ALL DEPENDS ${art_stamps} ${sound_files} ${particle_files})
+add_custom_target(assets ALL DEPENDS ${art_stamps} ${sound_files})
 
 install(DIRECTORY ${NIMBO_ASSETS_DIR}/ DESTINATION assets)
 install(FILES ${ART_DIR}/CREDITS.md DESTINATION . RENAME CREDITS)

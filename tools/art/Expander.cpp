@@ -3,6 +3,7 @@
 #include "Expression.h"
 
 #include <cctype>
+#include <set>
 #include <stdexcept>
 
 namespace art {
@@ -31,6 +32,7 @@ std::string Expander::frame(const XmlNode& frame, double width, double height, c
     nextId = 0;
     textDepth = 0;
     calls.clear();
+    references.clear();
     font.assign(1, FontRequest{});
     frameFile = frame.where.file;
 
@@ -43,6 +45,7 @@ std::string Expander::frame(const XmlNode& frame, double width, double height, c
     emit(defs, vars);
     children(frame, vars);
     out += "</svg>";
+    checkReferences();
     return std::move(out);
 }
 
@@ -61,8 +64,11 @@ void Expander::emit(const XmlNode& node, const Vars& vars) {
 
 void Expander::element(const XmlNode& node, const Vars& vars) {
     out += "<" + node.name;
-    for (const auto& [key, value] : node.attributes)
-        out += " " + key + "=\"" + escapeXml(substitute(value, vars, node.where)) + "\"";
+    for (const auto& [key, value] : node.attributes) {
+        std::string filled = substitute(value, vars, node.where);
+        noteReferences(key, filled, node.where);
+        out += " " + key + "=\"" + escapeXml(filled) + "\"";
+    }
     out += ">";
     bool isText = node.name == "text" || node.name == "tspan";
     textDepth += isText;
@@ -215,6 +221,37 @@ void Expander::checkGlyphs(const std::string& text, const Location& where) {
     }
 }
 
+void Expander::noteReferences(const std::string& key, const std::string& value, const Location& where) {
+    auto note = [&](const std::string& id) {
+        references.emplace_back(id, fault(where, "nothing in the picture has the id '" + id + "'"));
+    };
+    if ((key == "href" || key == "xlink:href") && value.rfind('#', 0) == 0) note(value.substr(1));
+    for (size_t at = 0; (at = value.find("url(#", at)) != std::string::npos;) {
+        size_t close = value.find(')', at);
+        if (close == std::string::npos) break;
+        note(value.substr(at + 5, close - at - 5));
+        at = close;
+    }
+}
+
+void Expander::checkReferences() const {
+    if (references.empty()) return;
+    // Ids come from the expanded elements and from the illustrations' own bodies, so the finished text
+    // is searched for them.
+    std::set<std::string> ids;
+    for (const char* open : {" id=\"", " id='"}) {
+        const char quote = open[4];
+        for (size_t at = 0; (at = out.find(open, at)) != std::string::npos;) {
+            size_t start = at + 5, end = out.find(quote, start);
+            if (end == std::string::npos) break;
+            ids.insert(out.substr(start, end - start));
+            at = end;
+        }
+    }
+    for (const auto& [id, message] : references)
+        if (!ids.count(id)) throw ArtError(message);
+}
+
 Location Expander::sourceLocation(const Location& fallback) const {
     if (fallback.file == frameFile) return fallback;
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
@@ -222,11 +259,13 @@ Location Expander::sourceLocation(const Location& fallback) const {
     return fallback;
 }
 
-void Expander::fail(const Location& where, const std::string& what) const {
+std::string Expander::fault(const Location& where, const std::string& what) const {
     std::string chain;
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->file != where.file || it->line != where.line) chain += "\n  called at " + it->str();
-    throw ArtError(where, what + chain);
+    return where.str() + ": " + what + chain;
 }
+
+void Expander::fail(const Location& where, const std::string& what) const { throw ArtError(fault(where, what)); }
 
 } // namespace art

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace art {
 
@@ -81,7 +82,7 @@ const FontFace& FontBook::face(const FontRequest& request, const Location& where
 
     bool sameFamily = false;
     std::string path;
-    int index = 0;
+    int index = 0, slant = FC_SLANT_ROMAN, weight = -1;
     if (match) {
         FcChar8* value = nullptr;
         for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
@@ -90,7 +91,34 @@ const FontFace& FontBook::face(const FontRequest& request, const Location& where
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         FcPatternDestroy(match);
     }
+    if (!path.empty()) {
+        // The match carries the slant and weight that the renderer will synthesise; the face's own are
+        // in the font list.
+        FcPattern* file = FcPatternCreate();
+        FcPatternAddString(file, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
+        FcPatternAddInteger(file, FC_INDEX, index);
+        FcObjectSet* wanted = FcObjectSetBuild(FC_SLANT, FC_WEIGHT, nullptr);
+        if (FcFontSet* listed = FcFontList(nullptr, file, wanted)) {
+            if (listed->nfont > 0) {
+                FcPatternGetInteger(listed->fonts[0], FC_SLANT, 0, &slant);
+                double fc = 0;
+                if (FcPatternGetDouble(listed->fonts[0], FC_WEIGHT, 0, &fc) == FcResultMatch)
+                    weight = int(FcWeightToOpenTypeDouble(fc));
+                else if (int whole = 0; FcPatternGetInteger(listed->fonts[0], FC_WEIGHT, 0, &whole) == FcResultMatch)
+                    weight = FcWeightToOpenType(whole);
+            }
+            FcFontSetDestroy(listed);
+        }
+        FcObjectSetDestroy(wanted);
+        FcPatternDestroy(file);
+    }
     if (!sameFamily || path.empty()) throw ArtError(where, "unknown font '" + request.family + "'");
+    // The renderer would slant or embolden the nearest face itself, which looks like neither.
+    if (request.italic && slant == FC_SLANT_ROMAN)
+        throw ArtError(where, "font '" + request.family + "' has no italic face");
+    if (weight >= 0 && std::abs(weight - request.weight) > 100)
+        throw ArtError(where, "font '" + request.family + "' has no face of weight " + std::to_string(request.weight) +
+                                  " (the nearest is " + std::to_string(weight) + ")");
 
     auto& shared = byFile[path];
     if (!shared) {

@@ -2,6 +2,7 @@
 
 #include "FontBook.h"
 
+#include <cstdio>
 #include <map>
 
 namespace art {
@@ -74,8 +75,11 @@ void readFont(ArtSource& source) {
     source.characters = node.require("chars");
     std::map<unsigned, bool> seen;
     for (unsigned cp : codepoints(source.characters))
-        if (!seen.emplace(cp, true).second)
-            throw ArtError(node.where, "character U+" + std::to_string(cp) + " is listed twice in chars");
+        if (!seen.emplace(cp, true).second) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", cp);
+            throw ArtError(node.where, "character " + std::string(code) + " is listed twice in chars");
+        }
 }
 
 } // namespace

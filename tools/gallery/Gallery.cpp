@@ -216,7 +216,7 @@ Ref<LayoutGroup> leftColumn(const Art& art, RenderBackend& backend, Sheet& sheet
         auto p = make<PickerList>(make<Button>(art.panel("PopupInsertText", {20, 20, 43, 21}, 83, 61)));
         p->resize(200, 46);
         p->button().setLabelFactory([] { return text("", 20, kInk, false, Align::Center); });
-        p->setRowFactory([&art] {
+        p->setRowFactory([] {
             auto row = make<Button>(make<Quad>(10, 36, Color::rgb(0xFFFDF6)));
             row->setSkin(ButtonState::Hover, make<Quad>(10, 36, Color::rgb(0xFFE9A8)));
             row->setSelectedSkin(ButtonState::Up, make<Quad>(10, 36, Color::rgb(0xF7C64E)));
@@ -306,11 +306,10 @@ Ref<LayoutGroup> rightColumn(const Art& art, RenderBackend& backend) {
     list->setGap(4);
     list->setStretch(true);
     list->setRows(
-        [&art](int) {
+        [](int) {
             auto row = make<Label>(TextFormat{.size = 18, .color = kInk, .valign = VAlign::Center}, 0, 0);
             row->setBackground(make<Quad>(10, 10, Color::rgb(0xF2E2C0)));
             row->setPadding({12, 0, 12, 0});
-            (void)art;
             return Ref<Node>(row);
         },
         [](Node& node, int i) {

@@ -158,8 +158,14 @@ std::optional<std::string> Catalogue::page(const std::string& path) {
     if (path == "/huong-dan")
         return htmlPage("Hướng dẫn nạp",
                         "<p>Máy chủ thử không nhận tiền thật. Số dư VIZ và XU của tài khoản thử được cấp "
-                        "sẵn để chơi.</p><h2>Câu hỏi thường gặp</h2><p>Số dư trở lại như ban đầu mỗi khi "
-                        "máy chủ thử khởi động lại.</p>");
+                        "sẵn để chơi.</p><h2>Các bước nạp</h2><ol><li>Chọn <b>Cửa Hàng</b> trên thanh trên cùng."
+                        "</li><li>Chọn gói VIZ.</li><li>Xác nhận giao dịch.</li></ol>"
+                        "<table><tr><th>Gói</th><th>Giá</th><th>Nhận</th></tr>"
+                        "<tr><td>Gói 1</td><td>20.000 đ</td><td>20.000 VIZ</td></tr>"
+                        "<tr><td>Gói 2</td><td>50.000 đ</td><td>52.000 VIZ</td></tr>"
+                        "<tr><td>Gói 3</td><td>100.000 đ</td><td>106.000 VIZ</td></tr></table>"
+                        "<h2>Câu hỏi thường gặp</h2><ul><li>Số dư trở lại như ban đầu mỗi khi máy chủ thử "
+                        "khởi động lại.</li><li>Mật khẩu quên có thể lấy lại qua số điện thoại.</li></ul>");
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@ Standin::Standin(eng::Clock& clock, Options options)
     : clock_(clock), options_(std::move(options)), random_(options_.seed) {
     Account& ready = accounts_.add(options_.readyUser, options_.readyPassword, "0912345678");
     ready.displayName = "Người Chơi Thử";
+    ready.avatarUrl = "avatar12.png";
     ready.money = 50'000'000;
     ready.testMoney = 100'000'000;
     ready.vipPoint = 120;
@@ -41,6 +42,14 @@ Standin::Standin(eng::Clock& clock, Options options)
 }
 
 Standin::~Standin() = default;
+
+GameHandler* Standin::game(const std::string& code) const {
+    // The games were made in the order of the registry.
+    const auto& entries = GameRegistry::entries();
+    for (std::size_t i = 0; i < entries.size() && i < games_.size(); ++i)
+        if (entries[i].code == code) return games_[i].get();
+    return nullptr;
+}
 
 void Standin::log(const std::string& line) const {
     if (options_.log) options_.log(line);
@@ -122,6 +131,8 @@ void Standin::auth(const Request& request) {
         const std::string phone = request.data["mobile"].str();
         if (auto why = accounts_.refusal(username, password, phone); !why.empty()) return refuse(request, why);
         account = &accounts_.add(username, password, phone);
+        // A new player gets one of the 62 built-in pictures, as the service gives.
+        account->avatarUrl = "avatar" + std::to_string(account->id % 62 + 1) + ".png";
         created = true;
     } else if (type == "auth_player_by_password") {
         account = accounts_.find(username);

@@ -77,6 +77,8 @@ public:
     [[nodiscard]] Accounts& accounts() { return accounts_; }
     [[nodiscard]] eng::Clock& clock() { return clock_; }
     [[nodiscard]] eng::Random& random() { return random_; }
+    /// The game that registered under `code`, or null.
+    [[nodiscard]] GameHandler* game(const std::string& code) const;
 
     // The tests' side.
     void fixNextDeal(const std::string& gameCode, eng::Json deal);

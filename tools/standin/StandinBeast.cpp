@@ -1,4 +1,5 @@
 #include "StandinServer.h"
+#include "StaticFiles.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -26,7 +27,8 @@ constexpr auto kHttpIdle = std::chrono::seconds(30);
 /// One HTTP connection: requests in turn, kept alive while the client asks for it.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, Standin& standin) : stream_(std::move(socket)), standin_(standin) {}
+    HttpSession(tcp::socket socket, Standin& standin, const StaticFiles* files)
+        : stream_(std::move(socket)), standin_(standin), files_(files) {}
 
     void read() {
         parser_.emplace();
@@ -41,8 +43,11 @@ public:
 private:
     void answer() {
         const auto& request = parser_->get();
+        std::optional<HttpAnswer> file;
+        if (files_ && request.method() == http::verb::get) file = files_->get(request.target());
         const HttpAnswer a =
-            standin_.http(std::string(request.method_string()), std::string(request.target()), request.body());
+            file ? std::move(*file)
+                 : standin_.http(std::string(request.method_string()), std::string(request.target()), request.body());
         auto response = std::make_shared<http::response<http::string_body>>(http::int_to_status(unsigned(a.status)),
                                                                             request.version());
         response->set(http::field::server, "standin");
@@ -63,6 +68,7 @@ private:
 
     beast::tcp_stream stream_;
     Standin& standin_;
+    const StaticFiles* files_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
 };
@@ -169,17 +175,16 @@ private:
 };
 
 template <class Session>
-void acceptLoop(tcp::acceptor& acceptor, Standin& standin) {
-    acceptor.async_accept([&acceptor, &standin](beast::error_code ec, tcp::socket socket) {
+void acceptLoop(tcp::acceptor& acceptor, Standin& standin, const StaticFiles* files) {
+    acceptor.async_accept([&acceptor, &standin, files](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
         if (!ec) {
-            auto session = std::make_shared<Session>(std::move(socket), standin);
             if constexpr (std::is_same_v<Session, HttpSession>)
-                session->read();
+                std::make_shared<Session>(std::move(socket), standin, files)->read();
             else
-                session->start();
+                std::make_shared<Session>(std::move(socket), standin)->start();
         }
-        acceptLoop<Session>(acceptor, standin);
+        acceptLoop<Session>(acceptor, standin, files);
     });
 }
 
@@ -191,6 +196,7 @@ struct StandinServer::Impl {
     Standin& standin;
     tcp::acceptor http{io};
     tcp::acceptor ws{io};
+    std::unique_ptr<StaticFiles> files;
 
     static bool bind(tcp::acceptor& acceptor, int port, const char* flag, std::string& error) {
         const tcp::endpoint at(asio::ip::make_address_v4("127.0.0.1"), static_cast<unsigned short>(port));
@@ -215,8 +221,15 @@ StandinServer::~StandinServer() = default;
 bool StandinServer::listen(Ports ports, std::string& error) {
     if (!Impl::bind(impl_->http, ports.http, "--http-port", error)) return false;
     if (!Impl::bind(impl_->ws, ports.ws, "--ws-port", error)) return false;
-    acceptLoop<HttpSession>(impl_->http, impl_->standin);
-    acceptLoop<WsSession>(impl_->ws, impl_->standin);
+    acceptLoop<HttpSession>(impl_->http, impl_->standin, impl_->files.get());
+    acceptLoop<WsSession>(impl_->ws, impl_->standin, nullptr);
+    return true;
+}
+
+bool StandinServer::serveFiles(const std::string& folder, std::string& error) {
+    auto files = std::make_unique<StaticFiles>(folder, error);
+    if (!files->serving()) return false;
+    impl_->files = std::move(files);
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     StandinServer(const StandinServer&) = delete;
     StandinServer& operator=(const StandinServer&) = delete;
 
+    /// Serves the files of `folder` on the HTTP port too, beside the API (see `StaticFiles`); false
+    /// with a message when it is no folder. Called before `listen`.
+    bool serveFiles(const std::string& folder, std::string& error);
     /// Binds both ports on 127.0.0.1 (0 picks a free one); on failure, false and a message that
     /// names the port and the flag that changes it.
     bool listen(Ports ports, std::string& error);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     standin::StandinServer::Ports ports;
     standin::Options options;
     bool quiet = false;
+    std::string site;
     app.add_option("--http-port", ports.http, "port of the HTTP API")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of deals, dice and reels")->capture_default_str();
     app.add_option("--user", options.readyUser, "name of the ready account")->capture_default_str();
     app.add_option("--password", options.readyPassword, "password of the ready account");
+    app.add_option("--site", site, "a folder whose files the HTTP port serves too, such as the web build's");
     app.add_flag("--quiet", quiet, "log nothing but errors");
     CLI11_PARSE(app, argc, argv);
 
@@ -36,13 +38,16 @@ int main(int argc, char** argv) {
     standin::Standin logic(context.clock(), options);
     standin::StandinServer server(logic);
     std::string error;
-    if (!server.listen(ports, error)) {
+    if ((!site.empty() && !server.serveFiles(site, error)) || !server.listen(ports, error)) {
         std::fprintf(stderr, "standin: %s\n", error.c_str());
         return 1;
     }
     const auto bound = server.ports();
     std::fprintf(stderr, "standin: HTTP on http://127.0.0.1:%d, WebSocket on ws://127.0.0.1:%d/ws, account %s\n",
                  bound.http, bound.ws, options.readyUser.c_str());
+    // Printed whatever `--quiet` says: it is the address to open.
+    if (!site.empty()) std::printf("serving %s at http://127.0.0.1:%d/\n", site.c_str(), bound.http);
+    std::fflush(stdout);
 
     std::signal(SIGINT, [](int) { stopRequested = 1; });
     std::signal(SIGTERM, [](int) { stopRequested = 1; });

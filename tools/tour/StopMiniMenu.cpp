@@ -48,10 +48,14 @@ RegisterStop miniMenu({"mini-menu",
                                t.save("edge");
                            },
                            [](Tour& t) {
+                               // The headless surface keeps its size, so this step takes no picture.
+                               t.tap({300, 420});
                                t.stage().setStageSize(1280, 720);
                                t.wait(400);
-                               t.expect(buttonAt().x < 1280 && buttonAt().y < 200, "a resize brings it home");
-                               t.save("resized");
+                               const eng::Point at = buttonAt();
+                               t.expect(at.x > 1100 && at.x < 1280 && at.y < 200, "a resize brings it home");
+                               t.stage().setStageSize(1136, 640);
+                               t.wait(400);
                            },
                        }});
 

@@ -1,9 +1,8 @@
 #include "Tour.h"
 
 #include "game/PlatformServices.h"
+#include "game/controller/event/EventGame.h"
 #include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/getDataServer/GetLoginServer.h"
-#include "game/controller/server/sendDataServer/LoginRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
@@ -60,8 +59,14 @@ Tour::Tour(const Machine& machine, std::string stop, Fault fault)
 }
 
 Tour::~Tour() {
+    // The client's instances still cancel their requests as they go, so its context goes while
+    // the stand-in's sockets are there; the link is closed first, so that they owe it nothing.
     nimbo_.reset();
-    if (context_) context_->endTurn();
+    damaging_->close();
+    if (context_) {
+        context_->endTurn();
+        context_.reset();
+    }
 }
 
 void Tour::start(bool apiUp) {
@@ -107,17 +112,10 @@ void Tour::wait(eng::Millis ms) {
 }
 
 void Tour::login() {
-    auto& link = game::ClientToServer::getInstall();
-    link.connect();
-    wait(100);
-    link.addListener(*nimbo_, game::ClientToServer::DATA, [](const eng::Event& e) {
-        eng::JsonView m(e.data);
-        if (m["callId"].str() != "1" || !m["success"].boolean()) return;
-        game::GetLoginServer::begin(m["data"]);
-        game::MainData::getInstall().ktLogin = true;
-    });
-    link.senData(game::SendLoginServer::begin("demo", "demo1234", "", game::SendLoginServer::auth_player_by_password));
-    wait(200);
+    // As the login dialog does: the login controller opens the link and sends the request.
+    game::EventGame::getInstall().PushEvent(game::EventGame::LOGIN_DANG_NHAP_WITH_USER,
+                                            {{"username", "demo"}, {"passwork", "demo1234"}});
+    wait(500);
     expect(game::MainData::getInstall().ktLogin, "the ready account logs in");
 }
 
@@ -130,6 +128,22 @@ void Tour::tap(eng::Point p) {
     stage().pointerDown(0, p);
     wait(kFrameMs);
     stage().pointerUp(0, p);
+    wait(kFrameMs);
+}
+
+void Tour::tap(eng::Node& node) {
+    const auto bounds = node.localBounds();
+    tap(node.localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}));
+}
+
+void Tour::type(std::string_view text) {
+    stage().textInput(text);
+    wait(kFrameMs);
+}
+
+void Tour::key(int code) {
+    stage().keyDown(code, 0, false);
+    stage().keyUp(code, 0);
     wait(kFrameMs);
 }
 

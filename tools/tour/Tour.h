@@ -50,10 +50,15 @@ public:
     void start(bool apiUp = true);
     /// Lets `ms` of the client's time pass, the network delivering before each frame.
     void wait(eng::Millis ms);
-    /// Opens the link and logs the ready account in, as the login will.
+    /// Logs the ready account in through the login controller, as the login dialog does.
     void login();
     void tap(eng::Point p);
     void drag(eng::Point from, eng::Point to, int steps = 10);
+    /// Taps the middle of a node as it shows on the stage.
+    void tap(eng::Node& node);
+    /// Types into the focused field, as a keyboard would, and presses a key.
+    void type(std::string_view text);
+    void key(int key);
     [[nodiscard]] eng::Node* find(std::string_view name);
     [[nodiscard]] eng::Stage& stage();
     [[nodiscard]] standin::Standin& server() { return *server_; }

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -101,7 +102,10 @@ int main(int argc, char** argv) {
         Tour tour(machine, chosen[0]->name, {});
         for (const auto& step : chosen[0]->steps) step(tour);
         app.run();
-        return 0;
+        // Playing on ends the program: the client's context and the stand-in beside it are not
+        // taken apart one by one.
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     Result result;

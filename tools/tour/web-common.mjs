@@ -1,6 +1,7 @@
-// What the drives of the web build share: finding Chromium, starting it with WebGL, and waiting
-// for a line of the page's console.
+// What the drives of the web build share: the stand-in that serves the site, finding Chromium,
+// starting it with WebGL, and waiting for a line of the page's console.
 import { chromium } from 'playwright-core';
+import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 
@@ -42,3 +43,22 @@ export async function launchWithWebGL(executablePath) {
     throw new Error('Chromium gives no WebGL here');
 }
 
+
+/// The stand-in server of a desktop build, serving `site` beside its API on free loopback ports.
+/// Gives the process, the site's address and both ports once it listens.
+export async function startStandin(standin, site, args = []) {
+    const child = spawn(standin, ['--http-port', '0', '--ws-port', '0', '--site', site, '--quiet', ...args],
+        { stdio: ['ignore', 'pipe', 'pipe'] });
+    let err = '';
+    const ports = await new Promise((resolve, reject) => {
+        child.stderr.on('data', (chunk) => {
+            err += chunk;
+            const m = /HTTP on http:\/\/127\.0\.0\.1:(\d+), WebSocket on ws:\/\/127\.0\.0\.1:(\d+)\/ws/.exec(err);
+            if (m) resolve({ http: Number(m[1]), ws: Number(m[2]) });
+        });
+        child.once('exit', (code) => reject(new Error(`the stand-in ended (${code}): ${err.trim()}`)));
+    });
+    child.stderr.on('data', (chunk) => process.stderr.write(chunk));
+    process.once('exit', () => child.kill());
+    return { child, ports, url: `http://127.0.0.1:${ports.http}/` };
+}

@@ -3,13 +3,14 @@
 // name survives a reload, a lost GL context comes back, and a browser without WebGL gets the
 // page's message. Text goes through the engine's text input, in the font that the page preloads.
 // No console error is allowed. Saves build/tour/web-demo*.png.
-// usage: node tools/tour/web-demo.mjs [SITE_FOLDER]
+// usage: node tools/tour/web-demo.mjs [SITE_FOLDER [DESKTOP_BUILD]]    (the stand-in of the desktop build serves it)
 import { chromium } from 'playwright-core';
 import { mkdirSync, statSync } from 'node:fs';
-import { serve } from '../web/serve.mjs';
-import { findChromium, flags, launchWithWebGL, waitLine } from './web-common.mjs';
+import path from 'node:path';
+import { findChromium, flags, launchWithWebGL, startStandin, waitLine } from './web-common.mjs';
 
 const site = process.argv[2] || 'build/web/www';
+const desktop = process.argv[3] || 'build/check';
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
 
@@ -31,7 +32,7 @@ async function open(browser, url, lines, errors) {
     return page;
 }
 
-const { server, url } = await serve(site, 0);
+const { child: standin, url } = await startStandin(path.join(desktop, 'standin'), site);
 const executablePath = findChromium();
 const browser = await launchWithWebGL(executablePath);
 try {
@@ -140,7 +141,7 @@ try {
     await page.screenshot({ path: `${out}/web-demo-nowebgl.png` });
 } finally {
     await bare.close();
-    server.close();
+    standin.kill();
 }
 console.log(`web-demo: ${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);

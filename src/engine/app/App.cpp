@@ -4,6 +4,7 @@
 #include "engine/ui/TextInputHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -120,7 +121,8 @@ bool App::turn() {
     try {
         // Sleep in the window's wait until the next step is due, unless input wakes us first.
         double due = timeBase_ + double(frames_.frames() + 1) * 1000.0 / FrameTimer::kRate;
-        int wait = suspended_ ? 100 : std::max(0, int(due - window_.nowMs()));
+        // Rounded up: a wait cut short would wake before the step and spin through the last millisecond.
+        int wait = suspended_ ? 100 : std::max(0, int(std::ceil(due - window_.nowMs())));
         input_.clear();
         window_.pollEvents(input_, wait);
         for (const auto& e : input_) handle(e);

@@ -82,6 +82,7 @@ struct AssetManager::Item {
     enum class Origin { Path, Url, Bytes } origin;
     enum class State { Waiting, Fetching, Ready, Working, Done } state = State::Waiting;
     std::string source, name, extension, bytes;
+    std::vector<std::string> aliases; // further names that the file is kept under
     std::uint64_t request = 0;
 };
 
@@ -139,6 +140,16 @@ void AssetManager::enqueue(const std::string& source) {
     }
     nameOf(source, item.name, item.extension);
     queue_.push_back(std::move(item));
+}
+
+void AssetManager::enqueueAs(const std::string& source, std::vector<std::string> names) {
+    const std::size_t before = queue_.size();
+    enqueue(source);
+    // A folder or a refused address queues no single file to rename.
+    if (names.empty() || queue_.size() != before + 1) return;
+    Item& item = queue_.back();
+    item.name = std::move(names.front());
+    item.aliases.assign(std::make_move_iterator(names.begin() + 1), std::make_move_iterator(names.end()));
 }
 
 void AssetManager::enqueueBytes(const std::string& name, const std::string& extension, std::string bytes) {
@@ -243,7 +254,10 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
             if (alive.expired() || !b || b->ended) return;
             if (b->ownerGone()) return endBatch(b);
             Item& it = b->items[index];
-            if (texture) textures_[it.name] = std::move(texture);
+            if (texture) {
+                for (const auto& alias : it.aliases) textures_[alias] = texture;
+                textures_[it.name] = std::move(texture);
+            }
             finish(*b, it, e.empty() ? e : it.source + ": " + e);
         });
         return size;
@@ -258,11 +272,16 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
             break;
         }
         const platform::SoundId id = services_.audio->load(item.bytes, error);
-        if (id) sounds_[item.name] = make<Sound>(services_.audio, id);
+        if (id) {
+            auto sound = make<Sound>(services_.audio, id);
+            for (const auto& alias : item.aliases) sounds_[alias] = sound;
+            sounds_[item.name] = std::move(sound);
+        }
         if (!error.empty()) error = item.source + ": " + error;
         break;
     }
     case Kind::Bytes:
+        for (const auto& alias : item.aliases) bytes_[alias] = item.bytes;
         bytes_[item.name] = std::move(item.bytes);
         break;
     }

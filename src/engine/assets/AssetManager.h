@@ -53,6 +53,9 @@ public:
     AssetManager& operator=(const AssetManager&) = delete;
 
     void enqueue(const std::string& source);
+    /// Queues a file under `names` rather than its file's name; its picture, sound or bytes are kept
+    /// under each of them, so one download serves every name.
+    void enqueueAs(const std::string& source, std::vector<std::string> names);
     /// Queues a file's bytes; `extension` ("png", "xml", "mp3"...) says what they are.
     void enqueueBytes(const std::string& name, const std::string& extension, std::string bytes);
     [[nodiscard]] std::size_t queueLength() const;

@@ -184,9 +184,20 @@ void List::update() {
     if (offsetsDirty_) rebuildOffsets();
     const float endBefore = along(maxScroll(), a);
     const bool atEnd = !isScrolling() && endBefore > 0 && along(scrollPosition(), a) >= endBefore - 0.5f;
+    // Elsewhere the first row that was in sight keeps its place on the screen as the rows before
+    // it turn out larger or smaller than assumed, so that the rows do not jump under the finger.
+    int anchor = -1;
+    for (const auto& s : shown_)
+        if (anchor < 0 || s.index < anchor) anchor = s.index;
+    float anchorAt = anchor >= 0 ? offsets_[std::size_t(anchor)] : 0;
     for (int round = 0; round < 6; ++round) {
         if (offsetsDirty_) rebuildOffsets();
         if (atEnd && along(scrollPosition(), a) != along(maxScroll(), a)) scrollToEnd();
+        if (!atEnd && anchor >= 0 && offsets_[std::size_t(anchor)] != anchorAt) {
+            const float delta = offsets_[std::size_t(anchor)] - anchorAt;
+            shiftBy(a == 1 ? Point{0, delta} : Point{delta, 0});
+            anchorAt = offsets_[std::size_t(anchor)];
+        }
         const float shift = endShift();
         const float lo = along(scrollPosition(), a) - shift, hi = lo + view;
         auto firstIt = std::upper_bound(offsets_.begin(), offsets_.end() - 1, lo);

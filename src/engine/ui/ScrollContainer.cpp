@@ -72,6 +72,12 @@ void ScrollContainer::moveContent(Point p) {
     dispatch(events::SCROLL);
 }
 
+void ScrollContainer::shiftBy(Point delta) {
+    if (delta == Point{}) return;
+    posStart_ = posStart_ + delta;
+    moveContent(pos_ + delta);
+}
+
 // --------------------------------------------------------------------- moving from code
 
 void ScrollContainer::stopScrolling() {
@@ -265,11 +271,14 @@ void ScrollContainer::onWheel(const Event& e) {
     const JsonView v = e.view();
     const float dx = float(v["dx"].num()), dy = float(v["dy"].num());
     const int a = pageAxis();
-    // A wheel turns along the area's axis; a sideways area takes the plain wheel too.
+    // A wheel turns along the area's axis; a sideways area takes the plain wheel too. An area
+    // that scrolls both ways takes each wheel along its own axis.
     const float steps = a == 0 && dx == 0 ? dy : a == 0 ? dx : dy;
     if (steps == 0) return;
     const Point before = pos_;
-    if (paging_) {
+    if (axes_ == Both && !paging_) {
+        scrollTo(pos_ - Point{dx, dy} * kWheelStep);
+    } else if (paging_) {
         const int page = pageIndex() - (steps > 0 ? 1 : -1);
         if (page < 0 || page >= pageCount()) return;
         scrollToPage(page);

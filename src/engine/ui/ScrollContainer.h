@@ -78,6 +78,9 @@ protected:
     [[nodiscard]] virtual Point contentExtent() const;
     /// Runs after the position has changed.
     virtual void scrolled() {}
+    /// Moves the position by `delta` together with the finger that drags it, for content that grew
+    /// or shrank before what is in sight: what the player sees stays where it is.
+    void shiftBy(Point delta);
     void layout() override;
     void onStageChange(bool entered) override;
 

@@ -305,10 +305,16 @@ TEST_F(AssetManagerTest, LoadsByUrlAndFromAFolder) {
     AssetManager assets(std::move(s));
     assets.enqueue("assets/sound");
     assets.enqueue("http://cdn.test/assets/spritesheet/DragonTiger.png?cache=1");
+    // One download kept under the names the views ask for, not its file's.
+    assets.enqueueAs("http://cdn.test/assets/BGHome@2x.jpg", {"BGHome", "BgPlaying"});
+    assets.enqueueAs("http://cdn.test/assets/sound/click.mp3", {"button_click"});
+    assets.enqueueAs("assets/sound", {"folder"}); // a folder keeps its files' names
     auto viewer = make<Viewer>();
     bool complete = false;
     assets.loadQueue(*viewer, {}, [&] { complete = true; });
-    ASSERT_EQ(http_.pending.size(), 1u);
+    ASSERT_EQ(http_.pending.size(), 3u);
+    ASSERT_TRUE(http_.answer("http://cdn.test/assets/BGHome@2x.jpg", 200, "PIC 4 4 opaque"));
+    ASSERT_TRUE(http_.answer("http://cdn.test/assets/sound/click.mp3", 200, "ID3"));
     EXPECT_EQ(http_.pending.begin()->second.first.maxBytes, AssetServices().maxBytes);
     ctx_.clock().advance(16);
     EXPECT_FALSE(complete) << "waits for the download";
@@ -316,7 +322,12 @@ TEST_F(AssetManagerTest, LoadsByUrlAndFromAFolder) {
     run(complete);
     ASSERT_TRUE(complete);
     EXPECT_TRUE(assets.getTexture("DragonTiger"));
+    ASSERT_TRUE(assets.getTexture("BGHome"));
+    EXPECT_EQ(assets.getTexture("BGHome"), assets.getTexture("BgPlaying"));
+    EXPECT_FALSE(assets.getTexture("BGHome@2x"));
     EXPECT_EQ(assets.getSoundNames(), (std::vector<std::string>{"ambience_lobby", "button_click"}));
+    EXPECT_TRUE(assets.getSound("button_click"));
+    EXPECT_FALSE(assets.getSound("click"));
     fs::remove_all(root);
 
     // A one-off picture for a view, not kept by the store.

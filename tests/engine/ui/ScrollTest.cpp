@@ -104,6 +104,27 @@ TEST(ScrollContainer, InertiaCarriesAFlickAndEndsWithinTheContent) {
     EXPECT_FLOAT_EQ(c.area->scrollY(), 0);
 }
 
+TEST(ScrollContainer, BothWaysFollowsTheFingerAndEachWheel) {
+    Context ctx;
+    Headless h(400, 400);
+    // A map of 3 × 3 tiles of 100 seen through 150 × 150.
+    auto map = h.stage().addChild<ScrollContainer>(Layout::tiledRows(0).tilesPerLine(3), ScrollContainer::Both);
+    map->resize(150, 150);
+    for (int i = 0; i < 9; ++i) map->addChild<Quad>(100, 100);
+    EXPECT_EQ(map->maxScroll(), (Point{150, 150}));
+    h.drag({140, 140}, {60, 100}, 25); // slowly, so that nothing coasts
+    EXPECT_GT(map->scrollX(), 60);
+    EXPECT_GT(map->scrollY(), 25);
+    // The plain wheel scrolls down and up, the sideways wheel across: each on its own axis.
+    map->scrollTo({100, 100});
+    h.stage().wheel({75, 75}, 0, 1);
+    EXPECT_EQ(map->scrollPosition(), (Point{100, 40}));
+    h.stage().wheel({75, 75}, -1, 0);
+    EXPECT_EQ(map->scrollPosition(), (Point{150, 40}));
+    map->scrollToEnd();
+    EXPECT_EQ(map->scrollPosition(), (Point{150, 150}));
+}
+
 TEST(ScrollContainer, PagesSnapTurnAndCount) {
     Context ctx;
     Headless h;
@@ -175,6 +196,34 @@ TEST(List, TenThousandRowsHoldOnlyTheRowsInSight) {
     list->scrollToEnd();
     ASSERT_NE(list->rowAt(9999), nullptr);
     EXPECT_NEAR(list->rowAt(9999)->boundsIn(list.get()).bottom(), 400, 0.5);
+}
+
+TEST(List, RowsInSightStayUnderTheFingerAsRowsAboveAreMeasured) {
+    Context ctx;
+    Headless h(400, 600);
+    auto list = h.stage().addChild<List>();
+    list->resize(300, 400);
+    list->setRows<Row>([](Row& row, int i) {
+        row.resize(300, i % 3 ? 20.f : 90.f); // rows far from the first are far from their estimate
+        row.setName(std::to_string(i));
+    });
+    list->setCount(10000);
+    list->scrollToIndex(7001);
+    // Dragged back up, each row in sight moves exactly as far as the finger, also as the rows that
+    // come into sight above turn out taller or shorter than the estimate.
+    h.press({150, 50});
+    for (int i = 1; i <= 10; ++i) h.frame(), h.move({150, 50 + 2.f * i}); // past the threshold
+    for (int i = 1; i <= 50; ++i) {
+        Node* row = list->rowAt(7003);
+        ASSERT_NE(row, nullptr);
+        const float before = row->boundsIn(nullptr).y;
+        h.frame();
+        h.move({150, 70 + 5.f * i});
+        ASSERT_EQ(list->rowAt(7003), row) << i;
+        EXPECT_NEAR(row->boundsIn(nullptr).y - before, 5, 0.1) << i;
+    }
+    h.release({150, 320});
+    EXPECT_LE(list->rowViews(), 40);
 }
 
 TEST(List, KindsStretchAndEndAlignment) {

@@ -85,9 +85,18 @@ TEST_F(ArtBuildTest, FaultsNameTheFileAndLine) {
          "2: unknown illustration set 'faces'"},
         {"<frame name=\"a\" w=\"40\" h=\"8\">\n<x-label t=\"Hi\" f=\"No Such Face\"/></frame>\n",
          "3: unknown font 'No Such Face'"},
+        {"<frame name=\"a\" w=\"40\" h=\"8\">\n<text font-family=\"Roboto Slab\" "
+         "font-style=\"italic\">Hi</text></frame>\n",
+         "3: font 'Roboto Slab' has no italic face"},
+        {"<frame name=\"a\" w=\"40\" h=\"8\">\n<text font-family=\"Roboto Slab\" "
+         "font-weight=\"900\">Hi</text></frame>\n",
+         "3: font 'Roboto Slab' has no face of weight 900"},
         {"<frame name=\"a\" w=\"40\" h=\"8\">\n<x-label t=\"Bài \xe2\x99\x9e\"/></frame>\n",
          "3: missing glyph U+265E in font 'Roboto'"},
         {"<frame name=\"a\" w=\"8\" h=\"8\">\n<text font-family=\"Roboto\">{w/}</text></frame>\n", "3: in {w/}"},
+        {"<frame name=\"a\" w=\"8\" h=\"8\"><clipPath id=\"c\"/>\n<g clip-path=\"url(#c)\"><rect "
+         "fill=\"url(#nope)\"/></g></frame>\n",
+         "3: nothing in the picture has the id 'nope'"},
         {"<frame name=\"a\" w=\"8\" h=\"8.5\"/>\n", "2: an atlas frame has a whole number of pixels each way"},
         {"<frame name=\"a\" w=\"8\" h=\"8\"/>\n<frame name=\"wide\" w=\"2049\" h=\"8\"/>\n",
          "3: frame 'wide' is larger than a texture of 4096 at 2x"},

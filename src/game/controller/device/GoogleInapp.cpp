@@ -49,7 +49,10 @@ void GoogleInapp::purchaseLevelPack(const std::string& id) {
     if (!billing_ || !billing_->supported()) return notice(std::string(NOT_SUPPORTED));
     const bool owned =
         std::any_of(myPurchases.begin(), myPurchases.end(), [&](const auto& p) { return p.itemId == id; });
-    if (!owned) return billing_->purchase(id);
+    if (!owned) {
+        buyer_ = MainData::getInstall().player().player_id;
+        return billing_->purchase(id);
+    }
     if (pendingFor(id)) {
         if (!canSend()) return Console::log("purchase of " + id + " waits for its record to reach the server");
         sendPending();
@@ -72,7 +75,7 @@ void GoogleInapp::onConsumed(const std::string& itemId) {
 void GoogleInapp::sendOrKeep(const platform::StorePurchase& purchase) {
     if (canSend()) return send(purchase);
     auto pending = loadPending();
-    pending.push_back({purchase.itemId, MainData::getInstall().player().player_id});
+    pending.push_back({purchase.itemId, buyer_ ? buyer_ : MainData::getInstall().player().player_id});
     savePending(pending);
 }
 
@@ -101,10 +104,9 @@ void GoogleInapp::sendPending() {
 }
 
 bool GoogleInapp::pendingFor(const std::string& pack) const {
-    const auto me = MainData::getInstall().player().player_id;
+    // Whoever's record it is, the pack stays until the record has gone.
     auto pending = loadPending();
-    return std::any_of(pending.begin(), pending.end(),
-                       [&](const Pending& p) { return p.pack == pack && p.player == me; });
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.pack == pack; });
 }
 
 std::vector<GoogleInapp::Pending> GoogleInapp::loadPending() {

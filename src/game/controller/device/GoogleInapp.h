@@ -46,6 +46,8 @@ private:
 
     platform::StoreBilling* billing_;
     bool inventoryKnown_ = false;
+    /// The player who chose the pack being bought, whose record it is.
+    std::int64_t buyer_ = 0;
 };
 
 } // namespace game

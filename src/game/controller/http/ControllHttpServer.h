@@ -3,6 +3,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Owner.h"
 #include "game/controller/http/HttpRequests.h"
+#include "game/controller/http/SendLoadConfigServer.h"
 #include "game/model/DataEvent.h"
 
 #include <string>
@@ -50,6 +51,9 @@ public:
     void getZurAvoInfo() { zuravoInfo_.begin(); }
     /// The SMS rate into `smsMoneyRate`.
     void getSmsChargingMoneyRate() { smsRate_.begin(); }
+    /// The remote configuration, every 60 s from now on; its first answer starts the jackpot poll.
+    void getConfigServer() { config_.begin(); }
+    [[nodiscard]] const SendLoadConfigServer& configServer() const { return config_; }
     /// Pushes "get_list_game_from_server" {data}.
     void getListGameFromServer() { listGameFromServer_.begin(); }
 
@@ -76,6 +80,7 @@ private:
     http::SendZurAvoCaGetInfo zuravoInfo_;
     http::SendGetSmsChargingMoneyRate smsRate_;
     http::SendGetListGameFromServer listGameFromServer_;
+    SendLoadConfigServer config_;
 };
 
 } // namespace game

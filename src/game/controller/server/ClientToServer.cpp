@@ -16,6 +16,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/DialogTexts.h"
+#include "platform/Page.h"
 
 #include <map>
 
@@ -126,7 +127,7 @@ void ClientToServer::applyPush(const std::string& method, eng::JsonView data) {
     if (method == "TurnOffSmsCharge") return setSmsCharge(false);
     if (method == "TurnOnSmsCharge") return setSmsCharge(true);
     if (method == "Wheel2History") {
-        if (data["isReceivedFreeSpin"].isBool() && !data["isReceivedFreeSpin"].boolean()) dialogs.addGetFreeWheel();
+        if (data.has("isReceivedFreeSpin") && !data["isReceivedFreeSpin"].boolean()) dialogs.addGetFreeWheel();
         MainData::getInstall().setRemainingDurationToGetFreeSpinInseconds(
             data["remainingDurationToGetFreeSpinInseconds"].i32());
         return;

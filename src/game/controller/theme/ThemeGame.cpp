@@ -2,6 +2,8 @@
 
 #include "game/view/BaseScreen.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -25,6 +27,19 @@ eng::Ref<eng::Label> label(eng::Color color, eng::Align align, float width, floa
 }
 
 float sideOr(float wanted, float own) { return wanted > 0 ? wanted : own; }
+
+eng::Ref<eng::TextInput> editor(eng::Color color, eng::Align align, float width, float height, float size = kSize,
+                                bool multiline = false) {
+    eng::TextFormat format;
+    format.color = color;
+    format.align = align;
+    format.size = size;
+    auto input = eng::make<eng::TextInput>(format, width, height);
+    input->setMultiline(multiline);
+    return input;
+}
+
+constexpr float kMailWidth = 625, kMailHeight = 445;
 
 } // namespace
 
@@ -58,6 +73,35 @@ eng::Ref<eng::Label> ThemeGame::fontCongTienCenter(float w, float h) {
     format.align = eng::Align::Center;
     format.valign = eng::VAlign::Center;
     return eng::make<eng::Label>(format, w, h);
+}
+
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLoginBlack(float w, float h) {
+    return editor(kBlack, eng::Align::Left, w, h);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLogin(float w, float h) {
+    return editor(kWhite, eng::Align::Left, w, h);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLogin18(float w, float h) {
+    return editor(kWhite, eng::Align::Left, w, h, 18);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLoginRight(float w, float h) {
+    return editor(kWhite, eng::Align::Right, w, h);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLoginCenter(float w, float h) {
+    return editor(kWhite, eng::Align::Center, w, h);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryMultilineLoginBlac(float w, float h) {
+    return editor(kBlack, eng::Align::Left, w, h, kSize, true);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryMultilineLogin(float w, float h) {
+    return editor(kWhite, eng::Align::Left, w, h, kSize, true);
+}
+eng::Ref<eng::TextInput> ThemeGame::textEditorFactoryLoginMultiline(float w, float h) {
+    auto input = editor(kWhite, eng::Align::Left, std::max(w, kMailWidth), std::max(h, kMailHeight), kSize, true);
+    input->field().setWordWrap(true);
+    input->setEditable(false);
+    input->setSelectable(true);
+    return input;
 }
 
 eng::TextFormat ThemeGame::changeStyleText(std::uint32_t color, float size, std::string font, eng::Align align,

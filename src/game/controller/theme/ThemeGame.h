@@ -4,6 +4,7 @@
 #include "engine/display/NineSlice.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,17 @@ public:
     static eng::Ref<eng::Label> promptFactoryLoginLeftMultiLine(float width, float height = 0);
     /// The embedded bitmap font "FontCongTien" at its own size, tinted 0xFFF5CF, centred.
     static eng::Ref<eng::Label> fontCongTienCenter(float width = 0, float height = 0);
+
+    // Text inputs, font "Arial" 24 unless named, single-line unless named.
+    static eng::Ref<eng::TextInput> textEditorFactoryLoginBlack(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryLogin(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryLogin18(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryLoginRight(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryLoginCenter(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryMultilineLoginBlac(float width = 200, float height = 0);
+    static eng::Ref<eng::TextInput> textEditorFactoryMultilineLogin(float width = 200, float height = 0);
+    /// The read-only body of a mail: selectable markup, at least 625 × 445.
+    static eng::Ref<eng::TextInput> textEditorFactoryLoginMultiline(float width = 625, float height = 445);
 
     /// A text format with those values.
     static eng::TextFormat changeStyleText(std::uint32_t color, float size = 24, std::string font = "Arial",

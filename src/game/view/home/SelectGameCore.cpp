@@ -133,6 +133,8 @@ void SelectGameCore::buildJackpots() {
         rows_[i]->setVisible(true);
         rows_[i]->setData(eng::JsonView(entries[i]));
     }
+    // Rows shown now take their room in the column.
+    list_->setLayout(list_->content().layoutRule());
 }
 
 } // namespace game

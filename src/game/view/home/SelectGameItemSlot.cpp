@@ -9,8 +9,9 @@
 namespace game {
 
 namespace {
+constexpr std::size_t kLongName = 16;
 constexpr float kRowTextX = 14, kRowTextW = 156, kRowNameY = 5, kRowAmountY = 29, kRowTextH = 26;
-}
+} // namespace
 
 SelectGameItemSlot::SelectGameItemSlot() {
     addChild<eng::Image>(getTexture("SeLectGameNewLineTop"));
@@ -36,7 +37,12 @@ void SelectGameItemSlot::_removeFromStage() {
 }
 
 void SelectGameItemSlot::setData(eng::JsonView entry) {
-    name_->setText(ConfigNameGame::getNameGame(entry["gameCode"].str()));
+    const std::string name = ConfigNameGame::getNameGame(entry["gameCode"].str());
+    // Long names take a smaller size rather than run out of the row.
+    auto format = name_->field().format();
+    format.size = name.size() > kLongName ? 15 : 18;
+    name_->field().setFormat(format);
+    name_->setText(name);
     code_ = entry["code"].str();
     if (counter_) counter_->setCode(code_);
 }

@@ -10,7 +10,7 @@ LobbyBgTable::LobbyBgTable() {
     addChild<eng::NineSlice>(getTexture("LobbyBgChonBan3"), eng::Rect{20, 20, 50, 50}, kPanelW, kPanelH)
         ->setPosition(x, kPanelY);
     addChild<eng::NineSlice>(getTexture("LobbyBgChonBan2"), eng::Rect{12, 12, 96, 16}, kPanelW, kStripH)
-        ->setPosition(x, kPanelY);
+        ->setPosition(x, kStripY);
 }
 
 } // namespace game

@@ -23,6 +23,9 @@ DialogRegisterComplete::DialogRegisterComplete() {
     for (int id = 313; id <= 324; ++id) welcome += texts.getMarkup(std::to_string(id));
     auto block = Widgets::label(20, 0x000000, eng::Align::Left, kWelcomeW - 20, 0);
     block->field().setWordWrap(true);
+    auto format = block->field().format();
+    format.leading = 8; // a long text, read more easily with air between its lines
+    block->field().setFormat(format);
     block->setMarkup(welcome);
     block->setX(10);
     area->addChild(block);

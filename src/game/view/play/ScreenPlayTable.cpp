@@ -14,7 +14,14 @@ ScreenPlayTable::ScreenPlayTable(eng::Ref<TableCore> core)
 
 void ScreenPlayTable::joinRoom(const eng::Json& reply) { core_->joinRoom(reply); }
 
-void ScreenPlayTable::_addToStage() { listen(EventGame::getInstall(), EventGame::RESIZE, &ScreenPlayTable::layout); }
+void ScreenPlayTable::_addToStage() {
+    listen(EventGame::getInstall(), EventGame::RESIZE, &ScreenPlayTable::layout);
+    layout();
+}
+
+void ScreenPlayTable::_removeFromStage() {
+    unlisten(EventGame::getInstall(), EventGame::RESIZE, &ScreenPlayTable::layout);
+}
 
 void ScreenPlayTable::layout() {
     const auto& screen = ScreenSize::getInstall();

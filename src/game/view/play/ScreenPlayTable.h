@@ -18,6 +18,7 @@ public:
 protected:
     explicit ScreenPlayTable(eng::Ref<TableCore> core);
     void _addToStage() override;
+    void _removeFromStage() override;
 
 private:
     void layout();

@@ -38,6 +38,12 @@ TableCore::TableCore(TableTraits tableTraits) : traits(std::move(tableTraits)) {
         traits.felt.width, traits.felt.height);
     felt->setPosition(traits.felt.x, traits.felt.y);
     felt->setTouchable(false);
+    if (auto motif = traits.feltMotif.empty() ? eng::Ref<eng::Texture>() : getTexture(traits.feltMotif)) {
+        auto image = addChild<eng::Image>(motif);
+        image->setPosition(traits.felt.x + (traits.felt.width - image->width()) / 2,
+                           traits.felt.y + (traits.felt.height - image->height()) / 2);
+        image->setTouchable(false);
+    }
     gameLayer_ = addChild<eng::Node>();
     lbScoreRoom = ThemeGame::promptFactoryLogin(kTableLabelWidth, kTableLabelHeight);
     lbIdRoom = ThemeGame::promptFactoryLogin(kTableLabelWidth, kTableLabelHeight);

@@ -24,6 +24,8 @@ struct TableTraits {
     std::vector<std::string_view> codes;
     /// The felt, in design coordinates.
     eng::Rect felt{137, 74, 855, 412};
+    /// The game's own motif, drawn faintly in the middle of the felt; none when empty.
+    std::string_view feltMotif;
     /// Subscribes to the server at the end of the join instead of at stage entry.
     bool subscribeAtJoin = false;
     /// Resets the table when it leaves the stage.

@@ -13,6 +13,8 @@ constexpr double kVolume = 0.7;
 } // namespace
 
 SoundToggle::SoundToggle() {
+    setName("sound");
+    onTriggered([this] { toggle(); });
     setPressedScale(0.95f);
     auto& data = MainData::getInstall();
     if (auto stored = UserData::load(UserData::SOUND)) {
@@ -23,7 +25,7 @@ SoundToggle::SoundToggle() {
     }
 }
 
-void SoundToggle::triggered() {
+void SoundToggle::toggle() {
     auto& data = MainData::getInstall();
     const bool muting = data.ktPlaySound == kOn;
     data.ktPlaySound = std::string(muting ? kMuted : kOn);

@@ -12,7 +12,7 @@ public:
     SoundToggle();
 
 private:
-    void triggered() override;
+    void toggle();
     void showState(bool on);
 };
 

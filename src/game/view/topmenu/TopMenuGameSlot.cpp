@@ -53,7 +53,8 @@ void TopMenuGameSlot::showPlayer() {
     name_->setText(player.display_name);
     money_->setText(PlayingLogic::format(player.money));
     testMoney_->setText(PlayingLogic::format(player.test_money));
-    avatar_->setAvatar(player.avatar_url);
+    // A player record without a picture (the one reset at a logout) keeps the picture shown.
+    if (!player.avatar_url.empty()) avatar_->setAvatar(player.avatar_url);
 }
 
 const std::string& TopMenuGameSlot::money() const { return money_->text(); }

@@ -89,7 +89,8 @@ void TopMenuInfoNew::_addToStage() {
 void TopMenuInfoNew::showPlayer() {
     const auto& player = mainData.player();
     money_->setText(PlayingLogic::format(player.money));
-    avatar_->setAvatar(player.avatar_url);
+    // A player record without a picture (the one reset at a logout) keeps the picture shown.
+    if (!player.avatar_url.empty()) avatar_->setAvatar(player.avatar_url);
     bonus_->setText(PlayingLogic::format(player.ChargingBonus));
 }
 

@@ -28,8 +28,10 @@ ScreenDialogHuongDan::ScreenDialogHuongDan() {
     const float innerW = kGuidePanelW - 20, innerH = kGuidePanelH - 8;
     addChild<eng::NineSlice>(getTexture("ScreenDialogNewBg2"), eng::Rect{20, 20, 20, 20}, innerW, innerH)
         ->setPosition(panelX + 10, kGuidePanelY + 8);
-    auto title = Widgets::label(30, 0xFFF3D6, eng::Align::Center, kGuideW, 50, true);
+    // On the frame's plaque, with room above for the accents.
+    auto title = Widgets::label(26, 0xFFF3D6, eng::Align::Center, kGuideW, 38, true);
     title->setText("HƯỚNG DẪN");
+    title->setY(12);
     addChild(title);
     const float barX = (kGuideW - kGuideTabBarW) / 2;
     addChild<eng::NineSlice>(getTexture("ScreenDialogNewBgTabHuongDan"), eng::Rect{20, 20, 80, 16}, kGuideTabBarW, 56)
@@ -38,7 +40,7 @@ ScreenDialogHuongDan::ScreenDialogHuongDan() {
         auto tab = eng::make<eng::Button>();
         tab->resize(kGuideTabW, kGuideTabH);
         tab->setSkin(eng::ButtonState::Disabled, ThemeGame::createSkin(getTexture("ScreenDialogNewTabActive")));
-        auto caption = Widgets::label(18, 0xFFF3D6, eng::Align::Center, kGuideTabW, kGuideTabH, true);
+        auto caption = Widgets::label(18, 0xFFF3D6, eng::Align::Center, kGuideTabW, kGuideTabH);
         caption->setText(kGuideTabs[i]);
         tab->setLabel(caption);
         tab->setPosition(barX + 6 + float(i) * kGuideTabW, kGuideTabBarY);

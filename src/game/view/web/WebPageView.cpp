@@ -61,6 +61,7 @@ void WebPageView::show(const std::string& url, std::string_view html) {
     url_ = url;
     document_ = WebPageDocument::parse(html);
     scroll_->removeChildren();
+    table_.reset();
     for (const auto& block : document_.blocks) addBlock(block);
     scroll_->scrollToStart();
 }
@@ -73,6 +74,8 @@ void WebPageView::showNotice(std::string_view text) {
 
 void WebPageView::addBlock(const WebPageDocument::Block& block) {
     using Kind = WebPageDocument::Block::Kind;
+    // Rows that follow one another make one table, without the column's gap between them.
+    if (block.kind != Kind::TableRow) table_.reset();
     const float textW = width_ - 2 * kPagePad;
     switch (block.kind) {
     case Kind::Heading: {
@@ -132,7 +135,14 @@ void WebPageView::addRow(const WebPageDocument::Block& block) {
     row->addChild<eng::Quad>(rowW, 1, eng::Color::rgb(kRule))->setY(rowH - 1);
     for (std::size_t i = 1; i < block.cells.size(); ++i)
         row->addChild<eng::Quad>(1, rowH, eng::Color::rgb(kRule))->setX(float(i) * cellW);
-    scroll_->addChild(row);
+    if (!table_) {
+        table_ = eng::make<eng::Node>();
+        tableHeight_ = 0;
+        scroll_->addChild(table_);
+    }
+    row->setY(tableHeight_);
+    tableHeight_ += rowH;
+    table_->addChild(row);
 }
 
 void WebPageView::addPicture(const WebPageDocument::Block& block) {

@@ -41,6 +41,9 @@ private:
     std::string url_;
     WebPageDocument document_;
     eng::Ref<eng::ScrollContainer> scroll_;
+    /// The table that rows go into, and its height so far.
+    eng::Ref<eng::Node> table_;
+    float tableHeight_ = 0;
     std::uint64_t request_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "game/ClientFixture.h"
 
 #include "game/Config/ConfigNameScreen.h"
+#include "game/controller/event/EventGame.h"
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
 #include <algorithm>
@@ -208,7 +210,7 @@ TEST_F(TienLenClient, AFinishDuringTheDealWaitsForIt) {
 }
 
 TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
-    dealt(); // during a hand the close only marks the seat; between hands it leaves at once
+    client.pump(6'100); // in a hand, so that the leave waits for its end
     TLMNCore& t = *table();
     t.closeButton().dispatch(eng::events::TRIGGERED);
     client.pump(100);
@@ -229,4 +231,21 @@ TEST_F(TienLenClient, LeavesAreMarkedAndAPlayersMarkLeavesWithThePlayer) {
     EXPECT_FALSE(view->visible());
     EXPECT_FALSE(view->plContent->leaveShown()) << "the next player at the seat starts unmarked";
     EXPECT_FALSE(t.players().contains(other));
+
+    client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", me()}}}}}});
+    EXPECT_EQ(table(), nullptr) << "the own leave takes the player to the lobby";
+    EXPECT_EQ(MainData::getInstall().nameScreen, ConfigNameScreen::LOBBY);
+}
+
+TEST_F(TienLenClient, TheShellFollowsAResize) {
+    auto& data = MainData::getInstall();
+    auto& screen = ScreenSize::getInstall();
+    screen = {1280, 640};
+    data.scaleMax = 1280 / 1136.;
+    data.scaleMin = 1;
+    EventGame::getInstall().PushEvent(EventGame::RESIZE);
+    TLMNCore& t = *table();
+    EXPECT_FLOAT_EQ(t.scaleX(), 1);
+    EXPECT_FLOAT_EQ(t.x(), (1280 - 1136) / 2.f) << "the table is centred across";
+    EXPECT_FLOAT_EQ(t.y(), 0);
 }

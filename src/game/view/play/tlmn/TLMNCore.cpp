@@ -47,7 +47,7 @@ bool rightSide(int position) { return position >= 2; }
 
 } // namespace
 
-TLMNCore::TLMNCore() : TableCore(TableTraits{.codes = {"tienlen", "tienlenSolo"}}) {
+TLMNCore::TLMNCore() : TableCore(TableTraits{.codes = {"tienlen", "tienlenSolo"}, .feltMotif = "PlayingTLMNHoaVan"}) {
     layerTable_ = gameLayer().addChild<eng::Node>();
     layerTable_->setPosition(kFeltArea.x, kFeltArea.y);
     layerTable_->setTouchable(false);
@@ -188,7 +188,10 @@ void TLMNCore::deal(const TLMNStart& start) {
             const std::int64_t player = r->id;
             const int position = r->local;
             const eng::Millis startAt = kDealStep * eng::Millis(deck.size());
-            later(startAt, [this, card, own, player, position, cycle] {
+            // The hand layer holds the card; the deal only points at it.
+            later(startAt, [this, weak = eng::WeakRef<CardTLMN>(card), own, player, position, cycle] {
+                CardTLMN* flying = weak.get();
+                if (!flying) return;
                 eng::Point to;
                 float scale = kOtherScale;
                 if (own) {
@@ -199,31 +202,33 @@ void TLMNCore::deal(const TLMNStart& start) {
                         seatPoints[std::size_t(std::clamp(position, 0, int(seatPoints.size()) - 1))];
                     to = {rightSide(position) ? seat.x - kToLeftOfSeat : seat.x + kToRightOfSeat, seat.y};
                 }
-                layerCard_->addChild(eng::Ref<eng::Node>(card));
-                fly(*card, double(kFlight) / 1000)
+                layerCard_->addChild(eng::Ref<eng::Node>(flying));
+                fly(*flying, double(kFlight) / 1000)
                     .moveTo(to.x, to.y)
                     .scale(scale)
-                    .onComplete([this, card, own, player, cycle] {
+                    .onComplete([this, weak, own, player, cycle] {
+                        CardTLMN* landed = weak.get();
+                        if (!landed) return;
                         if (own)
-                            landOwnCard(card, cycle);
+                            landOwnCard(*landed, cycle);
                         else
-                            landOtherCard(card, player, cycle);
+                            landOtherCard(*landed, player, cycle);
                     });
             });
         }
     for (auto it = deck.rbegin(); it != deck.rend(); ++it) layerCard_->addChild(eng::Ref<eng::Node>(*it));
 }
 
-void TLMNCore::landOwnCard(const eng::Ref<CardTLMN>& card, int cycle) {
-    if (cycle < int(arrCardId.size())) card->setCard(arrCardId[std::size_t(cycle)]);
-    layerCard_->addChildAt(eng::Ref<eng::Node>(card), std::min(cycle, layerCard_->numChildren() - 1));
+void TLMNCore::landOwnCard(CardTLMN& card, int cycle) {
+    if (cycle < int(arrCardId.size())) card.setCard(arrCardId[std::size_t(cycle)]);
+    layerCard_->addChildAt(eng::Ref<eng::Node>(&card), std::min(cycle, layerCard_->numChildren() - 1));
     if (cycle + 1 < int(std::min<std::size_t>(arrCardId.size(), std::size_t(TLMNRules::kHandSize)))) return;
     ktChiaBai = false;
     setEventCard();
 }
 
-void TLMNCore::landOtherCard(const eng::Ref<CardTLMN>& card, std::int64_t player, int cycle) {
-    card->removeFromParent();
+void TLMNCore::landOtherCard(CardTLMN& card, std::int64_t player, int cycle) {
+    card.removeFromParent();
     if (cycle != 0) return;
     if (TLMNPlayerView* view = seatView(player)) {
         view->showAddCard();
@@ -285,11 +290,12 @@ void TLMNCore::showPlay(const TLMNSession& s) {
         row->setPosition(rightSide(view->data.local) ? seat.x + kRightRowEnd - width : seat.x, seat.y);
     }
     layerCard_->addChild(row);
-    eng::Node* flying = row.get();
     fly(*row, double(kFlight) / 1000)
         .moveTo(kDesignWidth / 2 - width / 2, kFeltCentreY)
         .ease("easeInBack")
-        .onComplete([flying] { flying->removeFromParent(); });
+        .onComplete([flying = eng::WeakRef<eng::Node>(row)] {
+            if (eng::Node* landed = flying.get()) landed->removeFromParent();
+        });
 }
 
 void TLMNCore::buildCardInTable(const std::vector<CardIds>& moves) {

@@ -55,8 +55,8 @@ protected:
 
 private:
     void deal(const TLMNStart& start);
-    void landOwnCard(const eng::Ref<CardTLMN>& card, int cycle);
-    void landOtherCard(const eng::Ref<CardTLMN>& card, std::int64_t player, int cycle);
+    void landOwnCard(CardTLMN& card, int cycle);
+    void landOtherCard(CardTLMN& card, std::int64_t player, int cycle);
     void finishHand(const eng::Json& data);
     void updateScreen(const TLMNSession& s);
     void showPlay(const TLMNSession& s);

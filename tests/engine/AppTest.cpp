@@ -1,0 +1,156 @@
+#include "engine/app/App.h"
+#include "engine/core/Context.h"
+#include "engine/display/Quad.h"
+#include "engine/render/RecordingBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+using namespace eng;
+using Kind = platform::InputEvent::Kind;
+
+namespace {
+
+/// A window on a scripted clock: waiting in `pollEvents` moves its time on unless an event is queued,
+/// so the loop's sleeps can be seen and no test sleeps. A turn itself takes a quarter millisecond.
+class FakeWindow final : public platform::Window {
+public:
+    static constexpr double kTurnMs = 0.25;
+
+    FakeWindow(int width, int height, float ratio) : width_(width), height_(height), ratio_(ratio) {}
+
+    void pollEvents(std::vector<platform::InputEvent>& out, int waitMs) override {
+        waits.push_back(waitMs);
+        now_ += (queued.empty() ? waitMs : 0) + kTurnMs;
+        while (!queued.empty()) out.push_back(queued.front()), queued.pop_front();
+    }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    float pixelRatio() const override { return ratio_; }
+    void swapBuffers() override { ++swaps; }
+    void setTitle(const std::string&) override {}
+    void startTextInput(float, float, float, float) override {}
+    void stopTextInput() override {}
+    void setIcon(int, int, const std::uint8_t*) override {}
+    double nowMs() const override { return now_; }
+
+    void send(Kind kind, float x = 0, float y = 0) {
+        platform::InputEvent e{kind};
+        e.x = x, e.y = y;
+        queued.push_back(e);
+    }
+    void resize(int width, int height) { width_ = width, height_ = height, send(Kind::Resized); }
+    /// Time passing outside the loop (a stall, or the device asleep).
+    void pass(double ms) { now_ += ms; }
+
+    std::deque<platform::InputEvent> queued;
+    std::vector<int> waits;
+    int swaps = 0;
+
+private:
+    int width_, height_;
+    float ratio_;
+    double now_ = 1000;
+};
+
+/// Turns until the window's clock has moved on by `ms`.
+void runFor(App& app, FakeWindow& window, double ms) {
+    const double end = window.nowMs() + ms;
+    while (window.nowMs() < end) app.turn();
+}
+
+} // namespace
+
+TEST(App, StepsAtSixtyHertzAndDrawsOnlyWhatChanged) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto box = app.stage().addChild<Quad>(10, 10);
+    int frames = 0;
+    double seconds = 0;
+    box->onEnterFrame([&](double dt) { ++frames, seconds += dt; });
+    runFor(app, window, 1000);
+    EXPECT_EQ(frames, 60);
+    EXPECT_NEAR(seconds, 1.0, 1e-9) << "whole milliseconds that add up to the second";
+    EXPECT_EQ(window.swaps, 1) << "the first frame, then nothing changed";
+    // Idle, the loop sleeps until each step is due: a turn a frame, not a spin.
+    EXPECT_LE(window.waits.size(), 62u);
+
+    box->setX(40);
+    app.turn();
+    EXPECT_EQ(window.swaps, 2);
+    app.turn();
+    EXPECT_EQ(window.swaps, 2);
+
+    // After a stall the game jumps ahead a few frames, not the whole gap.
+    frames = 0;
+    window.pass(5000);
+    app.turn();
+    EXPECT_LE(frames, 6);
+    EXPECT_GE(frames, 1);
+
+    window.send(Kind::Quit);
+    EXPECT_FALSE(app.turn());
+}
+
+TEST(App, SuspendedTimeStandsStillAndResumesWithoutAJump) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    std::vector<std::string> heard;
+    auto view = app.stage().addChild<Quad>(10, 10);
+    view->listen(app.stage(), events::DEACTIVATE, [&](const Event&) { heard.push_back("deactivate"); });
+    view->listen(app.stage(), events::ACTIVATE, [&](const Event&) { heard.push_back("activate"); });
+    int ticks = 0;
+    view->every(100, [&] { ++ticks; });
+    runFor(app, window, 500);
+    const Millis before = ctx.clock().now();
+    const int swaps = window.swaps;
+
+    window.send(Kind::Suspended);
+    app.turn();
+    view->setX(5); // a change while suspended is drawn only on return
+    runFor(app, window, 60'000);
+    EXPECT_EQ(ctx.clock().now(), before);
+    EXPECT_EQ(window.swaps, swaps);
+    EXPECT_EQ(ticks, 5);
+
+    window.send(Kind::Resumed);
+    app.turn();
+    EXPECT_EQ(window.swaps, swaps + 1);
+    runFor(app, window, 200);
+    EXPECT_NEAR(double(ctx.clock().now() - before), 200, 20) << "the minute away is not played";
+    EXPECT_EQ(ticks, 7);
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST(App, TheStageIsInPointsAndDrawsInPixelsOnAHighDensityScreen) {
+    Context ctx;
+    FakeWindow window(2272, 1280, 2);
+    RecordingBackend backend;
+    App app(window, backend);
+    EXPECT_EQ(app.stage().stageWidth(), 1136);
+    EXPECT_EQ(app.stage().stageHeight(), 640);
+    auto button = app.stage().addChild<Quad>(100, 50);
+    button->setPosition(100, 100);
+    int presses = 0;
+    button->onTouch([&](const Touch& t) { presses += t.phase == TouchPhase::Began; });
+    window.send(Kind::PointerDown, 300, 250); // the point (150, 125)
+    window.send(Kind::PointerUp, 300, 250);
+    app.turn();
+    EXPECT_EQ(presses, 1);
+    ASSERT_FALSE(backend.draws().empty());
+    EXPECT_EQ(backend.frameWidth(), 2272);
+    EXPECT_EQ(backend.draws().back().vertices[0].x, 200) << "drawn at twice its size in points";
+
+    window.resize(1600, 1000);
+    app.turn();
+    EXPECT_EQ(app.stage().stageWidth(), 800);
+    EXPECT_EQ(app.stage().stageHeight(), 500);
+    EXPECT_EQ(backend.frameWidth(), 1600);
+}

@@ -1,0 +1,214 @@
+// The tour's web stop: the web client itself in headless Chromium at 1x, served with a desktop
+// build's assets by that build's stand-in. It opens the page with "?n=tien-len", logs in by typing
+// into the login dialog, lands in that game's lobby, and after a reload finds the name but not the
+// password remembered; seated at a Tiến Lên table meanwhile, the next login finds the table again and
+// a card is played there by pointer. No console error is allowed. It measures the program's gzipped size and
+// what the page downloads before the home screen, and fails above the limits of the web build.
+// Saves build/tour/web-*.png.
+// usage: node tools/tour/web.mjs [SITE_FOLDER [DESKTOP_BUILD]]
+import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { findChromium, launchWithWebGL, startStandin, waitLine } from './web-common.mjs';
+import WebSocket from 'ws';
+
+const site = process.argv[2] || 'build/web/www';
+const desktop = process.argv[3] || 'build/check';
+const out = 'build/tour';
+mkdirSync(out, { recursive: true });
+
+const kMaxCodeGzipped = 1.5 * 1024 * 1024;
+const kMaxBeforeHome = 8 * 1024 * 1024;
+const mb = (bytes) => (bytes / 1024 / 1024).toFixed(2) + ' MB';
+
+let failures = 0, passes = 0;
+function check(ok, what) {
+    if (ok) ++passes;
+    else ++failures;
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+}
+
+for (const need of [path.join(desktop, 'standin'), path.join(desktop, 'assets'), path.join(site, 'nimbo.wasm')]) {
+    if (!existsSync(need)) {
+        console.error(`web: ${need} is missing: build the desktop (cmake --build ${desktop}) and the web (cmake --build build/web)`);
+        process.exit(2);
+    }
+}
+
+// The program's size as a server would send it compressed.
+const code = ['nimbo.wasm', 'nimbo.js'].reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 9 }).length, 0);
+check(code <= kMaxCodeGzipped, `the program is ${mb(code)} gzipped (nimbo.wasm and nimbo.js), at most ${mb(kMaxCodeGzipped)}`);
+
+// The site with the desktop build's assets beside it; its settings point at the stand-in that
+// serves it, whose ports are known once it listens.
+const tourSite = path.join(path.dirname(site), 'tour-site');
+rmSync(tourSite, { recursive: true, force: true });
+cpSync(site, tourSite, { recursive: true });
+cpSync(path.join(desktop, 'assets'), path.join(tourSite, 'assets'), { recursive: true });
+const { child: standin, ports, url } = await startStandin(path.join(desktop, 'standin'), tourSite);
+writeFileSync(path.join(tourSite, 'settings.js'), `window.nimboSettings = {
+    game_test_host: '127.0.0.1', game_port: ${ports.ws}, api_test_host: '127.0.0.1', api_port: ${ports.http},
+    asset_host: window.location.host, site: window.location.origin,
+};
+`);
+
+const browser = await launchWithWebGL(findChromium());
+const lines = [], errors = [];
+let downloaded = 0;
+const files = [];
+/// Waits for the home screen: the first jackpot list, then the home screen's own files.
+async function home(page) {
+    return (await waitLine(lines, /^PushEvent : get_jackpot_complete$/, 30000)) && (await page.waitForTimeout(2500), true);
+}
+const at = { login: { x: 615, y: 34 }, name: { x: 567, y: 213 }, password: { x: 567, y: 288 }, submit: { x: 665, y: 372 } };
+async function openLogin(page) {
+    await page.mouse.click(at.login.x, at.login.y);
+    await page.waitForTimeout(800); // the dialog's opening
+}
+async function storage(page) {
+    return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+}
+
+try {
+    const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1 });
+    page.on('console', (m) => {
+        lines.push(m.text());
+        if (m.type() === 'error') errors.push(m.text());
+        if (process.env.WEB_VERBOSE) console.log('  | ' + m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('requestfailed', (r) => errors.push(`failed: ${r.url()}`));
+    page.on('response', async (r) => {
+        if (r.status() >= 400) errors.push(`${r.status()}: ${r.url()}`);
+        const body = await r.body().catch(() => null);
+        if (!body) return;
+        downloaded += body.length;
+        files.push({ url: r.url(), size: body.length });
+    });
+
+    await page.goto(url + '?n=tien-len');
+    check(await home(page), 'the client starts on the stand-in\'s first jackpot list');
+    const beforeHome = downloaded;
+    check(beforeHome <= kMaxBeforeHome, `${mb(beforeHome)} downloaded before the home screen at 1x, at most ${mb(kMaxBeforeHome)}`);
+    const largest = [...files].sort((a, b) => b.size - a.size).slice(0, 6);
+    console.log('     the largest: ' + largest.map((f) => `${new URL(f.url).pathname} ${mb(f.size)}`).join(', '));
+    await page.screenshot({ path: `${out}/web-home.png` });
+    const missing = lines.filter((l) => /^error: /.test(l));
+    check(missing.length === 0, `every start-up file loads${missing.length ? ':\n  ' + missing.join('\n  ') : ''}`);
+
+    await openLogin(page);
+    // A tap focuses the page's text field on the client's next turn; a person types after that.
+    await page.mouse.click(at.name.x, at.name.y);
+    await page.waitForTimeout(200);
+    await page.keyboard.type('demo', { delay: 20 });
+    await page.mouse.click(at.password.x, at.password.y);
+    await page.waitForTimeout(200);
+    await page.keyboard.type('demo1234', { delay: 20 });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: `${out}/web-login.png` });
+    await page.mouse.click(at.submit.x, at.submit.y);
+    check(await waitLine(lines, /^gameCode : tienlen$/, 10000), 'the login by typing opens the game that the link names');
+    check(await waitLine(lines, /^senData : .*"get_requirement_list".*"game_code":"tienlen"/, 10000),
+        'and its lobby asks for its stakes');
+    await page.waitForTimeout(2500);
+    await page.screenshot({ path: `${out}/web-lobby.png` });
+
+    lines.length = 0;
+    await page.reload();
+    check(await home(page), 'after a reload the client starts again');
+    const kept = await storage(page);
+    const values = Object.values(kept);
+    check(Object.entries(kept).some(([k, v]) => k.endsWith('/username') && v === 'demo'), 'the name is remembered');
+    check(!values.some((v) => v.includes('demo1234')) && !Object.keys(kept).some((k) => /pass/i.test(k)),
+        'the password is not');
+    await openLogin(page);
+    await page.screenshot({ path: `${out}/web-remembered.png` });
+    await playACard(page);
+    check(errors.length === 0, `no error in the console${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
+} finally {
+    await browser.close();
+    standin.kill();
+    rmSync(tourSite, { recursive: true, force: true });
+}
+console.log(`web: ${passes} passed, ${failures} failed`);
+
+/// Seats the ready account at a Tiến Lên table over a link of its own, which also hears what the table
+/// hears; logs the page in (the login dialog is open with the remembered name), which brings the player
+/// back to that table; and plays a card there by pointer: the lowest when the own seat leads, a higher
+/// single on a single, else a pass. Saves build/tour/web-table.png.
+async function playACard(page) {
+    const seat = new WebSocket(`ws://127.0.0.1:${ports.ws}/ws`);
+    const heard = [], arrived = new Map();
+    seat.on('message', (m) => {
+        const message = JSON.parse(String(m));
+        arrived.set(message.data, Date.now());
+        heard.push(message);
+    });
+    await new Promise((resolve, reject) => seat.once('open', resolve).once('error', reject));
+    const ask = (method, callId, data) => seat.send(JSON.stringify({ method, callId, data }));
+    ask('auth', '1', { type: 'auth_player_by_password', username: 'demo', password: 'demo1234' });
+    const auth = await until(() => heard.find((m) => m.callId === '1'));
+    const me = auth && auth.data.player_id;
+    ask('join_requirement', '72', { game_code: 'tienlen', currency_type: 'money', requirement: 10000 });
+    check(await until(() => heard.find((m) => m.callId === '72' && m.success)), 'the stand-in seats the player');
+
+    // The bar and the hand on the 1136 × 640 stage.
+    const bar = { pass: [535, 605], play: [707, 605], deselect: [879, 605], sort: [1051, 605] };
+    const click = (p) => page.mouse.click(p[0], p[1]);
+    await page.mouse.click(at.password.x, at.password.y);
+    await page.waitForTimeout(400);
+    await page.keyboard.type('demo1234', { delay: 20 });
+    await page.waitForTimeout(300);
+    await page.mouse.click(at.submit.x, at.submit.y);
+    check(await waitLine(lines, /^tienlen_money_(about_to_start_game|start_game_session|change_game_session)$/, 40000),
+        'the login brings the player back to the table');
+
+    const changes = () => heard.filter((m) => m.method === 'tienlen_money_change_game_session').map((m) => m.data);
+    // The own play, made before the stand-in would have made it for a player who let the 30 s run out.
+    const myPlay = () => {
+        const all = changes();
+        const i = all.findIndex((s) => s.owner_id_of_cards_on_table === me && (s.cards_on_table || []).length === 1);
+        return i > 0 && arrived.get(all[i]) - arrived.get(all[i - 1]) < 25000 ? all[i] : null;
+    };
+    await until(() => changes().length, 20000);
+    await page.waitForTimeout(1500);
+    await click(bar.sort); // once: by value, as the server orders the hand, so an index names the same card
+    await page.waitForTimeout(300);
+    const ranks = ['3', '4', '5', '6', '7', '8', '9', '10', 'j', 'q', 'k', 'a', '2'];
+    const order = (id) => ranks.indexOf(id.split(' ')[1]) * 4 + 'scdh'.indexOf(id.split(' ')[0]);
+    let acted = -1;
+    for (const end = Date.now() + 180000; Date.now() < end && !myPlay();) {
+        const all = changes(), now = all[all.length - 1];
+        if (!now || now.current_player_id_turn !== me || acted === all.length) {
+            await page.waitForTimeout(200);
+            continue;
+        }
+        acted = all.length;
+        const hand = now.cards || [], table = now.cards_on_table || [];
+        let pick = -1;
+        if (!now.turn_counter) pick = 0;
+        else if (table.length === 1) pick = hand.findIndex((c) => order(c) > order(table[0]));
+        await click(bar.deselect);
+        if (pick < 0) {
+            await click(bar.pass);
+            continue;
+        }
+        await page.mouse.click(210 + 50 * pick + 22, 484);
+        await page.waitForTimeout(200);
+        await page.screenshot({ path: `${out}/web-table.png` });
+        await click(bar.play);
+        await page.waitForTimeout(500);
+    }
+    check(!!myPlay(), 'a card tapped and played in the browser lands on the table');
+    seat.close();
+}
+
+async function until(test, ms = 10000) {
+    for (const end = Date.now() + ms; Date.now() < end;) {
+        const got = test();
+        if (got) return got;
+        await new Promise((r) => setTimeout(r, 50));
+    }
+    return null;
+}
+process.exit(failures ? 1 : 0);
