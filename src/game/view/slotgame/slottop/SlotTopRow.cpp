@@ -84,13 +84,10 @@ void SlotTopRow::setTitle() {
     const auto& cols = columns();
     for (std::size_t i = 0; i < cols.size(); ++i) {
         // Light headings on the lacquer band of the dialog.
-        auto heading =
-            Widgets::label(20, kHeading, cols[i].left ? eng::Align::Left : eng::Align::Center, cols[i].width, HEIGHT);
-        heading->setPosition(labels_[i]->position());
-        heading->setText(ControllLanguage::getInstall().getData(cols[i].heading));
-        removeChild(labels_[i].get());
-        addChild(heading);
-        labels_[i] = heading;
+        auto format = labels_[i]->field().format();
+        format.color = eng::Color::rgb(kHeading);
+        labels_[i]->field().setFormat(format);
+        labels_[i]->setText(ControllLanguage::getInstall().getData(cols[i].heading));
     }
 }
 
