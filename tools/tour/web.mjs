@@ -48,7 +48,7 @@ cpSync(path.join(desktop, 'assets'), path.join(tourSite, 'assets'), { recursive:
 const { child: standin, ports, url } = await startStandin(path.join(desktop, 'standin'), tourSite);
 writeFileSync(path.join(tourSite, 'settings.js'), `window.nimboSettings = {
     game_test_host: '127.0.0.1', game_port: ${ports.ws}, api_test_host: '127.0.0.1', api_port: ${ports.http},
-    asset_host: window.location.host, site: window.location.origin,
+    asset_host: window.location.host, site: window.location.origin, guide_site: window.location.origin,
 };
 `);
 

@@ -6,7 +6,8 @@ window.nimboSettings = {
     game_port: 2052,
     api_test_host: '127.0.0.1',
     api_port: 2095,
-    // The site that serves this page also serves the assets and the rules pages.
+    // The site that serves this page also serves the assets, the rules pages and the guide.
     asset_host: window.location.host || '127.0.0.1:2095',
     site: window.location.origin,
+    guide_site: window.location.origin,
 };
