@@ -1,14 +1,15 @@
-// Tiến Lên, four-player and two-player: from a stake to a seat among the others, the countdown, the
-// deal, sorting and raising, a refused play that keeps the selection, plays and passes on the felt,
-// the turn rings, the results and the next hand, and the leave registered with the close button.
+// Tiến Lên, four-player and two-player: from the lobby's stake to a seat among the others, the
+// countdown, the deal, sorting and raising, a refused play that keeps the selection, plays and passes
+// on the felt, the turn rings, the results and the next hand, a login during a hand that finds it
+// again, and the leave registered with the close button that takes the player out after the hand.
 #include "Tour.h"
 
-#include "game/Config/ConfigNameScreen.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/getDataServer/GetCurrentRoom.h"
-#include "game/controller/server/sendDataServer/LobbyRequests.h"
+#include "engine/ui/Button.h"
 #include "game/model/MainData.h"
+#include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
 #include <algorithm>
@@ -45,23 +46,22 @@ void tapCard(Tour& t, std::size_t index) {
     t.tap(core->hand()[index]->localToGlobal({22, 64}));
 }
 
-/// Asks for a seat as the lobby does and opens the table with the reply; the own hand of the first
+/// Comes to the table as a player does: the page's link opens the game's lobby after the login (the
+/// four-player table has no home tile), and a tap on the stake sits down. The own hand of the first
 /// deal is fixed so that the own seat leads with the three of spades.
 void sitDown(Tour& t, const std::string& code) {
     auto& data = game::MainData::getInstall();
-    game::GameData game;
-    game.game_code = code;
-    game.currency_type = "money";
-    data.currentGameData = game;
-    auto& link = game::ClientToServer::getInstall();
-    link.addListener(eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA,
-                     [](const eng::Event& e) {
-                         eng::JsonView m(e.data);
-                         if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-                         game::GetCurrentRoom::begin(m["data"]);
-                         game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
-                     });
-    link.senData(game::SendJoinRequirement::begin(kStake));
+    data.nameScreenAfterLogin = code;
+    t.login();
+    t.wait(1'000);
+    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
+    t.expect(lobby && lobby->core(), "the link opens the game's lobby");
+    if (!lobby || !lobby->core()) return;
+    const auto& stakes = lobby->core()->stakes();
+    auto stake = std::find_if(stakes.begin(), stakes.end(), [](const auto& b) { return b->getData().money == kStake; });
+    t.expect(stake != stakes.end(), "the lobby offers the stake");
+    if (stake == stakes.end()) return;
+    t.tap(**stake);
     t.wait(300);
     eng::Json hands = eng::Json::array();
     const int seats = code == "tienlenSolo" ? 2 : 4;
@@ -70,8 +70,29 @@ void sitDown(Tour& t, const std::string& code) {
                                                                    "h q", "s k", "c a", "h a", "s 2", "h 2"}
                                                        : eng::Json::array());
     t.server().fixNextDeal(code, {{"hands", hands}});
-    t.expect(table() != nullptr, "the table opens with the seat");
+    t.expect(table() != nullptr, "the stake opens the table");
     if (table()) t.expect(int(table()->players().size()) == seats, "the others are seated around");
+}
+
+/// Waits until a hand is under way and its deal is over.
+void untilDealt(Tour& t) {
+    for (int i = 0; i < 200 && table() && !(table()->playing() && !table()->dealing()); ++i) t.wait(100);
+}
+
+/// The first button inside a view, depth first.
+eng::Button* firstButton(eng::Node& node) {
+    for (const auto& child : node.children()) {
+        if (auto* button = dynamic_cast<eng::Button*>(child.get())) return button;
+        if (auto* inner = firstButton(*child)) return inner;
+    }
+    return nullptr;
+}
+
+/// Whether the own seat shows the mark of a registered leave.
+bool leaveMarked() {
+    game::TLMNCore* core = table();
+    auto* own = core ? dynamic_cast<game::PlayerView*>(core->seatAt(0)) : nullptr;
+    return own && own->plContent->leaveShown();
 }
 
 /// Plays the own turns as a cautious player would (the lowest card to lead, otherwise a pass) until
@@ -113,7 +134,6 @@ RegisterStop tienlen({"tienlen",
                           [](Tour& t) {
                               t.start();
                               t.wait(2'000);
-                              t.login();
                               sitDown(t, "tienlen");
                           },
                           [](Tour& t) { dealAndLead(t); },
@@ -151,12 +171,46 @@ RegisterStop tienlen({"tienlen",
                           },
                           [](Tour& t) {
                               t.wait(5'000);
-                              if (table()) t.expect(table()->hand().empty(), "the table clears after 5 s");
-                              eng::Node* close = t.find("btnCloseTable");
-                              if (close) t.tap(close->localToGlobal({25, 25}));
+                              t.expect(table() && table()->hand().empty(), "the table clears after 5 s");
+                              untilDealt(t);
+                              t.expect(table() && table()->hand().size() == 13, "the next hand is dealt");
+                              t.save("next-hand");
+                          },
+                          [](Tour& t) {
+                              // The link goes in the middle of the hand; the next login finds the
+                              // table and the hand as they stand.
+                              const std::size_t held = table() ? table()->hand().size() : 0;
+                              for (auto link : t.server().links()) t.server().cut(link);
+                              t.wait(500);
+                              game::BaseScreen* lost = game::ControllDialog::getInstall().shown("notice");
+                              t.expect(lost != nullptr, "the lost link is told");
+                              if (eng::Button* ok = lost ? firstButton(*lost) : nullptr) t.tap(*ok);
                               t.wait(300);
-                              if (table()) t.expect(table()->leaveRegistered(), "the close button registers the leave");
-                              t.save("leaving");
+                              t.login();
+                              t.wait(500);
+                              game::TLMNCore* core = table();
+                              t.expect(core && core->playing(), "a login during the hand opens it again");
+                              if (core) t.expect(core->hand().size() == held, "with the own cards as they were");
+                              t.save("restored");
+                          },
+                          [](Tour& t) {
+                              eng::Node* close = t.find("btnCloseTable");
+                              t.expect(close != nullptr, "the table has its close button");
+                              if (close) t.tap(*close);
+                              t.wait(300);
+                              t.expect(table() && table()->leaveRegistered() && leaveMarked(),
+                                       "the close button marks the own seat");
+                              t.save("leave-marked");
+                          },
+                          [](Tour& t) {
+                              playOut(t, "felt-again");
+                              t.wait(500);
+                              t.expect(table() != nullptr, "the player stays for the results");
+                              t.wait(5'000);
+                              t.expect(table() == nullptr && dynamic_cast<game::ScreenLobby*>(
+                                                                 game::ControllScreen::getInstall().currentScreen()),
+                                       "the player leaves for the lobby after the hand");
+                              t.save("left");
                           },
                       }});
 
@@ -165,7 +219,6 @@ RegisterStop tienlenSolo({"tienlenSolo",
                               [](Tour& t) {
                                   t.start();
                                   t.wait(2'000);
-                                  t.login();
                                   sitDown(t, "tienlenSolo");
                               },
                               [](Tour& t) { dealAndLead(t); },

@@ -7,7 +7,7 @@
 namespace game {
 
 ScreenPlayTable::ScreenPlayTable(eng::Ref<TableCore> core)
-    : background_(addChild<eng::Image>(getTexture("BgPlaying"))), core_(std::move(core)) {
+    : background_(addChild<eng::Image>(getTextureByName("BgPlaying"))), core_(std::move(core)) {
     addChild(eng::Ref<eng::Node>(core_));
     layout();
 }
