@@ -8,7 +8,10 @@
 #include "game/view/ScreenSize.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
+#include "game/controller/logic/PlayingLogic.h"
+
 #include <algorithm>
+#include <array>
 
 using namespace game;
 using enum TLMNButton;
@@ -248,4 +251,99 @@ TEST_F(TienLenClient, TheShellFollowsAResize) {
     EXPECT_FLOAT_EQ(t.scaleX(), 1);
     EXPECT_FLOAT_EQ(t.x(), (1280 - 1136) / 2.f) << "the table is centred across";
     EXPECT_FLOAT_EQ(t.y(), 0);
+}
+
+TEST_F(TienLenClient, SessionObjectsDrawTheTrickTheTurnTheHandsAndThePayments) {
+    TLMNCore& t = *table();
+    std::array<std::int64_t, 4> at{};
+    for (const auto& [id, r] : t.players()) at[std::size_t(r.local)] = id;
+    auto seat = [&](int position) { return dynamic_cast<TLMNPlayerView*>(t.seatAt(position)); };
+    auto change = [&](const eng::Json& data) {
+        client.push({{"method", "tienlen_money_change_game_session"}, {"data", data}});
+    };
+    client.pump(1'000); // past the stand-in's countdown, which resets the table
+    // A hand that the own seat was not dealt into, so that the objects alone shape the table.
+    client.push({{"method", "tienlen_money_start_game_session"}, {"data", eng::Json::object()}});
+    client.pump(300);
+    ASSERT_TRUE(t.playing() && !t.dealing());
+
+    const eng::Json round = {at[0], at[1], at[2], at[3]};
+    change({{"player_ids_in_round", round},
+            {"cards", {"s 3", "c 5", "d 7", "h 9", "s j"}},
+            {"total_card_left", {{std::to_string(at[1]), 5}, {std::to_string(at[2]), 13}, {"x", 2}}},
+            {"current_player_id_turn", at[1]},
+            {"turn_counter", 1},
+            {"turn_time", 20}});
+    ASSERT_EQ(t.hand().size(), 5u) << "the hand is rebuilt from the object";
+    EXPECT_FLOAT_EQ(t.hand()[4]->x(), 210 + 4 * 50);
+    EXPECT_EQ(seat(1)->badge().text(), "5");
+    EXPECT_TRUE(seat(3)->slot(12).visible()) << "a back for every other player in the hand";
+    EXPECT_TRUE(seat(1)->slot(0).visible());
+    EXPECT_EQ(t.buttons(), (std::vector<TLMNButton>{Deselect, Sort}));
+    EXPECT_EQ(t.turnHolder(), at[1]);
+    EXPECT_NEAR(seat(1)->ring().ratio(), 10 / 30.f, .01f) << "20 of the 30 s are left";
+
+    const eng::Json trick = {{"s 4"}, {"c 6"}, {"d 8"}, {"h 10"}, {"s q"}};
+    const eng::Json play = {{"player_ids_in_round", round},        {"cards_on_table", {"s q"}},
+                            {"owner_id_of_cards_on_table", at[3]}, {"all_moves_of_current_turn", trick},
+                            {"current_player_id_turn", at[2]},     {"turn_counter", 5}};
+    const int handLayer = t.handLayer().numChildren();
+    change(play);
+    EXPECT_EQ(t.handLayer().numChildren(), handLayer + 1) << "the play flies to the felt";
+    EXPECT_FALSE(seat(1)->ring().visible());
+    EXPECT_TRUE(seat(2)->ring().visible());
+    change(play);
+    EXPECT_EQ(t.handLayer().numChildren(), handLayer + 1) << "a play named twice flies once";
+    EXPECT_FALSE(seat(2)->ring().visible()) << "a turn named twice stops its ring";
+    EXPECT_EQ(t.turnHolder(), 0);
+    client.pump(300);
+    ASSERT_EQ(t.feltArea().numChildren(), 3) << "the last three plays of the trick";
+    auto firstCard = [&](int row) {
+        return dynamic_cast<CardGame&>(*t.feltArea().children()[std::size_t(row)]->children()[0]).getId();
+    };
+    EXPECT_EQ(firstCard(0), "d 8");
+    EXPECT_EQ(firstCard(2), "s q");
+    EXPECT_GT(t.feltArea().children()[2]->y(), t.feltArea().children()[0]->y()) << "the latest lies lowest";
+
+    t.hand()[1]->ktAtt = true;
+    change({{"player_ids_in_round", round},
+            {"cards_on_table", {"s 3"}},
+            {"owner_id_of_cards_on_table", me()},
+            {"all_moves_of_current_turn", {{"s 3"}}},
+            {"result_in_turn", {"chop", at[1], "1500", at[2]}}});
+    ASSERT_EQ(t.hand().size(), 4u) << "the own play leaves the hand";
+    EXPECT_EQ(t.hand()[0]->getId(), "c 5");
+    EXPECT_FLOAT_EQ(t.hand()[0]->x(), 210);
+    EXPECT_FALSE(t.hand()[0]->ktAtt) << "and the rest close up lowered";
+    EXPECT_FLOAT_EQ(t.hand()[0]->y(), 420);
+    EXPECT_EQ(seat(1)->plContent->badge().text(), "-1.500");
+    EXPECT_EQ(seat(2)->plContent->badge().text(), "+1.500");
+    EXPECT_EQ(seat(1)->plName->money(), PlayingLogic::format(t.players().at(at[1]).money));
+    client.pump(300);
+    EXPECT_EQ(t.feltArea().numChildren(), 1);
+    change({{"player_ids_in_round", round}});
+    EXPECT_EQ(t.feltArea().numChildren(), 0) << "a trick without plays clears the felt at once";
+
+    // The results of a hand won outright, at a table of the custom currency.
+    MainData::getInstall().currentRoomData->currency_type = "CustomMoney";
+    client.push(
+        {{"method", "tienlen_test_money_finish_game_session"},
+         {"data",
+          {{"results",
+            {{{"id", at[2]}, {"money", 8'000'000'000}, {"change", 40}, {"rank", 0}, {"instant_win_type", "same_color"}},
+             {{"id", me()}, {"money", 7}, {"change", -40}, {"rank", 1}, {"card_types_left", {"s_2"}}}}},
+           {"players_cards",
+            {{std::to_string(at[2]), eng::Json::array()}, {std::to_string(at[3]), {"s 3", "h k"}}}}}}});
+    EXPECT_FALSE(t.playing());
+    EXPECT_EQ(t.players().at(at[2]).CustomMoney, 8'000'000'000);
+    EXPECT_EQ(MainData::getInstall().player().CustomMoney, 7);
+    EXPECT_EQ(seat(2)->plName->money(), "8.000.000.000");
+    EXPECT_EQ(seat(3)->slot(12).getId(), "s 3") << "a right-hand seat shows its hand from the right";
+    EXPECT_EQ(seat(3)->slot(11).getId(), "h k");
+    EXPECT_FALSE(seat(2)->slot(12).visible()) << "an empty hand shows nothing";
+    EXPECT_TRUE(t.winTitle().visible());
+    EXPECT_EQ(t.winTitle().text(), ControllLanguage::getInstall().getData("227"));
+    for (int p = 0; p < 4; ++p) EXPECT_FALSE(t.loseTitle(p).visible()) << "no banners after an outright win";
+    client.pump(2'100);
+    EXPECT_FALSE(t.winTitle().visible());
 }
