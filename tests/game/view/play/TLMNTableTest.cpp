@@ -267,6 +267,14 @@ TEST_F(TienLenClient, SessionObjectsDrawTheTrickTheTurnTheHandsAndThePayments) {
     client.pump(300);
     ASSERT_TRUE(t.playing() && !t.dealing());
 
+    change({{"player_ids_in_round", {at[1], at[2], at[3]}},
+            {"cards", {"s 3"}},
+            {"current_player_id_turn", at[2]},
+            {"turn_counter", 0}});
+    EXPECT_TRUE(t.hand().empty()) << "a hand without the own player";
+    EXPECT_TRUE(t.buttons().empty());
+    EXPECT_TRUE(seat(3)->slot(12).visible() && seat(1)->slot(0).visible()) << "but with the others' backs";
+
     const eng::Json round = {at[0], at[1], at[2], at[3]};
     change({{"player_ids_in_round", round},
             {"cards", {"s 3", "c 5", "d 7", "h 9", "s j"}},
