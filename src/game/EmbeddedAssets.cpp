@@ -26,8 +26,6 @@ const Picture kPictures[] = {
 /// The sounds that the web page fetches at start; the other sounds come with the views that play them.
 constexpr const char* kWebSounds[] = {"assets/sound/ambience_lobby.mp3", "assets/sound/button_click.mp3"};
 
-std::string suffix(int density) { return density > 1 ? "@" + std::to_string(density) + "x" : ""; }
-
 } // namespace
 
 eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_view name) {
@@ -43,8 +41,12 @@ const std::vector<std::string>& EmbeddedAssets::atlases() {
     return names;
 }
 
+std::string EmbeddedAssets::densitySuffix(int density) {
+    return density > 1 ? "@" + std::to_string(density) + "x" : "";
+}
+
 void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {
-    const std::string at = suffix(density);
+    const std::string at = densitySuffix(density);
     for (const auto& atlas : atlases()) {
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".png");
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".xml");

@@ -27,6 +27,8 @@ public:
     static eng::ParticleConfig particle(std::string_view pex, std::string_view name);
     /// The atlases of the store, which views find their frames in.
     static const std::vector<std::string>& atlases();
+    /// What a file's name carries for `density`: "" at 1, "@2x" at 2.
+    static std::string densitySuffix(int density);
 };
 
 } // namespace game

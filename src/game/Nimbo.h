@@ -38,6 +38,11 @@ public:
     Nimbo(eng::Stage& stage, Options options);
     ~Nimbo() override;
 
+    /// The density of pictures for a window of `width` × `height` points and `pixelRatio` pixels a
+    /// point: 2 where the larger scale to the design size draws pictures larger than they are drawn
+    /// at 1, else 1, which a window of the design size shows pixel for pixel.
+    [[nodiscard]] static int densityFor(float width, float height, float pixelRatio);
+
     /// Recomputes size and scales for the stage's size and pushes "resize_screen".
     void stageResized();
     /// Opens the store page of the newest build in the device's browser.

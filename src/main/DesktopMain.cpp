@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     options.assets.root = installFolder();
     options.page = page.get();
     options.device = &device;
+    options.density =
+        game::Nimbo::densityFor(app.stage().stageWidth(), app.stage().stageHeight(), window->pixelRatio());
     game::Nimbo nimbo(app.stage(), options);
     app.run();
     return 0;

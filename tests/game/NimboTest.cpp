@@ -4,6 +4,7 @@
 #include "game/Splash.h"
 #include "game/model/MainData.h"
 #include "game/model/UserData.h"
+#include "game/view/GameAssets.h"
 #include "game/view/ScreenSize.h"
 
 #include "engine/ui/Label.h"
@@ -70,6 +71,29 @@ TEST(Nimbo, ScalesByTheLargerAndSmallerRatioAndCapsTheWebsSmallerOne) {
         EXPECT_DOUBLE_EQ(data.scaleMin, c.scaleMin) << c.platform << " " << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(game::ScreenSize::getInstall().width, c.width);
     }
+}
+
+TEST(Nimbo, LoadsPicturesAtTheDensityThatTheWindowDrawsThemAt) {
+    struct Case {
+        float width, height, pixelRatio;
+        int density;
+    };
+    for (const Case& c : {Case{1136, 640, 1, 1}, Case{568, 320, 2, 1}, Case{1136, 640, 2, 2}, Case{1920, 1080, 1, 2},
+                          Case{1136, 1280, 1, 2}})
+        EXPECT_EQ(Nimbo::densityFor(c.width, c.height, c.pixelRatio), c.density)
+            << c.width << "x" << c.height << " at " << c.pixelRatio;
+
+    // A view's own atlas comes at the store's density too.
+    test::ClientFixture client;
+    auto o = options(client);
+    o.density = 2;
+    Nimbo nimbo(client.headless.stage(), o);
+    eng::Owner view;
+    bool done = false;
+    game::GameAssets::getInstall().load({"/nonexistent/assets/spritesheet/Test.png"}, view, [&] { done = true; });
+    client.pump(100);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(client.logged("spritesheet/Test@2x.png"));
 }
 
 TEST(Nimbo, ReadsThePagesDeepLink) {

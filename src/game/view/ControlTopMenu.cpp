@@ -19,14 +19,14 @@ ControlTopMenu::ControlTopMenu() {
     });
 }
 
+ControlTopMenu::~ControlTopMenu() = default;
+
 ControlTopMenu& ControlTopMenu::getInstall() { return layerInstance<ControlTopMenu>(); }
 
 void ControlTopMenu::addTopMenu() {
     if (topMenu_) removeChild(topMenu_.get());
     topMenu_.reset();
-    auto bar = eng::make<TopMenu>();
-    barWidth_ = bar->getWidth();
-    topMenu_ = bar;
+    topMenu_ = eng::make<TopMenu>();
     addChild(topMenu_);
     place();
 }
@@ -39,12 +39,15 @@ void ControlTopMenu::showTopMenu() {
     if (topMenu_) topMenu_->setVisible(true);
 }
 
+BaseScreen* ControlTopMenu::topMenu() const { return topMenu_.get(); }
+
 float ControlTopMenu::getWidthTopMenu() const { return kHomeButtonX * float(mainData.scaleMin); }
 
 void ControlTopMenu::place() {
     const auto scale = float(mainData.scaleMin);
     topMenu_->setScale(scale);
-    topMenu_->setPosition((ScreenSize::getInstall().width - barWidth_ * scale) / 2, 0);
+    // The form shown now: a form changed since is placed by the next resize, not at its change.
+    topMenu_->setPosition((ScreenSize::getInstall().width - topMenu_->getWidth() * scale) / 2, 0);
 }
 
 } // namespace game

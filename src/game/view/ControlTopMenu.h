@@ -4,11 +4,15 @@
 
 namespace game {
 
+class TopMenu;
+
 /// The top-bar layer: it holds the one top bar, scales it to `scaleMin` and centres it across the
-/// stage on every resize, and shows or hides it for the screen manager.
+/// stage by the width of the form it shows, on every resize, and shows or hides it for the screen
+/// manager.
 class ControlTopMenu final : public BaseScreen {
 public:
     ControlTopMenu();
+    ~ControlTopMenu() override;
     static ControlTopMenu& getInstall();
 
     /// Builds the bar (replacing one there) and places it.
@@ -17,13 +21,12 @@ public:
     void showTopMenu();
     /// 1116 × scaleMin, whatever the bar: the home x of the floating mini-game button.
     [[nodiscard]] float getWidthTopMenu() const;
-    [[nodiscard]] BaseScreen* topMenu() const { return topMenu_.get(); }
+    [[nodiscard]] BaseScreen* topMenu() const;
 
 private:
     void place();
 
-    eng::Ref<BaseScreen> topMenu_;
-    float barWidth_ = 0; // of the form shown when the bar was built
+    eng::Ref<TopMenu> topMenu_;
 };
 
 } // namespace game

@@ -38,7 +38,7 @@ public:
     void removeDialogConfirm();
     /// OK opens the shop (and, when `isCheckLogin`, sets `isCardPayOn`).
     void addDialogNapTien(const std::string& content);
-    /// Grows in from a third of its size over 0.2 s, under a gold shower.
+    /// Grows in from 0.4 of its size and opacity over 0.2 s, under a gold shower.
     void addNoHu(const eng::Markup& content);
     // Kinds whose views belong to later parts of the client; until then they log and show nothing.
     void addGetFreeWheel();

@@ -54,8 +54,9 @@ void GoogleInapp::purchaseLevelPack(const std::string& id) {
         return billing_->purchase(id);
     }
     if (pendingFor(id)) {
-        if (!canSend()) return Console::log("purchase of " + id + " waits for its record to reach the server");
         sendPending();
+        // Whoever's record it is, the pack stays owned until that record has gone.
+        if (pendingFor(id)) return Console::log("purchase of " + id + " waits for its record to reach the server");
     }
     billing_->consume(id);
 }

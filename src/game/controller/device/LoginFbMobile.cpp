@@ -49,8 +49,10 @@ void LoginFbMobile::login() {
         _accessToken = std::move(token);
         return complete();
     }
-    // The answer may come after the client has closed its context; the owner guards it.
-    sdk_->login(kReadPermissions, [this](const platform::FacebookLogin& answer) { onLogin(answer); });
+    // The device answers later, perhaps after this bridge has gone with the client's context.
+    sdk_->login(kReadPermissions, [this, alive = callbackToken()](const platform::FacebookLogin& answer) {
+        if (!alive.expired()) onLogin(answer);
+    });
 }
 
 void LoginFbMobile::onLogin(const platform::FacebookLogin& answer) {

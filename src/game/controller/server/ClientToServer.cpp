@@ -176,10 +176,9 @@ void ClientToServer::applyFailure(eng::JsonView message) {
     const std::string callId = message["callId"].str();
     for (auto silent : kSilentFailures)
         if (callId == silent) return;
-    const eng::JsonView error = message["error"]["message"];
-    if (!error.exists()) return;
-    const std::string key = error.str();
-    if (key == kIgnoredError) return;
+    // A reply without words to show (no message, or an empty or null one) shows nothing.
+    const std::string key = message["error"]["message"].str();
+    if (key.empty() || key == kIgnoredError) return;
     // A key of the table shows its text; anything else is the server's own words, shown as written.
     auto known = ConfigError::textFor(key);
     ControllDialog::getInstall().addMessErr(known ? eng::Markup::trusted(*known) : eng::Markup::escape(key));

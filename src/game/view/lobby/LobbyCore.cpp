@@ -64,7 +64,7 @@ LobbyCore::LobbyCore() {
     auto area = addChild<LobbyBgTable>();
     area->setPosition(kLobbyAreaX, kLobbyAreaY);
     auto title =
-        Widgets::label(34, 0xFFD968, eng::Align::Center, LobbyBgTable::kWidth, LobbyBgTable::kStripH + 8, true);
+        Widgets::label(36, 0xFFD968, eng::Align::Center, LobbyBgTable::kWidth, LobbyBgTable::kStripH + 8, true);
     title->setY(LobbyBgTable::kStripY - 4);
     title->setText(ConfigNameGame::getNameGame(mainData.currentGameData ? mainData.currentGameData->game_code : ""));
     area->addChild(title);

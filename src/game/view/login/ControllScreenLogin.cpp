@@ -22,6 +22,8 @@
 
 #include "platform/Page.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -94,10 +96,7 @@ void ControllScreenLogin::_getData(const eng::Event& e) {
     const eng::JsonView message(e.data);
     if (!message["method"].str().empty()) return;
     const std::string callId = message["callId"].str();
-    if (!message["success"].boolean()) {
-        if (callId == "1") onRefused();
-        return;
-    }
+    if (!message["success"].boolean()) return onRefused(callId);
     const eng::JsonView data = message["data"];
     if (callId == "1") return onAuth(data);
     if (callId == "5") return onPlayerData(data);
@@ -178,10 +177,16 @@ void ControllScreenLogin::onAgency(eng::JsonView data) {
     if (entry.isObject()) GetBankInfo::begin(entry);
 }
 
-void ControllScreenLogin::onRefused() {
-    if (mainData.flatform == ConfigFlatform::WEB)
-        if (auto* page = pageBridge()) page->call("logout");
-    ControllLoading::getInstall().hideLoading();
+void ControllScreenLogin::onRefused(const std::string& callId) {
+    if (callId == "1") {
+        if (mainData.flatform == ConfigFlatform::WEB)
+            if (auto* page = pageBridge()) page->call("logout");
+        return ControllLoading::getInstall().hideLoading();
+    }
+    // A later step of the road refused: the road stops, and the overlay that waited for it goes.
+    // A "5" is the road's only while it waits for one; other views ask for player data too.
+    const bool roadsPlayerData = callId == "5" && std::exchange(ktSendInLogin_, false);
+    if (roadsPlayerData || callId == "22" || callId == "4") ControllLoading::getInstall().hideLoading();
 }
 
 } // namespace game

@@ -35,7 +35,8 @@ private:
     void onCurrentRoom(const eng::Json& message);
     void onGame(eng::JsonView data);
     void onAgency(eng::JsonView data);
-    void onRefused();
+    /// A refused step of the road hides the busy overlay; a refused auth also logs the page out.
+    void onRefused(const std::string& callId);
     void analytics(bool created) const;
     void remember() const;
 

@@ -137,6 +137,23 @@ TEST(GoogleInapp, ARecordThatCouldNotGoWaitsForThatPlayersNextLoginAndGoesOnce) 
     EXPECT_EQ(billing.consumedItems, std::vector<std::string>{"goi3do"});
 }
 
+TEST(GoogleInapp, APackWhoseRecordIsAnotherPlayersIsNotConsumed) {
+    game::LocalBilling billing;
+    billing.owned.push_back({"goi3do", "{\"orderId\":\"theirs\"}", "sig-theirs"});
+    fakes::Disk disk;
+    disk["userdata"]["pending_purchases"] = R"([{"pack":"goi3do","player":987654321}])";
+    test::EntryFixture client(&disk);
+    game::PlatformServices::getInstall().billing = &billing;
+    client.login();
+    auto& inapp = GoogleInapp::getInstall();
+    client.pump();
+    inapp.purchaseLevelPack("goi3do");
+    client.pump();
+    EXPECT_TRUE(billing.consumedItems.empty()); // its record has not gone yet
+    EXPECT_EQ(packRecords(client), 0);          // nor is it this player's to send
+    EXPECT_NE(disk["userdata"]["pending_purchases"].find("987654321"), std::string::npos);
+}
+
 TEST(GoogleInapp, WithoutStoreBillingAChosenPackShowsTheNotSupportedNotice) {
     game::LocalBilling billing(false);
     test::EntryFixture client;

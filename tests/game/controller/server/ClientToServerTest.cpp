@@ -112,6 +112,8 @@ TEST(ClientToServer, ShowsEachFailedReplyOnceAndEscapesWordsItDoesNotKnow) {
          "err:request_timeout"},
         {{{"success", false}, {"callId", "115"}, {"error", {{"message", "err:room_is_full"}}}}, nullptr},
         {{{"success", false}, {"callId", "20"}, {"error", "broken"}}, nullptr},
+        {{{"success", false}, {"callId", "20"}, {"error", {{"message", nullptr}}}}, nullptr},
+        {{{"success", false}, {"callId", "20"}, {"error", {{"message", ""}}}}, nullptr},
         {{{"callId", "20"}}, nullptr},
     };
     auto& dialogs = ControllDialog::getInstall();

@@ -70,6 +70,21 @@ TEST(LoginRoad, AWrongPasswordToastsAndTheNextTryLogsInAndRemembersOnlyTheName) 
     for (const auto& line : client.logLines) EXPECT_EQ(line.find("demo1234"), std::string::npos) << line;
 }
 
+TEST(LoginRoad, ALaterStepRefusedStopsTheRoadAndHidesTheOverlay) {
+    for (const char* step : {"get_player_data", "get_current_room"}) {
+        test::EntryFixture client;
+        client.server.refuseNext(step, "err:request_timeout");
+        auto& login = openLoginDialog();
+        login.userName().setText("demo");
+        login.password().setText("demo1234");
+        login.pressLogin();
+        client.pump(300);
+        EXPECT_TRUE(MainData::getInstall().ktLogin) << step;
+        EXPECT_FALSE(game::ControllLoading::getInstall().isLoading()) << step;
+        EXPECT_NE(client.toast(), "") << step;
+    }
+}
+
 TEST(LoginRoad, EnterThenATapWithinTheSecondSendsOneLoginAndClosingCancelsTheEnter) {
     test::EntryFixture client;
     int pushes = 0;
