@@ -1,4 +1,4 @@
-#include "game/controller/logic/PhomMelds.h"
+#include "game/controller/logic/ControlCard.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +185,10 @@ TEST(PhomMelds, HangTargets) {
     EXPECT_EQ(both.at("8s"), (std::vector<PhomHangTarget>{
                                  {5, 0, {"8h", "8c", "8d"}}, {5, 1, {"5s", "6s", "7s"}}, {6, 0, {"9s", "Ts", "Js"}}}));
     EXPECT_TRUE(PhomMelds::checkGuiBaiPhom(hand("2d"), two, {}, kOwn).empty());
+}
+
+TEST(PhomMelds, ControlCardCarriesTheRules) {
+    EXPECT_TRUE(ControlCard::checkCardDeck(hand("As 2s 3s")));
+    EXPECT_FALSE(ControlCard::compareTwoDeck({0, 1, 2}, {3, 4, 5}));
+    EXPECT_TRUE(ControlCard::compareTwoDeck({0, 1, 2}, {2, 4, 5}));
 }
