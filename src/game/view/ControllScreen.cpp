@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
@@ -63,8 +64,8 @@ constexpr TableEntry kTables[] = {
     {ConfigGameCode::XOCDIA, nullptr},
     {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
     {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
-    {ConfigGameCode::PHOM, nullptr},
-    {ConfigGameCode::PHOMSOLO, nullptr},
+    {ConfigGameCode::PHOM, &ScreenPlayPhom::create},
+    {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
     {ConfigGameCode::MAUBINH, nullptr},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/controller/logic/CardFace.h"
+#include "game/controller/logic/PhomMelds.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,7 +12,7 @@ namespace game {
 /// The card rules of the card tables: static operations on lists of cards, which return new lists
 /// and change neither their arguments nor the cards. A card is a `CardFace` or anything that leads
 /// to one through `->face()` (the card widgets). They decide nothing about play.
-class ControlCard {
+class ControlCard : public PhomMelds {
 public:
     /// The hand in a new order: type 0 by suit and then value, type 1 by value and then suit, both
     /// ascending; any other type keeps the given order.

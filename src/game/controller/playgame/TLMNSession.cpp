@@ -1,30 +1,12 @@
 #include "game/controller/playgame/TLMNSession.h"
 
-#include <charconv>
-
 namespace game {
 
 namespace {
 
-CardIds cardList(eng::JsonView list) {
-    CardIds out;
-    list.forEach([&](eng::JsonView card) { out.push_back(card.str()); });
-    return out;
-}
-
-std::vector<std::int64_t> idList(eng::JsonView list) {
-    std::vector<std::int64_t> out;
-    list.forEach([&](eng::JsonView id) { out.push_back(id.i64()); });
-    return out;
-}
-
-/// A member key that names a player id; none for a key that is not a whole number.
-std::optional<std::int64_t> idKey(std::string_view key) {
-    std::int64_t id = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-    return id;
-}
+constexpr auto cardList = &SessionFields::cardList;
+constexpr auto idList = &SessionFields::idList;
+constexpr auto idKey = &SessionFields::idKey;
 
 TLMNResult readResult(eng::JsonView r) {
     TLMNResult out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "game/controller/playgame/SessionFields.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace game {
-
-using CardIds = std::vector<std::string>;
 
 /// One player's line of the results of a Tiến Lên hand.
 struct TLMNResult {

@@ -172,16 +172,16 @@ void TableCore::handleReply(eng::JsonView message) {
     if (!status->success) {
         // The server link has shown the error already; a failure without a message is only ignored.
         if (!status->error.empty()) Console::log(status->error);
-        return;
+    } else if (status->callId == "31" || status->callId == "32") {
+        ktLeaveRoom = status->callId == "31";
+        if (SeatView* own = seatOf(ownId())) {
+            if (ktLeaveRoom)
+                own->showLeave();
+            else
+                own->hideLeave();
+        }
     }
-    if (status->callId != "31" && status->callId != "32") return;
-    ktLeaveRoom = status->callId == "31";
-    if (SeatView* own = seatOf(ownId())) {
-        if (ktLeaveRoom)
-            own->showLeave();
-        else
-            own->hideLeave();
-    }
+    onReply(*status);
 }
 
 void TableCore::_getData(const eng::Event& event) {
