@@ -182,3 +182,14 @@ TEST_F(SlotClient, VadAravPlaysTheSameGameAndDrawsItsLinesFromTheTable) {
     client.pump(4'000);
     EXPECT_EQ(panel()->reels().list_wheels()[0]->get(1), 5);
 }
+
+TEST_F(SlotClient, ALinkLostDuringASpinReArmsThePanel) {
+    // The spin goes out, and the link goes before its result comes.
+    panel()->autoButton().dispatch(eng::events::TRIGGERED);
+    ASSERT_TRUE(panel()->ktPlay());
+    client.server.cut(client.socket.link());
+    client.pump(5'000);
+    EXPECT_FALSE(panel()->ktAuto());
+    EXPECT_FALSE(panel()->ktPlay());
+    EXPECT_TRUE(panel()->spinButton().enabled());
+}

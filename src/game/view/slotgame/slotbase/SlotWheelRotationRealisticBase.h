@@ -90,7 +90,6 @@ private:
     double speed_ = 0;
     std::optional<std::vector<int>> pendingTarget_;
     bool targetAssigned_ = false;
-    bool answered_ = false;
     SlotWheelBase* waitFor_ = nullptr;
     eng::Ref<eng::Tween> tween_, tweenLoop_;
     std::optional<SlotIconBase> hidden_;
