@@ -92,6 +92,8 @@ TEST_F(SlotClient, ASpinStopsOnTheServersGridAndShowsItsWins) {
     auto playing = [&](int w, int r) { return dynamic_cast<SlotItemAnimated&>(reels.cell(w, r)).playing(); };
     EXPECT_TRUE(playing(0, 1) && playing(3, 1));
     EXPECT_FALSE(playing(4, 1));
+    EXPECT_NE(std::find(client.logLines.begin(), client.logLines.end(), R"(objCount[icon.value] : {"5":4,"0":1})"),
+              client.logLines.end());
     EXPECT_EQ(panel()->winLabel().text(), PlayingLogic::format(won));
     EXPECT_EQ(money(), before - 500 + won);
 

@@ -1,12 +1,16 @@
 #include "engine/core/Context.h"
 #include "game/model/MainData.h"
 #include "game/view/effect/ExtendedTransisions.h"
+#include "game/view/slotgame/bacaytamba/SlotBaCayTambaItemSlot.h"
+#include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdItemSlot.h"
 #include "game/view/slotgame/ridizev/RidIzevItemSlot.h"
 #include "game/view/slotgame/slotbase/SlotItemAnimated.h"
 #include "game/view/slotgame/slotbase/SlotReelSpin.h"
 #include "game/view/slotgame/slotbase/SlotWheelMatrixBase.h"
 #include "game/view/slotgame/slotbase/SlotWheelRotationRealisticBase.h"
 #include "game/view/slotgame/vuvadar/VuVaDarItemSlot.h"
+#include "game/view/slotgame/z23vietnam/Z23ItemSlot.h"
+#include "game/view/slotgame/zuzavezariv/ZuzaveZarivItemSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -238,7 +242,12 @@ TEST(SlotWheel, EachScreenGetsItsOwnSymbolView) {
     auto t = icons(1)[0];
     EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", false, t)), typeid(VuVaDarItemSlot));
     EXPECT_EQ(typeid(*makeSlotItem("slot_ridizev", false, t)), typeid(RidIzevItemSlot));
-    EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", true, t)), typeid(SlotItemBase));
+    EXPECT_EQ(typeid(*makeSlotItem("dedaroro_slot", false, t)), typeid(VuVaDarItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_zuzavezariv", false, t)), typeid(ZuzaveZarivItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_zuvuz", false, t)), typeid(RiDaRovorIvevOdItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_z23", false, t)), typeid(Z23ItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("screen_select_game", false, t)), typeid(RidIzevItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", true, t)), typeid(SlotBaCayTambaItemSlot));
 }
 
 TEST(SlotWheel, TheStopEasingMeetsWhatTheReelsNeed) {
