@@ -6,6 +6,7 @@
 #include "platform/Net.h"
 #include "platform/Page.h"
 #include "platform/Store.h"
+#include "platform/WebView.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ struct PlatformServices {
     /// The hosting page's scripts (web build) and the device's services; set by `Nimbo` from its options.
     platform::PageBridge* page = nullptr;
     DeviceServices* device = nullptr;
+    /// The platform's own web views (the browser's iframes); left empty, or giving null, the client
+    /// reads and draws web pages itself.
+    std::function<std::unique_ptr<platform::WebView>()> openWebView;
 
     static PlatformServices& getInstall() { return eng::Context::current().instance<PlatformServices>(); }
 };

@@ -14,6 +14,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Page.h"
 #include "platform/Pictures.h"
+#include "platform/WebView.h"
 #include "platform/gl/GlesBackend.h"
 #include "platform/web/BrowserHttp.h"
 #include "platform/web/BrowserWebSocket.h"
@@ -111,6 +112,7 @@ int main() {
     services.openStore = [](const std::string& name) -> std::unique_ptr<platform::Store> {
         return std::make_unique<platform::LocalStore>(name);
     };
+    services.openWebView = [] { return platform::openWebView(); };
 
     client->app = std::make_unique<eng::App>(*client->window, *client->backend);
     client->app->addPoller([client] {

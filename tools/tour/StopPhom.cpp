@@ -25,7 +25,7 @@ constexpr std::int64_t kStake = 10'000;
 
 game::PhomCore* table() {
     auto* screen = dynamic_cast<game::ScreenPlayPhom*>(game::ControllScreen::getInstall().currentScreen());
-    return screen ? &screen->phom() : nullptr;
+    return screen ? screen->phom() : nullptr;
 }
 
 bool shows(PhomButton b) {

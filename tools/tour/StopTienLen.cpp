@@ -23,7 +23,7 @@ constexpr std::int64_t kStake = 10'000;
 
 game::TLMNCore* table() {
     auto* screen = dynamic_cast<game::ScreenPlayTLMN*>(game::ControllScreen::getInstall().currentScreen());
-    return screen ? &screen->tlmn() : nullptr;
+    return screen ? screen->tlmn() : nullptr;
 }
 
 bool shows(TLMNButton b) {

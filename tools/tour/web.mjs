@@ -2,7 +2,8 @@
 // build's assets by that build's stand-in. It opens the page with "?n=tien-len", logs in by typing
 // into the login dialog, lands in that game's lobby, and after a reload finds the name but not the
 // password remembered; seated at a Tiến Lên table meanwhile, the next login finds the table again and
-// a card is played there by pointer. No console error is allowed. It measures the program's gzipped size and
+// a card is played there by pointer. At a pixel ratio of 2 it opens the guide in its iframe, logs in and
+// spins Vu Va Dar once. No console error is allowed. It measures the program's gzipped size and
 // what the page downloads before the home screen, and fails above the limits of the web build.
 // Saves build/tour/web-*.png.
 // usage: node tools/tour/web.mjs [SITE_FOLDER [DESKTOP_BUILD]]
@@ -123,6 +124,7 @@ try {
         'the password is not');
     await openLogin(page);
     await page.screenshot({ path: `${out}/web-remembered.png` });
+    await atPixelRatio2();
     await playACard(page);
     check(errors.length === 0, `no error in the console${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
 } finally {
@@ -131,6 +133,86 @@ try {
     rmSync(tourSite, { recursive: true, force: true });
 }
 console.log(`web: ${passes} passed, ${failures} failed`);
+
+/// A second page at a pixel ratio of 2, laid out as the first in CSS pixels: the guide's page in an
+/// iframe over its dialog, gone with the dialog; a login typed at the same places as at 1x; and one
+/// spin of Vu Va Dar, opened from its home tile, whose reels stop and re-arm the machine and whose
+/// balance follows the server's. Saves build/tour/web-guide.png, web-slot.png and web-slot-home.png.
+async function atPixelRatio2() {
+    const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2 });
+    const seen = [];
+    page.on('console', (m) => {
+        seen.push(m.text());
+        if (m.type() === 'error') errors.push(m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    check(await waitLine(seen, /^PushEvent : get_jackpot_complete$/, 30000), 'at a pixel ratio of 2 the client starts');
+    await page.waitForTimeout(2500);
+    const frames = () => page.evaluate(() => [...document.querySelectorAll('iframe')].map((f) => {
+        const r = f.getBoundingClientRect();
+        return { src: f.src, shown: f.style.display !== 'none', x: r.x, y: r.y, w: r.width, h: r.height };
+    }));
+    await page.mouse.click(795, 607); // the guide, on the bottom bar
+    await page.waitForTimeout(1500);
+    const guide = await frames();
+    // The web view is 805 × 367 on the dialog's paper panel, the dialog centred at its design size.
+    check(guide.length === 1 && guide[0].shown && guide[0].src.endsWith('/huong-dan') && guide[0].w === 805 &&
+        guide[0].h === 367 && Math.abs(guide[0].x + guide[0].w / 2 - 568) < 1,
+        `the guide's page is an iframe over its dialog, at the dialog's size in CSS pixels: ${JSON.stringify(guide)}`);
+    const framed = page.frames().find((f) => f.url().endsWith('/huong-dan'));
+    check(!!framed && (await framed.locator('h1').count()) > 0, 'and the guide site\'s page is in it');
+    await page.screenshot({ path: `${out}/web-guide.png` });
+    await page.mouse.click(978, 90); // the dialog's close button
+    await page.waitForTimeout(800);
+    check((await frames()).length === 0, 'closing the dialog removes the iframe');
+
+    await openLogin(page);
+    await page.mouse.click(at.name.x, at.name.y);
+    await page.waitForTimeout(200);
+    await page.keyboard.type('demo', { delay: 20 });
+    await page.mouse.click(at.password.x, at.password.y);
+    await page.waitForTimeout(200);
+    await page.keyboard.type('demo1234', { delay: 20 });
+    await page.mouse.click(at.submit.x, at.submit.y);
+    const data = await waitLine(seen, /^handleWebSocketMessage : \{"success":true,"callId":"5"/, 10000);
+    check(!!data, 'a login typed at the places of 1x logs in: the dialogs keep their size in CSS pixels');
+    if (!data) return page.close();
+    const before = JSON.parse(data.slice(data.indexOf('{'))).data.currency.money;
+    await page.waitForTimeout(1500);
+
+    await page.mouse.click(852, 145); // the tab of the house's games
+    await page.waitForTimeout(800);
+    await page.mouse.click(990, 350); // Vu Va Dar's tile
+    check(await waitLine(seen, /^senData : .*"SlotChoosePaylines"/, 10000), 'Vu Va Dar opens from its tile');
+    await page.waitForTimeout(1500);
+    const spins = () => seen.filter((l) => /^senData : .*"method":"SlotSpin"/.test(l)).length;
+    const spin = { x: 1012, y: 599 };
+    await page.mouse.click(spin.x, spin.y);
+    const pushed = await waitLine(seen, /^handleWebSocketMessage : \{"method":"SlotResult"/, 10000);
+    check(spins() === 1 && !!pushed, 'a press of spin sends one spin, and the server answers with its grid');
+    if (!pushed) return page.close();
+    const result = JSON.parse(pushed.slice(pushed.indexOf('{'))).data;
+    await page.waitForTimeout(1000);
+    await page.mouse.click(spin.x, spin.y); // while the reels run: nothing more is sent
+    await page.waitForTimeout(2800);
+    await page.screenshot({ path: `${out}/web-slot.png` });
+    await page.waitForTimeout(1500);
+    check(spins() === 1, 'spin does nothing while the reels turn');
+    await page.mouse.click(spin.x, spin.y);
+    await page.waitForTimeout(500);
+    check(spins() === 2, 'once the reels have stopped, the machine takes the next spin');
+    const balance = seen.map((l) => /^handleWebSocketMessage : (\{"method":"player_data_change".*)$/.exec(l))
+        .filter(Boolean).map((m) => JSON.parse(m[1]).data.currency.money);
+    const expected = before - 20 * 25 + Number(result.sumWonMoney || 0);
+    check(balance[0] === expected && seen.some((l) => l === 'PushEvent : change_info_player'),
+        `the balance follows the server: ${before} less the stake of 500 and plus ${result.sumWonMoney} won is ${balance[0]}`);
+    await page.waitForTimeout(4000);
+    await page.mouse.click(41, 37); // back
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: `${out}/web-slot-home.png` });
+    await page.close();
+}
 
 /// Seats the ready account at a Tiến Lên table over a link of its own, which also hears what the table
 /// hears; logs the page in (the login dialog is open with the remembered name), which brings the player

@@ -27,6 +27,13 @@ char* nimbo_web_page_search();
 /// Opens a link in a new tab, apart from this page.
 int nimbo_web_open_url(const char* url);
 
+/// An iframe over the canvas: made hidden, then given a page and a place in CSS pixels of the
+/// canvas (an empty place hides it), and removed.
+int nimbo_web_frame_open();
+void nimbo_web_frame_load(int id, const char* url);
+void nimbo_web_frame_place(int id, double x, double y, double width, double height);
+void nimbo_web_frame_close(int id);
+
 void nimbo_web_picture_decode(int id, const void* bytes, int size);
 
 int nimbo_web_audio_open();

@@ -341,6 +341,55 @@ mergeInto(LibraryManager.library, {
         window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
         return 1;
     },
+    // ------------------------------------------------------------------ web views
+    // Iframes over the canvas for the pages that the client shows. A framed page may run its own
+    // scripts, in an origin of its own, and may neither navigate this page nor reach it.
+    $NimboFrames: {
+        frames: null, // id -> iframe
+        next: 1,
+    },
+    nimbo_web_frame_open__deps: ['$NimboFrames'],
+    nimbo_web_frame_open: function () {
+        if (!NimboFrames.frames) NimboFrames.frames = new Map();
+        const frame = document.createElement('iframe');
+        frame.setAttribute('sandbox', 'allow-scripts allow-forms allow-popups');
+        frame.setAttribute('referrerpolicy', 'no-referrer');
+        frame.className = 'nimbo-web-view';
+        Object.assign(frame.style, {
+            position: 'fixed', border: '0', margin: '0', padding: '0', display: 'none', background: '#fffdf6',
+        });
+        document.body.appendChild(frame);
+        const id = NimboFrames.next++;
+        NimboFrames.frames.set(id, frame);
+        return id;
+    },
+    nimbo_web_frame_load__deps: ['$NimboFrames'],
+    nimbo_web_frame_load: function (id, url) {
+        const frame = NimboFrames.frames && NimboFrames.frames.get(id);
+        const address = UTF8ToString(url);
+        if (frame && /^https?:\/\//i.test(address)) frame.src = address;
+    },
+    nimbo_web_frame_place__deps: ['$NimboFrames', '$NimboWeb'],
+    nimbo_web_frame_place: function (id, x, y, w, h) {
+        const frame = NimboFrames.frames && NimboFrames.frames.get(id);
+        if (!frame) return;
+        if (!(w > 0 && h > 0)) {
+            frame.style.display = 'none';
+            return;
+        }
+        const rect = NimboWeb.canvas.getBoundingClientRect();
+        Object.assign(frame.style, {
+            display: 'block', left: rect.left + x + 'px', top: rect.top + y + 'px', width: w + 'px', height: h + 'px',
+        });
+    },
+    nimbo_web_frame_close__deps: ['$NimboFrames'],
+    nimbo_web_frame_close: function (id) {
+        const frame = NimboFrames.frames && NimboFrames.frames.get(id);
+        if (!frame) return;
+        frame.remove();
+        NimboFrames.frames.delete(id);
+    },
+
     // ------------------------------------------------------------------ pictures
     // Decodes PNG or JPEG bytes with the browser's decoder, off the client's turn; the straight
     // RGBA pixels go to the client's nimbo_web_picture_done, or an error text.

@@ -201,6 +201,7 @@ void ClientToServer::handleWebSocketClosed(const std::string& reason) {
         ControllDialog::getInstall().addDialogThongBao(numberedText("9"));
     }
     ControllLoading::getInstall().hideLoading();
+    dispatch(CLOSED);
 }
 
 } // namespace game

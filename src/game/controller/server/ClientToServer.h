@@ -19,6 +19,8 @@ class ClientToServer : public eng::EventDispatcher, public eng::Owner {
 public:
     static constexpr std::string_view CONNECT = "connect_to_server";
     static constexpr std::string_view DATA = "get_data_from_server";
+    /// Raised once the close handling is done, so that what waited for an answer can give it up.
+    static constexpr std::string_view CLOSED = "connection_closed";
 
     static ClientToServer& getInstall() { return eng::Context::current().instance<ClientToServer>(); }
 

@@ -45,6 +45,8 @@ public:
     void joinRoom(const eng::Json& reply) override;
     /// Sets a record's screen position from its server seat.
     void getLocalPlayer(PlayerRoom& record) const;
+    /// A server message that came while the table was not built yet, heard as if it came now.
+    void hear(const eng::Event& message) { _getData(message); }
 
     [[nodiscard]] const std::map<std::int64_t, PlayerRoom>& players() const { return arrPlayer; }
     [[nodiscard]] bool leaveRegistered() const { return ktLeaveRoom; }

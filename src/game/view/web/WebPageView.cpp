@@ -11,6 +11,9 @@
 #include "game/model/MainData.h"
 #include "game/view/widget/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -25,6 +28,30 @@ WebPageView::WebPageView(float width, float height) : width_(width), height_(hei
         eng::Layout::column(kPageGap).pad({kPagePad, kPagePad, kPagePad, kPagePad}), eng::ScrollContainer::Vertical);
     scroll_->resize(width, height);
     setMask(eng::Mask::rectangle({0, 0, width, height}));
+    if (const auto& open = PlatformServices::getInstall().openWebView) frame_ = open();
+    if (frame_) onEnterFrame([this](double) { placeFrame(); });
+}
+
+void WebPageView::_addToStage() { placeFrame(); }
+
+void WebPageView::_removeFromStage() {
+    if (!frame_) return;
+    frame_->place(0, 0, 0, 0);
+    placed_ = {};
+}
+
+void WebPageView::placeFrame() {
+    if (!frame_) return;
+    bool shown = onStage();
+    for (const eng::Node* n = this; shown && n; n = n->parent()) shown = n->visible();
+    eng::Rect box{};
+    if (shown) {
+        const eng::Point a = localToGlobal({0, 0}), b = localToGlobal({width_, height_});
+        box = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    if (box.x == placed_.x && box.y == placed_.y && box.width == placed_.width && box.height == placed_.height) return;
+    placed_ = box;
+    frame_->place(box.x, box.y, box.width, box.height);
 }
 
 WebPageView::~WebPageView() { cancel(); }
@@ -39,6 +66,7 @@ void WebPageView::load(const std::string& url) {
     cancel();
     url_ = url;
     scroll_->removeChildren();
+    if (frame_) return frame_->load(url);
     auto* http = PlatformServices::getInstall().http;
     if (!http) return showNotice("Không tải được trang.");
     platform::HttpRequest request;

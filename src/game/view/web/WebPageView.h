@@ -2,8 +2,10 @@
 
 #include "game/view/BaseScreen.h"
 #include "game/view/web/WebPageDocument.h"
+#include "platform/WebView.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -12,10 +14,12 @@ class ScrollContainer;
 
 namespace game {
 
-/// A web page inside the client: it fetches an address over HTTP and shows its headings,
-/// paragraphs, lists, tables and pictures in a scrolling column of `width` × `height`, in dark
-/// text for a paper panel. Pictures load over http(s) only, with the asset store's caps. Each `load`
-/// replaces the page; the fetch ends with the view.
+/// A web page inside the client, in a box of `width` × `height`. Where the platform has web views
+/// (the browser) the page is the platform's, kept over the box wherever the box is drawn, hidden
+/// while the view is off the stage or hidden, and removed with the view. Elsewhere the view fetches
+/// the address over HTTP and shows its headings, paragraphs, lists, tables and pictures in a
+/// scrolling column, in dark text for a paper panel; pictures load over http(s) only, with the asset
+/// store's caps. Each `load` replaces the page; the fetch ends with the view.
 class WebPageView final : public BaseScreen {
 public:
     WebPageView(float width, float height);
@@ -29,6 +33,12 @@ public:
     [[nodiscard]] const WebPageDocument& document() const { return document_; }
     [[nodiscard]] eng::ScrollContainer& scroller() const { return *scroll_; }
     [[nodiscard]] bool loading() const { return request_ != 0; }
+    /// Whether the platform shows the page (then `document()` stays empty).
+    [[nodiscard]] bool framed() const { return frame_ != nullptr; }
+
+protected:
+    void _addToStage() override;
+    void _removeFromStage() override;
 
 private:
     void addBlock(const WebPageDocument::Block& block);
@@ -36,6 +46,8 @@ private:
     void addPicture(const WebPageDocument::Block& block);
     void showNotice(std::string_view text);
     void cancel();
+    /// Keeps the platform's page over the box as the box is drawn now.
+    void placeFrame();
 
     float width_, height_;
     std::string url_;
@@ -45,6 +57,9 @@ private:
     eng::Ref<eng::Node> table_;
     float tableHeight_ = 0;
     std::uint64_t request_ = 0;
+    std::unique_ptr<platform::WebView> frame_;
+    /// Where the platform's page was last put; all zero while it is hidden.
+    eng::Rect placed_{};
 };
 
 } // namespace game

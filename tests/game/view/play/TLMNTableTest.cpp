@@ -4,7 +4,9 @@
 #include "game/controller/event/EventGame.h"
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
+#include "game/view/ControllLoading.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/GameAssets.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 using namespace game;
 using enum TLMNButton;
@@ -38,7 +41,7 @@ struct TienLenClient : ::testing::Test {
     }
     static TLMNCore* table() {
         auto* screen = dynamic_cast<ScreenPlayTLMN*>(ControllScreen::getInstall().currentScreen());
-        return screen ? &screen->tlmn() : nullptr;
+        return screen ? screen->tlmn() : nullptr;
     }
     std::int64_t me() const { return MainData::getInstall().player().player_id; }
     void fixMyHand(const std::vector<std::string>& mine) {
@@ -354,4 +357,50 @@ TEST_F(TienLenClient, SessionObjectsDrawTheTrickTheTurnTheHandsAndThePayments) {
     for (int p = 0; p < 4; ++p) EXPECT_FALSE(t.loseTitle(p).visible()) << "no banners after an outright win";
     client.pump(2'100);
     EXPECT_FALSE(t.winTitle().visible());
+}
+
+TEST(TienLenScreen, TheTablesAtlasesComeWithItsScreenAndWhatCameMeanwhileIsKept) {
+    test::ClientFixture client;
+    eng::Owner owner;
+    std::vector<std::string> asked, dropped;
+    std::function<void()> finish;
+    client.startLayers();
+    client.login();
+    GameAssets::getInstall().setLoader(
+        [&](const std::vector<std::string>& paths, const eng::Owner&, std::function<void()> done) {
+            asked.insert(asked.end(), paths.begin(), paths.end());
+            finish = std::move(done);
+        },
+        [&](std::string_view name) { dropped.emplace_back(name); });
+    MainData::getInstall().currentGameData = GameData{.currency_type = "money", .game_code = "tienlen"};
+    ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
+        eng::JsonView m(e.data);
+        if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
+        GetCurrentRoom::begin(m["data"]);
+        ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
+    });
+    ClientToServer::getInstall().senData(SendJoinRequirement::begin(1'000));
+    // The hand starts while the atlases are still on their way.
+    client.pump(6'100);
+    EXPECT_EQ(TienLenClient::table(), nullptr);
+    EXPECT_TRUE(ControllLoading::getInstall().isLoading());
+    for (const char* atlas : {"PlayingTable", "PlayingTLMN"})
+        for (const char* kind : {".png", ".xml"})
+            EXPECT_NE(std::find_if(asked.begin(), asked.end(),
+                                   [&](const std::string& p) { return p.ends_with(std::string(atlas) + kind); }),
+                      asked.end())
+                << atlas << kind;
+    ASSERT_TRUE(finish);
+    finish();
+    EXPECT_FALSE(ControllLoading::getInstall().isLoading());
+    TLMNCore* t = TienLenClient::table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->players().size(), 4u) << "the join reply reaches the table";
+    client.pump(5'500);
+    EXPECT_EQ(t->hand().size(), 13u) << "the hand that began meanwhile is dealt";
+
+    ControllScreen::getInstall().changeScreen(ConfigNameScreen::SELECT_GAME);
+    client.pump(100);
+    std::sort(dropped.begin(), dropped.end());
+    EXPECT_EQ(dropped, (std::vector<std::string>{"PlayingTLMN", "PlayingTable"}));
 }

@@ -92,6 +92,8 @@ TEST_F(SlotClient, ASpinStopsOnTheServersGridAndShowsItsWins) {
     auto playing = [&](int w, int r) { return dynamic_cast<SlotItemAnimated&>(reels.cell(w, r)).playing(); };
     EXPECT_TRUE(playing(0, 1) && playing(3, 1));
     EXPECT_FALSE(playing(4, 1));
+    EXPECT_NE(std::find(client.logLines.begin(), client.logLines.end(), R"(objCount[icon.value] : {"5":4,"0":1})"),
+              client.logLines.end());
     EXPECT_EQ(panel()->winLabel().text(), PlayingLogic::format(won));
     EXPECT_EQ(money(), before - 500 + won);
 
@@ -181,4 +183,15 @@ TEST_F(SlotClient, VadAravPlaysTheSameGameAndDrawsItsLinesFromTheTable) {
     press(panel()->spinButton());
     client.pump(4'000);
     EXPECT_EQ(panel()->reels().list_wheels()[0]->get(1), 5);
+}
+
+TEST_F(SlotClient, ALinkLostDuringASpinReArmsThePanel) {
+    // The spin goes out, and the link goes before its result comes.
+    panel()->autoButton().dispatch(eng::events::TRIGGERED);
+    ASSERT_TRUE(panel()->ktPlay());
+    client.server.cut(client.socket.link());
+    client.pump(5'000);
+    EXPECT_FALSE(panel()->ktAuto());
+    EXPECT_FALSE(panel()->ktPlay());
+    EXPECT_TRUE(panel()->spinButton().enabled());
 }

@@ -1,12 +1,16 @@
 #include "engine/core/Context.h"
 #include "game/model/MainData.h"
 #include "game/view/effect/ExtendedTransisions.h"
+#include "game/view/slotgame/bacaytamba/SlotBaCayTambaItemSlot.h"
+#include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdItemSlot.h"
 #include "game/view/slotgame/ridizev/RidIzevItemSlot.h"
 #include "game/view/slotgame/slotbase/SlotItemAnimated.h"
 #include "game/view/slotgame/slotbase/SlotReelSpin.h"
 #include "game/view/slotgame/slotbase/SlotWheelMatrixBase.h"
 #include "game/view/slotgame/slotbase/SlotWheelRotationRealisticBase.h"
 #include "game/view/slotgame/vuvadar/VuVaDarItemSlot.h"
+#include "game/view/slotgame/z23vietnam/Z23ItemSlot.h"
+#include "game/view/slotgame/zuzavezariv/ZuzaveZarivItemSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +196,33 @@ TEST(SlotWheel, SettlingStopsAReelOnItsResultAtOnce) {
     EXPECT_EQ(reels.ends, 1);
 }
 
+TEST(SlotWheel, AForcedStopEndsOnTheResultWithinTheStop) {
+    Reels reels(1);
+    auto* driver = reels.wheels[0]->rotation_handler();
+    reels.spin({{4, 5, 6}});
+    reels.run(300);
+    // With a loop point the stop waits for the answer.
+    EXPECT_EQ(thrown([&] { driver->forceStop(); }), "forceStop: can't do forceStop");
+    driver->setTarget({4, 5, 6});
+    driver->gotAnswer();
+    driver->forceStop(0.5);
+    // The target is in the slots that the eased run alone reaches, at once.
+    EXPECT_TRUE(driver->targetWritten());
+    EXPECT_EQ(driver->state(), Driver::_STOPPING_);
+    reels.run(300); // the half of the 0.5 s stop that is left, and a frame
+    ASSERT_EQ(reels.ends, 1);
+    EXPECT_EQ((std::vector<int>{reels.wheels[0]->get(0), reels.wheels[0]->get(1), reels.wheels[0]->get(2)}),
+              (std::vector<int>{4, 5, 6}));
+    reels.run(2000); // no loop or extra run was left behind
+    EXPECT_EQ(reels.ends, 1);
+
+    // The base driver takes no answer.
+    SlotWheelBase reel(3, icons(7), 0.f);
+    SlotWheelRotationBase base(reel);
+    EXPECT_EQ(thrown([&] { base.gotAnswer(); }),
+              "Call the correct GotAnswer. Cast to WheelRotationRealistic or whatever");
+}
+
 TEST(SlotWheel, ANewTextureEndsTheWinEffect) {
     eng::Context context;
     auto table = icons(7);
@@ -211,7 +242,12 @@ TEST(SlotWheel, EachScreenGetsItsOwnSymbolView) {
     auto t = icons(1)[0];
     EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", false, t)), typeid(VuVaDarItemSlot));
     EXPECT_EQ(typeid(*makeSlotItem("slot_ridizev", false, t)), typeid(RidIzevItemSlot));
-    EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", true, t)), typeid(SlotItemBase));
+    EXPECT_EQ(typeid(*makeSlotItem("dedaroro_slot", false, t)), typeid(VuVaDarItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_zuzavezariv", false, t)), typeid(ZuzaveZarivItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_zuvuz", false, t)), typeid(RiDaRovorIvevOdItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_z23", false, t)), typeid(Z23ItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("screen_select_game", false, t)), typeid(RidIzevItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", true, t)), typeid(SlotBaCayTambaItemSlot));
 }
 
 TEST(SlotWheel, TheStopEasingMeetsWhatTheReelsNeed) {

@@ -1,6 +1,7 @@
 #include "game/view/EntryFixture.h"
 
 #include "engine/ui/ScrollContainer.h"
+#include "game/PlatformServices.h"
 #include "game/view/web/WebPageDocument.h"
 #include "game/view/web/WebPageView.h"
 
@@ -53,4 +54,55 @@ TEST(WebPageView, FetchesThePageAndScrolls) {
     view->load("http://127.0.0.1:2095/no-such-page");
     client.pump(200);
     EXPECT_NE(test::EntryFixture::texts(*view).find("Không tải được trang."), std::string::npos);
+}
+
+namespace {
+/// What the browser's iframe is told.
+struct FakeFrame final : platform::WebView {
+    struct Seen {
+        std::string url;
+        eng::Rect place{};
+        bool gone = false;
+    };
+    explicit FakeFrame(Seen& into) : seen(into) {}
+    ~FakeFrame() override { seen.gone = true; }
+    void load(const std::string& url) override { seen.url = url; }
+    void place(float x, float y, float w, float h) override { seen.place = {x, y, w, h}; }
+    Seen& seen;
+};
+} // namespace
+
+TEST(WebPageView, APlatformPageFollowsTheBoxAndGoesWithTheView) {
+    test::EntryFixture client;
+    FakeFrame::Seen seen;
+    game::PlatformServices::getInstall().openWebView = [&] { return std::make_unique<FakeFrame>(seen); };
+    auto holder = client.headless.stage().addChild<eng::Node>();
+    holder->setPosition(100, 50);
+    holder->setScale(0.5f);
+    auto view = holder->addChild<game::WebPageView>(400, 200);
+    view->setPosition(20, 10);
+    view->load("http://127.0.0.1:2095/huong-dan");
+    client.pump(50);
+    EXPECT_TRUE(view->framed());
+    EXPECT_FALSE(view->loading()) << "the platform fetches the page, not the client";
+    EXPECT_EQ(seen.url, "http://127.0.0.1:2095/huong-dan");
+    EXPECT_EQ((std::vector<float>{seen.place.x, seen.place.y, seen.place.width, seen.place.height}),
+              (std::vector<float>{110, 55, 200, 100}));
+    holder->setPosition(0, 0);
+    holder->setScale(1);
+    client.pump(50);
+    EXPECT_EQ((std::vector<float>{seen.place.x, seen.place.y, seen.place.width, seen.place.height}),
+              (std::vector<float>{20, 10, 400, 200}));
+    holder->setVisible(false);
+    client.pump(50);
+    EXPECT_TRUE(seen.place.isEmpty()) << "hidden with its dialog";
+    holder->setVisible(true);
+    client.pump(50);
+    EXPECT_FALSE(seen.place.isEmpty());
+    holder->removeFromParent();
+    EXPECT_TRUE(seen.place.isEmpty()) << "hidden off the stage";
+    view.reset();
+    holder.reset();
+    client.pump(50);
+    EXPECT_TRUE(seen.gone) << "removed with the view";
 }

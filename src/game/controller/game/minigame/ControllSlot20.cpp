@@ -13,6 +13,7 @@ void ControllSlot20::_addToStage() {
     auto& bus = EventGame::getInstall();
     listen(bus, family_.stakeEvent, &ControllSlot20::chooseMoneyPerLine);
     listen(bus, family_.spinEvent, &ControllSlot20::spinHK);
+    listen(clientToServer, ClientToServer::CLOSED, &ControllSlot20::linkClosed);
 }
 
 void ControllSlot20::_removeFromStage() {
@@ -20,6 +21,7 @@ void ControllSlot20::_removeFromStage() {
     auto& bus = EventGame::getInstall();
     unlisten(bus, family_.stakeEvent, &ControllSlot20::chooseMoneyPerLine);
     unlisten(bus, family_.spinEvent, &ControllSlot20::spinHK);
+    unlisten(clientToServer, ClientToServer::CLOSED, &ControllSlot20::linkClosed);
     book_.clear();
     spinWaiting_ = spinSent_ = false;
 }
@@ -29,6 +31,12 @@ void ControllSlot20::chooseMoneyPerLine(const eng::Event& event) {
     if (money <= 0) return;
     shown_ = money;
     sendStake(money);
+}
+
+void ControllSlot20::linkClosed() {
+    // The server forgets the stake with the link, and a spin on its way gets no result.
+    book_.clear();
+    if (spinSent_ || spinWaiting_) dropSpin();
 }
 
 void ControllSlot20::sendStake(std::int64_t stake) {

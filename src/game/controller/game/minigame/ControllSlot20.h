@@ -12,7 +12,8 @@ namespace game {
 /// stake (and then all twenty lines) and the spins that the panel announces on the bus, and hands the
 /// game's results to the views. A spin goes out only while the server holds the stake the panel shows:
 /// one announced during a stake change waits for the change's answer, and with no stake held the
-/// stake is sent again first. It listens exactly while it is on the stage.
+/// stake is sent again first. A spin that the server refuses, or whose link goes, is given up. It
+/// listens exactly while it is on the stage.
 class ControllSlot20 : public BaseControllScreen {
 public:
     explicit ControllSlot20(const SlotFamily& family);
@@ -31,6 +32,7 @@ private:
     void sendSpin();
     void dropSpin();
     void stakeAnswered(bool accepted);
+    void linkClosed();
 
     const SlotFamily& family_;
     SlotStakeBook book_;

@@ -5,12 +5,13 @@
 
 namespace game {
 
-/// The screen of a Phỏm table, four-player or two-player.
+/// The screen of a Phỏm table, four-player or two-player, over the room table's atlas and its own.
 class ScreenPlayPhom final : public ScreenPlayTable {
 public:
-    ScreenPlayPhom() : ScreenPlayTable(eng::make<PhomCore>()) {}
+    ScreenPlayPhom() : ScreenPlayTable({"PlayingTable", "PlayingPhom"}, [] { return eng::make<PhomCore>(); }) {}
     static eng::Ref<BaseScreen> create() { return eng::make<ScreenPlayPhom>(); }
-    [[nodiscard]] PhomCore& phom() const { return static_cast<PhomCore&>(core()); }
+    /// Null until the atlases are in.
+    [[nodiscard]] PhomCore* phom() const { return static_cast<PhomCore*>(core()); }
 };
 
 } // namespace game

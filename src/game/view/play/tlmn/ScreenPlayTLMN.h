@@ -5,12 +5,13 @@
 
 namespace game {
 
-/// The screen of a Tiến Lên table, four-player or two-player.
+/// The screen of a Tiến Lên table, four-player or two-player, over the room table's atlas and its own.
 class ScreenPlayTLMN final : public ScreenPlayTable {
 public:
-    ScreenPlayTLMN() : ScreenPlayTable(eng::make<TLMNCore>()) {}
+    ScreenPlayTLMN() : ScreenPlayTable({"PlayingTable", "PlayingTLMN"}, [] { return eng::make<TLMNCore>(); }) {}
     static eng::Ref<BaseScreen> create() { return eng::make<ScreenPlayTLMN>(); }
-    [[nodiscard]] TLMNCore& tlmn() const { return static_cast<TLMNCore&>(core()); }
+    /// Null until the atlases are in.
+    [[nodiscard]] TLMNCore* tlmn() const { return static_cast<TLMNCore*>(core()); }
 };
 
 } // namespace game

@@ -1,8 +1,12 @@
 #include "game/view/slotgame/slotbase/SlotItemAnimated.h"
 
 #include "game/Config/ConfigNameScreen.h"
+#include "game/view/slotgame/bacaytamba/SlotBaCayTambaItemSlot.h"
+#include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdItemSlot.h"
 #include "game/view/slotgame/ridizev/RidIzevItemSlot.h"
 #include "game/view/slotgame/vuvadar/VuVaDarItemSlot.h"
+#include "game/view/slotgame/z23vietnam/Z23ItemSlot.h"
+#include "game/view/slotgame/zuzavezariv/ZuzaveZarivItemSlot.h"
 
 #include <numbers>
 
@@ -59,14 +63,12 @@ void SlotItemAnimated::half(bool out) {
 }
 
 eng::Ref<SlotItemBase> makeSlotItem(std::string_view screenName, bool cardMiniSlot, eng::Ref<eng::Texture> texture) {
-    using E = SlotItemAnimated::Effect;
-    if (cardMiniSlot) return eng::make<SlotItemBase>(std::move(texture));
+    if (cardMiniSlot) return eng::make<SlotBaCayTambaItemSlot>(std::move(texture));
     if (screenName == ConfigNameScreen::SLOT_VUVADAR || screenName == ConfigNameScreen::DEDARORO)
         return eng::make<VuVaDarItemSlot>(std::move(texture));
-    if (screenName == ConfigNameScreen::SLOT_ZUZAVEZARIV)
-        return eng::make<SlotItemAnimated>(std::move(texture), E::ShrinkFade);
-    if (screenName == ConfigNameScreen::SLOT_ZUVUZ || screenName == ConfigNameScreen::SLOT_Z23)
-        return eng::make<SlotItemAnimated>(std::move(texture), E::Pulse);
+    if (screenName == ConfigNameScreen::SLOT_ZUZAVEZARIV) return eng::make<ZuzaveZarivItemSlot>(std::move(texture));
+    if (screenName == ConfigNameScreen::SLOT_ZUVUZ) return eng::make<RiDaRovorIvevOdItemSlot>(std::move(texture));
+    if (screenName == ConfigNameScreen::SLOT_Z23) return eng::make<Z23ItemSlot>(std::move(texture));
     return eng::make<RidIzevItemSlot>(std::move(texture));
 }
 

@@ -96,6 +96,12 @@ void SlotReelsView::onEndRotation() {
 
 void SlotReelsView::showKetQua(int line) {
     dispatch(SHOW_LINE, {{"idx", line}});
+    eng::Json counts = eng::Json::object();
+    for (int w = 0; w < SlotRules::REELS; ++w) {
+        auto& count = counts[std::to_string(cell(w, getIdxLine(line)[std::size_t(w)]).value())];
+        count = count.is_number() ? count.get<int>() + 1 : 1;
+    }
+    Console::log("objCount[icon.value] : " + counts.dump());
     for (int w : SlotRules::winningReels(result_->grid, line)) cell(w, getIdxLine(line)[std::size_t(w)]).showWin();
 }
 

@@ -21,22 +21,17 @@ int wrap(long long i, std::size_t n) {
 
 } // namespace
 
-SlotWheelRotationRealisticBase::SlotWheelRotationRealisticBase(SlotWheelBase& wheel)
-    : wheel_(wheel), oldTouchable_(wheel.touchable()) {
-    // A reel takes no touches until its first spin has ended.
-    wheel_.setTouchable(false);
-    wheel_.setState(SlotWheelBase::_STABLE_);
-}
+SlotWheelRotationRealisticBase::SlotWheelRotationRealisticBase(SlotWheelBase& reel) : SlotWheelRotationBase(reel) {}
 
 SlotWheelRotationRealisticBase::~SlotWheelRotationRealisticBase() { dropTweens(); }
 
-int SlotWheelRotationRealisticBase::pitch() const { return std::max(1, wheel_.pitch()); }
+int SlotWheelRotationRealisticBase::pitch() const { return std::max(1, wheel.pitch()); }
 
 void SlotWheelRotationRealisticBase::SetIcons(const std::vector<int>& ids) {
     if (state_ != _INITIALIZED_ && state_ != _READY_)
         throw std::logic_error("SetIcons_1 - you cant initialize the rotation till it ends");
     strip_.clear();
-    auto& cells = wheel_.img_icons();
+    auto& cells = wheel.img_icons();
     for (auto& cell : cells) strip_.push_back(cell.value());
     strip_.insert(strip_.end(), ids.begin(), ids.end());
     for (auto& cell : cells) cell.setValue(-1);
@@ -57,13 +52,13 @@ void SlotWheelRotationRealisticBase::setForceSameBehaviour(bool on, int baseOffI
     mainBackup_ = 0;
 }
 
-void SlotWheelRotationRealisticBase::setWheelToWaitFor(SlotWheelBase* wheel) { waitFor_ = wheel; }
+void SlotWheelRotationRealisticBase::setWheelToWaitFor(SlotWheelBase* neighbour) { waitFor_ = neighbour; }
 
 void SlotWheelRotationRealisticBase::BeginRotation(double delay, double loopPoint, double speed) {
     const int p = pitch();
-    hidden_.emplace(-1, wheel_.icons().front(), wheel_.cardMiniSlot());
-    hidden_->image().setPosition(0, float(-wheel_.offy() - wheel_.icon_height()));
-    wheel_.addChild(hidden_->imageRef());
+    hidden_.emplace(-1, wheel.icons().front(), wheel.cardMiniSlot());
+    hidden_->image().setPosition(0, float(-wheel.offy() - wheel.icon_height()));
+    wheel.addChild(hidden_->imageRef());
 
     dropTweens();
     const double seconds = forceSame_ ? baseDuration_ : double(duration_);
@@ -87,7 +82,7 @@ void SlotWheelRotationRealisticBase::BeginRotation(double delay, double loopPoin
         speed_ = baseCursorTarget_ * (f(loopPoint + kSlopeHalf) - f(loopPoint - kSlopeHalf)) / (2 * kSlopeHalf * T);
     }
     state_ = _MAIN_PHASE_;
-    wheel_.setState(SlotWheelBase::_ROTATING_);
+    wheel.setState(SlotWheelBase::_ROTATING_);
     eng::Context::current().clock().add(*this, tween_);
 }
 
@@ -127,7 +122,7 @@ void SlotWheelRotationRealisticBase::extraRunEnded() {
 
 void SlotWheelRotationRealisticBase::startLoop() {
     const double turn = double(strip_.size()) * pitch();
-    const double seconds = speed_ > 0 ? double(strip_.size()) * wheel_.icon_height() / speed_ : 1;
+    const double seconds = speed_ > 0 ? double(strip_.size()) * wheel.icon_height() / speed_ : 1;
     tween_->remove();
     tweenLoop_ = eng::make<eng::Tween>(seconds);
     tweenLoop_->animate([this](double q) { setCursorRotation(q); }, cursor_, cursor_ + turn)
@@ -171,12 +166,13 @@ void SlotWheelRotationRealisticBase::setCursorRotation(double q) {
     cursor_ = q;
 }
 
-std::vector<int> SlotWheelRotationRealisticBase::targetSlots() const {
+std::vector<int> SlotWheelRotationRealisticBase::targetSlots() const { return slotsAt(offIcons_); }
+
+std::vector<int> SlotWheelRotationRealisticBase::slotsAt(int offIcons) const {
     std::vector<int> slots;
     if (strip_.empty()) return slots;
-    const std::size_t L = strip_.size();
-    for (int k = 0; k < wheel_.rows(); ++k)
-        slots.push_back(wrap(static_cast<long long>(L) - offIcons_ % static_cast<long long>(L) + k, L));
+    const auto L = static_cast<long long>(strip_.size());
+    for (int k = 0; k < wheel.rows(); ++k) slots.push_back(wrap(L - offIcons % L + k, strip_.size()));
     return slots;
 }
 
@@ -184,7 +180,7 @@ void SlotWheelRotationRealisticBase::update_rotation(double q) {
     if (strip_.empty()) return;
     const int P = pitch();
     const std::size_t L = strip_.size();
-    const auto& icons = wheel_.icons();
+    const auto& icons = wheel.icons();
     const double d = q + double(fsbCorrection_) * P;
     const auto whole = static_cast<long long>(std::trunc(d / P));
     const long long m = -whole;
@@ -195,7 +191,7 @@ void SlotWheelRotationRealisticBase::update_rotation(double q) {
         view.setY(float(std::ceil(y)));
     };
     std::vector<int> drawn;
-    auto& cells = wheel_.img_icons();
+    auto& cells = wheel.img_icons();
     for (int k = 0; k < int(cells.size()); ++k) {
         const int index = wrap(m + k, L);
         drawn.push_back(index);
@@ -218,10 +214,15 @@ void SlotWheelRotationRealisticBase::update_rotation(double q) {
         const auto slots = targetSlots();
         for (int s : slots)
             if (std::find(drawn.begin(), drawn.end(), s) != drawn.end()) return;
-        for (std::size_t k = 0; k < slots.size() && k < pendingTarget_->size(); ++k)
-            strip_[std::size_t(slots[k])] = (*pendingTarget_)[k];
-        targetAssigned_ = true;
+        writeTarget(slots);
     }
+}
+
+void SlotWheelRotationRealisticBase::writeTarget(const std::vector<int>& slots) {
+    if (!pendingTarget_ || targetAssigned_) return;
+    for (std::size_t k = 0; k < slots.size() && k < pendingTarget_->size(); ++k)
+        strip_[std::size_t(slots[k])] = (*pendingTarget_)[k];
+    targetAssigned_ = true;
 }
 
 void SlotWheelRotationRealisticBase::end_rotation() {
@@ -240,10 +241,10 @@ void SlotWheelRotationRealisticBase::finish(double c) {
     const int P = pitch();
     const std::size_t L = strip_.size();
     const auto first = static_cast<long long>(-c / P);
-    auto& cells = wheel_.img_icons();
+    auto& cells = wheel.img_icons();
     for (int k = 0; k < int(cells.size()); ++k) cells[std::size_t(k)].setValue(strip_[std::size_t(wrap(first + k, L))]);
     if (hidden_) {
-        wheel_.removeChild(hidden_->imageRef().get());
+        wheel.removeChild(hidden_->imageRef().get());
         hidden_.reset();
     }
     strip_.clear();
@@ -251,24 +252,38 @@ void SlotWheelRotationRealisticBase::finish(double c) {
     fsbCorrection_ = 0;
     pendingTarget_.reset();
     state_ = _READY_;
-    wheel_.setTouchable(oldTouchable_);
-    wheel_.setState(SlotWheelBase::_STABLE_);
-    wheel_.dispatch(SlotWheelBase::EVENT_END_ROTATION);
+    SlotWheelRotationBase::end_rotation();
 }
 
 void SlotWheelRotationRealisticBase::settle() {
     if (strip_.empty() || state_ < _MAIN_PHASE_) return;
     dropTweens();
-    if (pendingTarget_ && !targetAssigned_) {
-        const auto slots = targetSlots();
-        for (std::size_t k = 0; k < slots.size() && k < pendingTarget_->size(); ++k)
-            strip_[std::size_t(slots[k])] = (*pendingTarget_)[k];
-        targetAssigned_ = true;
-    }
+    writeTarget(targetSlots());
     fsbCorrection_ = forceSame_ ? offIcons_ - baseOffIcons_ : 0;
     const double q = double((forceSame_ ? baseOffIcons_ : offIcons_) * pitch());
     setCursorRotation(q);
     finish(q + double(fsbCorrection_) * pitch());
+}
+
+void SlotWheelRotationRealisticBase::forceStop(double fraction) {
+    if (!canForceStop()) throw std::logic_error("forceStop: can't do forceStop");
+    if (strip_.empty() || state_ < _MAIN_PHASE_) return;
+    dropTweens();
+    const double seconds = forceSame_ ? baseDuration_ : double(duration_);
+    if (forceSame_) {
+        // Without the correction the stop shows the slots that the eased run alone reaches.
+        fsbCorrection_ = 0;
+        writeTarget(slotsAt(baseOffIcons_));
+    }
+    // The final stop: no extra run or loop follows it.
+    forceHandled_ = true;
+    state_ = _STOPPING_;
+    tween_ = eng::make<eng::Tween>(seconds);
+    tween_->animate([this](double q) { setCursorRotation(q); }, cursor_, double(baseCursorTarget_))
+        .ease(transition_)
+        .onComplete([this] { end_rotation(); });
+    eng::Context::current().clock().add(*this, tween_);
+    tween_->advance(fraction == -1 ? double(duration_) / 20 : fraction * seconds);
 }
 
 void SlotWheelRotationRealisticBase::dropTweens() {
