@@ -779,8 +779,8 @@ void PhomCore::showResults(const PhomSession& s) {
             for (const auto& group : arrLayoutHaPhom[std::size_t(p)]->children())
                 for (CardPhom* c : phomCardsIn(*group)) c->showEffectDark();
             int points = 0, count = 0;
-            auto countCards = [&] {
-                for (const auto& cardId : cards) {
+            auto countCards = [&, &hand = cards] {
+                for (const auto& cardId : hand) {
                     points += PlayingLogic::convertTypeCardPhom(cardId).value;
                     ++count;
                 }
