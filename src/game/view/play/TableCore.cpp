@@ -172,9 +172,9 @@ void TableCore::handleReply(eng::JsonView message) {
     if (!status->success) {
         // The server link has shown the error already; a failure without a message is only ignored.
         if (!status->error.empty()) Console::log(status->error);
-        return;
+        return onReply(*status, message);
     }
-    if (status->callId != "31" && status->callId != "32") return;
+    if (status->callId != "31" && status->callId != "32") return onReply(*status, message);
     ktLeaveRoom = status->callId == "31";
     if (SeatView* own = seatOf(ownId())) {
         if (ktLeaveRoom)

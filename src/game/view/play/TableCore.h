@@ -4,6 +4,7 @@
 #include "engine/display/NineSlice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/controller/playgame/RoomMessages.h"
 #include "game/controller/playgame/SessionPush.h"
 #include "game/model/PlayerRoom.h"
 #include "game/view/BaseScreen.h"
@@ -73,6 +74,8 @@ protected:
     virtual void onJoinSession(eng::JsonView) {}
     /// A message that the skeleton does not handle itself.
     virtual void onMessage(eng::JsonView) {}
+    /// A reply of any request, after the skeleton has read it; failures included.
+    virtual void onReply(const ReplyStatus&, eng::JsonView) {}
     virtual void onRoomIsPlaying() {}
     /// The close button was pressed: register or cancel the leave.
     virtual void onClosePressed();
