@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
@@ -65,7 +66,7 @@ constexpr TableEntry kTables[] = {
     {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
     {ConfigGameCode::PHOM, nullptr},
     {ConfigGameCode::PHOMSOLO, nullptr},
-    {ConfigGameCode::MAUBINH, nullptr},
+    {ConfigGameCode::MAUBINH, &ScreenPlayMauBinh::create},
 };
 
 const ScreenEntry* screenOf(std::string_view name) {
