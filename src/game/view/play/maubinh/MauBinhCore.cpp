@@ -15,11 +15,13 @@ namespace {
 
 constexpr int kCoreSeats = 4;
 constexpr int kCoreHandSize = 13;
-constexpr float kCoreOwnFanScale = 1.25f;
+/// The others' fans are drawn smaller, so that two fit down each side of the felt; the own is 1.25
+/// times theirs.
+constexpr float kCoreOtherFanScale = .8f, kCoreOwnFanScale = 1.25f * kCoreOtherFanScale;
 /// The fans beside the seats, on the side of the table's centre.
-constexpr std::array<eng::Point, kCoreSeats> kCoreFanAt = {{{178, 262}, {178, 84}, {772, 84}, {772, 318}}};
-/// The chi effects, over the outer edge of each seat, centred on its picture.
-constexpr std::array<eng::Point, kCoreSeats> kCoreChiAt = {{{-7, 262}, {8, 270}, {928, 270}, {928, 310}}};
+constexpr std::array<eng::Point, kCoreSeats> kCoreFanAt = {{{176, 280}, {176, 78}, {800, 78}, {800, 290}}};
+/// The chi effects, under each seat's plate, centred on its picture: they rise to the plate's edge.
+constexpr std::array<eng::Point, kCoreSeats> kCoreChiAt = {{{2, 508}, {8, 280}, {928, 280}, {928, 552}}};
 constexpr eng::Point kCoreTableCentre{568, 280};
 constexpr float kCoreCountDownTop = 138;
 constexpr float kCoreRearrangeMargin = 12;
@@ -41,7 +43,7 @@ MauBinhCore::MauBinhCore()
     for (int i = 0; i < kCoreSeats; ++i) {
         auto fan = addChild<MauBinhCardListView>();
         fan->setPosition(kCoreFanAt[std::size_t(i)]);
-        if (i == 0) fan->setScale(kCoreOwnFanScale);
+        fan->setScale(i == 0 ? kCoreOwnFanScale : kCoreOtherFanScale);
         fan->setVisible(false);
         arrCardView[std::size_t(i)] = fan;
     }

@@ -6,7 +6,8 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kChiGain = eng::Color::rgb(0x006600), kChiLoss = eng::Color::rgb(0xFF0033),
+// A gain is a lighter green than the deep one of the first design, which did not read on the room.
+constexpr eng::Color kChiGain = eng::Color::rgb(0x2FD35A), kChiLoss = eng::Color::rgb(0xFF0033),
                      kChiNone = eng::Color::rgb(0xFFFFFF), kChiGlow = eng::Color::rgb(0x0E0534);
 constexpr float kChiSize = 30, kChiGlowBlur = 2, kChiGlowStrength = 3;
 } // namespace

@@ -19,10 +19,11 @@ constexpr int kSortCards = 13;
 constexpr float kSortVeilAlpha = .7f;
 constexpr eng::Point kSortCardsAt{165, 22};
 constexpr float kSortCardW = 115, kSortCardH = 170;
-constexpr float kSortNameX = 8, kSortNameW = 150, kSortNameH = 34;
+constexpr float kSortNameX = 6, kSortNameW = 154, kSortNameH = 40;
 constexpr float kSortFoulGap = 4;
 constexpr float kSortCountDownScale = 1.4f;
-constexpr float kSortCountDownTop = 44, kSortIconTop = 236, kSortSwapTop = 396, kSortDoneTop = 500;
+constexpr float kSortIconTop = 26, kSortCountDownTop = 176, kSortSwapTop = 408, kSortDoneTop = 510;
+constexpr eng::Color kSortNameColour = eng::Color::rgb(0xFFD968);
 constexpr int kSortFirstHandText = 209, kSortStraightFlushText = 217;
 
 int rowOf(int slot) { return slot < 3 ? 0 : slot < 8 ? 1 : 2; }
@@ -77,6 +78,9 @@ MauBinhSortCard::MauBinhSortCard() {
     }
     for (int row = 0; row < 3; ++row) {
         auto label = ThemeGame::promptFactoryLoginCenterBold(kSortNameW, kSortNameH);
+        if (auto plate = getTexture("PlayingBgTitleMauBinh")) label->setBackground(eng::make<eng::Image>(plate));
+        label->field().setColor(kSortNameColour);
+        label->field().setVAlign(eng::VAlign::Center);
         label->setText("Thùng Phá Sảnh");
         label->setPosition(kSortNameX, kSortCardsAt.y + kRowGap * float(row) + (kSortCardH - kSortNameH) / 2);
         label->setTouchable(false);
