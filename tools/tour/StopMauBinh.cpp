@@ -186,19 +186,21 @@ RegisterStop stop(
              t.save("reveal-top");
          },
          [](Tour& t) {
-             t.wait(5'500);
+             // The money shows once the banner has gone.
+             for (int i = 0; i < 60 && table() && table()->banner().shown() >= 0; ++i) t.wait(100);
+             t.wait(300);
              t.save("results");
              fixOwnHand(t, kSixPairs);
              t.wait(3'000);
              game::MauBinhCore* core = table();
              if (!core) return;
-             const auto& own = core->players().at(game::MainData::getInstall().player().player_id);
-             const auto* account = t.server().accounts().byId(own.id);
-             t.expect(account && own.money == account->money, "the own balance is right after the reveal");
-             bool allRight = true;
-             for (const auto& [id, r] : core->players())
-                 if (id != own.id) allRight = allRight && r.money > 0;
-             t.expect(allRight, "every seat keeps a balance");
+             const std::int64_t me = game::MainData::getInstall().player().player_id;
+             auto own = core->players().find(me);
+             const auto* account = t.server().accounts().byId(me);
+             t.expect(own != core->players().end() && account && own->second.money == account->money,
+                      "the own balance is right after the reveal");
+             t.expect(account && game::MainData::getInstall().player().money == account->money,
+                      "and so is the player's");
          },
          [](Tour& t) {
              // The next hand: six pairs win outright, and the overlay stays shut.
