@@ -197,9 +197,9 @@ void Room::churnBots() {
     }
 }
 
-void Room::handOver() {
+void Room::handOver(eng::Millis pause) {
     notifyBalances();
-    clock().after(countdown_, kResultsPause, [this] {
+    clock().after(countdown_, pause, [this] {
         std::vector<PlayerId> going;
         for (const Seat& seat : seats_)
             if (seat.id && !seat.bot && (seat.leaving || !seat.online)) going.push_back(seat.id);

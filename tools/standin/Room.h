@@ -100,8 +100,8 @@ protected:
     /// Tells the seated humans their balances after a hand ("player_data_change").
     void notifyBalances();
     /// The hand is over: after the results pause the leavers go, bots come and go, and the next hand
-    /// is counted down.
-    void handOver();
+    /// is counted down. A game whose results take longer to show gives its own pause.
+    void handOver(eng::Millis pause = kResultsPause);
     /// Schedules "about_to_start_game" after `delay`, and the hand `kCountdown` later.
     void countDown(eng::Millis delay);
     [[nodiscard]] eng::Clock& clock() const;

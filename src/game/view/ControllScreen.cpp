@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
@@ -66,7 +67,7 @@ constexpr TableEntry kTables[] = {
     {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
     {ConfigGameCode::PHOM, &ScreenPlayPhom::create},
     {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
-    {ConfigGameCode::MAUBINH, nullptr},
+    {ConfigGameCode::MAUBINH, &ScreenPlayMauBinh::create},
 };
 
 const ScreenEntry* screenOf(std::string_view name) {

@@ -42,6 +42,7 @@ void CountDownPlayer::tick() {
         timer_ = 0;
         setVisible(false);
     }
+    if (onTick_) onTick_();
 }
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "game/QuadSection.h"
 #include "game/view/BaseScreen.h"
 
+#include <functional>
+
 namespace game {
 
 /// The countdown ring: the picture "PlayingBgCountDown" revealed clockwise from 12 o'clock by a pie
@@ -21,6 +23,8 @@ public:
     [[nodiscard]] double getTime() const { return double(time_); }
     [[nodiscard]] float ratio() const { return section_.ratio(); }
     [[nodiscard]] bool running() const { return timer_ != 0; }
+    /// Called after every tick, once the ring has stepped (and, at the last, hidden itself).
+    void onTick(std::function<void()> fn) { onTick_ = std::move(fn); }
 
     static constexpr eng::Millis kTick = 100;
 
@@ -35,6 +39,7 @@ private:
     double maxTime_ = 0;
     std::int64_t time_ = 0;
     double ratio_ = 1; // kept in double, so that 150 ticks of 1/150 reach 1
+    std::function<void()> onTick_;
 };
 
 } // namespace game

@@ -181,7 +181,7 @@ void TableCore::handleReply(eng::JsonView message) {
                 own->hideLeave();
         }
     }
-    onReply(*status);
+    onReply(*status, message);
 }
 
 void TableCore::_getData(const eng::Event& event) {

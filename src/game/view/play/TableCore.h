@@ -76,8 +76,8 @@ protected:
     virtual void onJoinSession(eng::JsonView) {}
     /// A message that the skeleton does not handle itself.
     virtual void onMessage(eng::JsonView) {}
-    /// Any reply, after the skeleton has seen it.
-    virtual void onReply(const ReplyStatus&) {}
+    /// A reply of any request, after the skeleton has read it; failures included.
+    virtual void onReply(const ReplyStatus&, eng::JsonView) {}
     virtual void onRoomIsPlaying() {}
     /// The close button was pressed: register or cancel the leave.
     virtual void onClosePressed();

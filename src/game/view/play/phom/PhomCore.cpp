@@ -274,7 +274,7 @@ void PhomCore::onMessage(eng::JsonView message) {
         buildPlayerChangeMoney(PhomEatPayment::read(message["data"]));
 }
 
-void PhomCore::onReply(const ReplyStatus& status) {
+void PhomCore::onReply(const ReplyStatus& status, eng::JsonView) {
     for (const auto& [callId, b] : kPhomReplies)
         if (status.callId == callId) button(b).setEnabled(true);
     if (status.success || (status.callId != "31" && status.callId != "32")) return;

@@ -72,7 +72,7 @@ protected:
     void onSession(SessionStep step, eng::JsonView data) override;
     void onJoinSession(eng::JsonView session) override;
     void onMessage(eng::JsonView message) override;
-    void onReply(const ReplyStatus& status) override;
+    void onReply(const ReplyStatus& status, eng::JsonView message) override;
     void onRoomIsPlaying() override;
     void onClosePressed() override;
 
