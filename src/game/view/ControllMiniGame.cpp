@@ -20,9 +20,7 @@ namespace game {
 
 namespace {
 constexpr float kButtonScale = 1.3f;
-/// The height of the button's home, in design units, on the right edge: below the tables' upper
-/// seats and the notice ticker, and above the tables' and slots' buttons along the bottom.
-constexpr float kButtonHomeY = 500;
+constexpr float kButtonTop = 50;
 constexpr eng::Millis kRelayoutMs = 200;
 constexpr double kMenuSeconds = 0.2;
 constexpr float kUnfoldFrom = 0.1f, kFoldTo = 0.2f, kUnfoldAlpha = 0.3f;
@@ -83,7 +81,7 @@ void ControllMiniGame::placeHome() {
     const float halfWidth = btnMiniMenu->width() / 2;
     btnMiniMenu->setPosition(
         std::min(ControlTopMenu::getInstall().getWidthTopMenu(), ScreenSize::getInstall().width - halfWidth),
-        kButtonHomeY * scale);
+        kButtonTop * scale + btnMiniMenu->localBounds().height / 2);
     screenMenu->setScale(scale);
     screenMenu->setPosition(btnMiniMenu->position());
 }
