@@ -231,6 +231,22 @@ RegisterStop tienlenSolo({"tienlenSolo",
                                   if (table()) t.expect(!table()->playing(), "the hand ends");
                                   t.save("results");
                               },
+                              [](Tour& t) {
+                                  // The next deal gives the own seat the four twos, which win at once.
+                                  const int own = game::MainData::getInstall().player().localServer;
+                                  const eng::Json fourTwos = {"s 2", "c 2", "d 2", "h 2", "s 3",  "d 4", "c 5",
+                                                              "h 6", "s 7", "d 8", "c 9", "h 10", "s j"};
+                                  const eng::Json plain = {"c 3", "d 3",  "h 4", "s 5", "d 6", "c 7", "h 8",
+                                                           "s 9", "d 10", "c j", "s k", "d a", "c a"};
+                                  t.server().fixNextDeal(
+                                      "tienlenSolo",
+                                      {{"hands", own == 0 ? eng::Json{fourTwos, plain} : eng::Json{plain, fourTwos}}});
+                                  for (int i = 0; i < 250 && table() && !table()->winTitle().visible(); ++i)
+                                      t.wait(100);
+                                  t.expect(table() && table()->winTitle().visible(), "an outright win shows its title");
+                                  t.wait(600);
+                                  t.save("instant-win");
+                              },
                           }});
 
 } // namespace

@@ -2,7 +2,15 @@
 
 #include "engine/display/Mask.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
+
+namespace {
+/// Milliseconds that the counter holds with room for its ticks.
+constexpr double kTimeLimit = 9e18;
+} // namespace
 
 CountDownPlayer::CountDownPlayer()
     : ring_(addChild<eng::Image>(getTexture("PlayingBgCountDown"))),
@@ -29,7 +37,9 @@ void CountDownPlayer::starTime(double maxTime, double beginTime) {
     ratio_ = maxTime > 0 ? beginTime / maxTime : 0;
     setRatio(float(ratio_));
     per_ = maxTime > 0 ? 1 / (10 * maxTime) : 0;
-    time_ = std::int64_t(beginTime * 1000);
+    // The time gone comes from a message and may be any number: it is kept within the counter.
+    const double gone = std::isnan(beginTime) ? 0 : std::clamp(beginTime * 1000, -kTimeLimit, kTimeLimit);
+    time_ = std::int64_t(gone);
     timer_ = every(kTick, [this] { tick(); });
 }
 

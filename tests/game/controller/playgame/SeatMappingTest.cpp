@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 using namespace game;
 
 TEST(SeatMapping, TurnsServerSeatsIntoScreenPositions) {
@@ -37,6 +40,11 @@ TEST(SeatMapping, TurnsServerSeatsIntoScreenPositions) {
          })
         EXPECT_EQ(SeatMapping::position(c.code, c.own, c.seat, c.isOwn), c.position)
             << c.code << " own " << c.own << " seat " << c.seat;
+    // Seats that a message put far off land off every table, without wrapping onto one.
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (auto [code, own, seat] : {std::tuple{"tienlen", 2, kMin}, std::tuple{"tienlen", kMax, 0},
+                                   std::tuple{"xocdia2", 9, kMax}, std::tuple{"xocdia2", -1, kMin}})
+        EXPECT_GE(SeatMapping::position(code, own, seat, false), 9) << code << " own " << own << " seat " << seat;
 }
 
 TEST(SeatMapping, SeatPointsFollowTheGameCode) {

@@ -75,3 +75,18 @@ TEST(CountDownPlayer, StopsWithoutHidingAndStartsAfresh) {
     run.ctx.clock().advance(500);
     EXPECT_NEAR(ring->ratio(), .5, 1e-6);
 }
+
+TEST(CountDownPlayer, AnAbsurdTimeGoneStillRunsOut) {
+    fakes::Run run;
+    auto ring = eng::make<CountDownPlayer>();
+    ring->starTime(30, 1e300);
+    run.ctx.clock().advance(100);
+    EXPECT_FALSE(ring->visible()) << "gone already: full, and hidden at the first tick";
+    ring->setVisible(true);
+    ring->starTime(30, std::nan(""));
+    EXPECT_EQ(ring->getTime(), 0);
+    run.ctx.clock().advance(29'900);
+    EXPECT_TRUE(ring->visible());
+    run.ctx.clock().advance(100);
+    EXPECT_FALSE(ring->visible()) << "an unreadable time counts from the start";
+}

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
 using namespace game;
 using enum TLMNButton;
@@ -330,6 +331,9 @@ TEST_F(TienLenClient, SessionObjectsDrawTheTrickTheTurnTheHandsAndThePayments) {
     EXPECT_EQ(seat(1)->plContent->badge().text(), "-1.500");
     EXPECT_EQ(seat(2)->plContent->badge().text(), "+1.500");
     EXPECT_EQ(seat(1)->plName->money(), PlayingLogic::format(t.players().at(at[1]).money));
+    change({{"player_ids_in_round", round}, {"result_in_turn", {"chop", at[1], "99999999999999999999", at[2]}}});
+    EXPECT_EQ(t.players().at(at[2]).money, std::numeric_limits<std::int64_t>::max()) << "a huge amount saturates";
+    change({{"player_ids_in_round", round}, {"result_in_turn", {"chop", at[2], "-99999999999999999999", at[1]}}});
     client.pump(300);
     EXPECT_EQ(t.feltArea().numChildren(), 1);
     change({{"player_ids_in_round", round}});

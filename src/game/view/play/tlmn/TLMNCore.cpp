@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -44,6 +45,14 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kButtonSkins = {{
 constexpr std::array<const char*, 4> kButtonNames = {"btnBoLuot", "btnDanhBai", "btnBoChon", "btnXepBai"};
 
 bool rightSide(int position) { return position >= 2; }
+
+/// A balance moved by an amount that the server named, which may be any number: the result stops at
+/// the ends of the range instead of wrapping.
+std::int64_t moved(std::int64_t balance, std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(balance, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 } // namespace
 
@@ -343,12 +352,14 @@ void TLMNCore::showHands(const TLMNSession& s) {
 
 void TLMNCore::showPayment(const TLMNPayment& pay) {
     const std::string cur = currency();
-    for (auto [id, amount] : {std::pair{pay.payer, -pay.amount}, std::pair{pay.receiver, pay.amount}}) {
+    const std::int64_t paid =
+        pay.amount == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -pay.amount;
+    for (auto [id, amount] : {std::pair{pay.payer, paid}, std::pair{pay.receiver, pay.amount}}) {
         PlayerRoom* r = record(id);
         TLMNPlayerView* view = seatView(id);
         if (!r || !view) continue;
         view->setMoneyWin(amount);
-        roomBalance(*r, cur) += amount;
+        roomBalance(*r, cur) = moved(roomBalance(*r, cur), amount);
         view->setMoneyPlayer(roomBalance(*r, cur));
     }
 }
