@@ -1,5 +1,7 @@
 #include "game/controller/playgame/RoomMessages.h"
 
+#include <charconv>
+
 #include "game/controller/server/getDataServer/GetJoinRoom.h"
 
 namespace game {
@@ -24,6 +26,13 @@ std::optional<ReplyStatus> ReplyStatus::read(eng::JsonView message) {
     if (message.has("method")) return std::nullopt;
     return ReplyStatus{message["callId"].str(), message["success"].isBool() && message["success"].boolean(),
                        message["error"]["message"].str()};
+}
+
+std::optional<std::int64_t> playerIdKey(std::string_view key) {
+    std::int64_t id = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return id;
 }
 
 } // namespace game

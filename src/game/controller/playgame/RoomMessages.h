@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -50,5 +51,8 @@ struct ReplyStatus {
     /// None for a push (a message with a method).
     static std::optional<ReplyStatus> read(eng::JsonView message);
 };
+
+/// A member key of a session object that names a player id; none for a key that is not a whole number.
+std::optional<std::int64_t> playerIdKey(std::string_view key);
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/controller/playgame/TLMNSession.h"
 
-#include <charconv>
+#include "game/controller/playgame/RoomMessages.h"
 
 namespace game {
 
@@ -16,14 +16,6 @@ std::vector<std::int64_t> idList(eng::JsonView list) {
     std::vector<std::int64_t> out;
     list.forEach([&](eng::JsonView id) { out.push_back(id.i64()); });
     return out;
-}
-
-/// A member key that names a player id; none for a key that is not a whole number.
-std::optional<std::int64_t> idKey(std::string_view key) {
-    std::int64_t id = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-    return id;
 }
 
 TLMNResult readResult(eng::JsonView r) {
@@ -45,7 +37,7 @@ TLMNSession TLMNSession::read(eng::JsonView data) {
     s.player_ids_in_round = idList(data["player_ids_in_round"]);
     if (data["cards"].isArray()) s.cards = cardList(data["cards"]);
     data["total_card_left"].forEachMember([&](std::string_view key, eng::JsonView count) {
-        if (auto id = idKey(key)) s.total_card_left.emplace_back(*id, count.i32());
+        if (auto id = playerIdKey(key)) s.total_card_left.emplace_back(*id, count.i32());
     });
     s.cards_on_table = cardList(data["cards_on_table"]);
     s.owner_id_of_cards_on_table = data["owner_id_of_cards_on_table"].i64();
@@ -58,7 +50,7 @@ TLMNSession TLMNSession::read(eng::JsonView data) {
     s.turn_counter = data["turn_counter"].i32();
     s.turn_time = data["turn_time"].num();
     data["players_cards"].forEachMember([&](std::string_view key, eng::JsonView hand) {
-        if (auto id = idKey(key)) s.players_cards.emplace_back(*id, cardList(hand));
+        if (auto id = playerIdKey(key)) s.players_cards.emplace_back(*id, cardList(hand));
     });
     if (eng::JsonView pay = data["result_in_turn"]; pay.size() > 2 && pay.isArray())
         s.result_in_turn = TLMNPayment{pay[1].i64(), pay[2].i64(), pay[3].i64()};

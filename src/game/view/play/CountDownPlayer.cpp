@@ -4,9 +4,8 @@
 
 namespace game {
 
-CountDownPlayer::CountDownPlayer()
-    : ring_(addChild<eng::Image>(getTexture("PlayingBgCountDown"))),
-      section_(QuadSection::fromTexture(ring_->texture())) {
+CountDownPlayer::CountDownPlayer(std::string_view ringPicture)
+    : ring_(addChild<eng::Image>(getTexture(ringPicture))), section_(QuadSection::fromTexture(ring_->texture())) {
     ring_->setMask(eng::Mask::mesh(section_.triangles()));
 }
 
