@@ -13,6 +13,7 @@
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
+#include "game/view/play/xocdia/ScreenPlayXocDia.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
 
@@ -60,7 +61,7 @@ struct TableEntry {
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
     {ConfigGameCode::BACAY, nullptr},
-    {ConfigGameCode::XOCDIA, nullptr},
+    {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
     {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
     {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
     {ConfigGameCode::PHOM, nullptr},
