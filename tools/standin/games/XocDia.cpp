@@ -84,7 +84,7 @@ constexpr int kHistoryAtStart = 21;
 /// A player needs this many stakes to hold the bank.
 constexpr std::int64_t kHostStakes = 200;
 constexpr std::array<std::int64_t, 4> kChipMultiples = {1, 5, 10, 20};
-constexpr std::int64_t kBotBetsMax = 3;
+constexpr std::int64_t kBotBetsMin = 1, kBotBetsMax = 4;
 /// One hand in this many a bot that holds the bank gives it up, and one in this many a bot takes a
 /// bank that nobody holds.
 constexpr std::int64_t kBotGivesUpBank = 3, kBotTakesBank = 2;
@@ -319,7 +319,7 @@ void XocDiaRoom::becomeHost(PlayerId player) {
 void XocDiaRoom::botsBet() {
     for (PlayerId p : seatedIds()) {
         if (!isBot(p) || p == host_) continue;
-        const std::int64_t count = random().between(0, kBotBetsMax);
+        const std::int64_t count = random().between(kBotBetsMin, kBotBetsMax);
         for (std::int64_t i = 0; i < count; ++i) {
             const eng::Millis at = random().between(1'000, kPhases[1].length - 1'500);
             clock().after(phaseTimers_, at, [this, p] {

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 constexpr float kChooseChipX = (XocDiaButtonChooseCuoc::kWidth - XocDiaButtonChooseCuoc::kChipSize) / 2;
 constexpr eng::Point kChooseMarkerAt{8, -44};
-constexpr float kChooseLabelY = 62, kChooseLabelH = 35;
+constexpr float kChooseLabelY = 56, kChooseLabelH = 35;
 } // namespace
 
 XocDiaButtonChooseCuoc::XocDiaButtonChooseCuoc()

@@ -56,10 +56,10 @@ constexpr std::array<ChipLook, 4> kXocDiaChips = {{
     {20, "XDPhingTo4", "XDPhingTo4Chon", "btnCuoc4"},
 }};
 
-constexpr eng::Point kXocDiaPickerAt{333, 544}, kXocDiaFirstChipAt{18, 4};
+constexpr eng::Point kXocDiaPickerAt{333, 538}, kXocDiaFirstChipAt{18, 6};
 constexpr float kXocDiaChipStep = 112, kXocDiaChipTapH = 96;
 constexpr eng::Point kXocDiaHousePlateAt{458, 34}, kXocDiaBankMarkAt{448, 40};
-constexpr float kXocDiaCountDownTop = 150, kXocDiaTakeBankY = 238;
+constexpr float kXocDiaCountDownTop = 140, kXocDiaTakeBankY = 238;
 constexpr eng::Point kXocDiaSliderAt{333, 520};
 constexpr eng::Point kXocDiaHistoryAt{12, 546};
 constexpr OutcomeStrip::Grid kXocDiaHistoryGrid{.columns = 8,
@@ -115,6 +115,12 @@ XocDiaCore::XocDiaCore() : TableCore(TableTraits{.codes = {"xocdia2"}, .felt = k
         doors_[d] = tile;
         doorTaps_[d] = tap;
     }
+
+    // Under the bowl, which lifts over it at the result, and under the seats, so that the host's
+    // plate stays readable.
+    countDown = layer.addChild<XocDiaCountDown>();
+    countDown->setPosition((TableCore::kDesignWidth - countDown->width()) / 2, kXocDiaCountDownTop);
+    countDown->setVisible(false);
 
     xdbat = layer.addChild<XocDiaBat>();
     xdbat->setPosition(TableCore::kDesignWidth / 2, kBowlY);
@@ -187,10 +193,6 @@ XocDiaCore::XocDiaCore() : TableCore(TableTraits{.codes = {"xocdia2"}, .felt = k
     btnNhanChuong->setName("btnNhanChuong");
     btnNhanChuong->onTriggered([this] { _clickNhanChuong(); });
     btnNhanChuong->setVisible(false);
-
-    countDown = layer.addChild<XocDiaCountDown>();
-    countDown->setPosition((TableCore::kDesignWidth - countDown->width()) / 2, kXocDiaCountDownTop);
-    countDown->setVisible(false);
 }
 
 std::int64_t XocDiaCore::stake() const { return mainData.currentRoomData ? mainData.currentRoomData->requirement : 0; }
@@ -339,6 +341,7 @@ void XocDiaCore::enterPhase(const std::string& phase) {
 }
 
 void XocDiaCore::updateScreen(const XocDiaSession& s, bool ktRebuild) {
+    if (!s.phase.empty()) phase_ = s.phase;
     if (s.hostPlayerId && *s.hostPlayerId != hostPlayerId) changeHost(*s.hostPlayerId);
     if (s.acceptedMap) applyAccepted(*s.acceptedMap);
     if (s.betInfo) applyBets(s, ktRebuild);

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] eng::Node& bankMark() const { return *iconBanLaChuong; }
     [[nodiscard]] eng::Node& chipPicker() const { return *layerMucCuoc_; }
     [[nodiscard]] std::int64_t host() const { return hostPlayerId; }
+    /// The phase of the last session object that named one.
+    [[nodiscard]] const std::string& phase() const { return phase_; }
     [[nodiscard]] bool bettingOpen() const { return ktBet; }
     [[nodiscard]] bool hostAccepting() const { return ktCanHost; }
     [[nodiscard]] bool playerAccepting() const { return ktCanPlayer; }
@@ -114,6 +116,7 @@ private:
     std::map<std::string, std::int64_t> acceptedMap;
     std::map<std::string, int> objPhaseCount;
     bool ktBuildHistory = false;
+    std::string phase_;
 
     eng::Ref<PlayerView> mvHost;
     eng::Ref<eng::Image> bgNhaCai, iconBanLaChuong;

@@ -11,6 +11,8 @@ constexpr float kXdCountPlateBorder = 14;
 } // namespace
 
 XocDiaCountDown::XocDiaCountDown() : CountDownPlayer("XDCountDown") {
+    // The ring's track stays whole behind the part of the ring that the time has revealed.
+    addChildAt(eng::make<eng::Image>(getTexture("XDCountDownBg")), 0);
     const float w = ring().width(), bottom = ring().height();
     auto texture = getTexture("PlayingBgName");
     const float tw = texture ? texture->width() : 2 * kXdCountPlateBorder,
