@@ -43,7 +43,10 @@ bool waitFor(Tour& t, const std::function<bool(game::XocDiaCore&)>& holds, eng::
     return core && holds(*core);
 }
 
-bool inPhase(game::XocDiaCore& core, std::string_view phase) { return core.phase() == phase; }
+bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
+    return waitFor(
+        t, [phase](game::XocDiaCore& c) { return c.phase() == phase; }, ms);
+}
 
 /// Taps the lobby's third stake and checks the table that it opens.
 void sitDown(Tour& t) {
@@ -127,8 +130,7 @@ void rejoin(Tour& t) {
 }
 
 void acceptCountDoor(Tour& t) {
-    const bool others = waitFor(
-        t, [](game::XocDiaCore& c) { return inPhase(c, "PHASE_12_OTHER_ACCEPT_BET"); }, 25'000);
+    const bool others = waitForPhase(t, "PHASE_12_OTHER_ACCEPT_BET", 25'000);
     t.expect(others, "the others' accepting comes");
     t.wait(300);
     game::XocDiaCore* core = table();
@@ -144,8 +146,7 @@ void acceptCountDoor(Tour& t) {
 }
 
 void result(Tour& t) {
-    const bool shown = waitFor(
-        t, [](game::XocDiaCore& c) { return inPhase(c, "PHASE_3_RESULT"); }, 15'000);
+    const bool shown = waitForPhase(t, "PHASE_3_RESULT", 15'000);
     t.expect(shown, "the hand comes to its result");
     t.wait(600);
     game::XocDiaCore* core = table();
@@ -212,8 +213,7 @@ void hostAccepts(Tour& t) {
 }
 
 void hostResult(Tour& t) {
-    const bool shown = waitFor(
-        t, [](game::XocDiaCore& c) { return inPhase(c, "PHASE_3_RESULT"); }, 25'000);
+    const bool shown = waitForPhase(t, "PHASE_3_RESULT", 25'000);
     t.expect(shown, "the host's hand comes to its result");
     t.wait(800);
     t.save("host-result");

@@ -40,7 +40,7 @@ constexpr std::array<DoorLook, BetDataPlayer::kDoors> kXocDiaDoors = {{
 }};
 constexpr std::array<const char*, BetDataPlayer::kDoors> kXocDiaAcceptNames = {"btnCan0Do", "btnCan1Do",  "btnCan3Do",
                                                                                "btnCan4Do", "btnCanChan", "btnCanLe"};
-constexpr float kXocDiaAcceptW = 96, kXocDiaAcceptH = 36;
+constexpr float kXocDiaAcceptW = 96, kXocDiaAcceptH = 36, kXocDiaAcceptInset = 14;
 constexpr float kXocDiaLandInset = 5;
 
 struct ChipLook {
@@ -59,7 +59,7 @@ constexpr std::array<ChipLook, 4> kXocDiaChips = {{
 constexpr eng::Point kXocDiaPickerAt{333, 538}, kXocDiaFirstChipAt{18, 6};
 constexpr float kXocDiaChipStep = 112, kXocDiaChipTapH = 96;
 constexpr eng::Point kXocDiaHousePlateAt{458, 34}, kXocDiaBankMarkAt{448, 40};
-constexpr float kXocDiaCountDownTop = 140, kXocDiaTakeBankY = 238;
+constexpr float kXocDiaCountDownTop = 122, kXocDiaTakeBankY = 238;
 constexpr eng::Point kXocDiaSliderAt{333, 520};
 constexpr eng::Point kXocDiaHistoryAt{12, 546};
 constexpr OutcomeStrip::Grid kXocDiaHistoryGrid{.columns = 8,
@@ -180,8 +180,12 @@ XocDiaCore::XocDiaCore() : TableCore(TableTraits{.codes = {"xocdia2"}, .felt = k
         accept->setSkin(eng::ButtonState::Disabled, eng::make<eng::Image>(getTexture("XDBtnCanCuaPress")));
         const float w = isCountDoor(d) ? XocDiaButtonCuoc::kWidth : XocDiaButtonCuocChanLe::kWidth;
         const float h = isCountDoor(d) ? XocDiaButtonCuoc::kHeight : XocDiaButtonCuocChanLe::kHeight;
-        accept->setPosition(kXocDiaDoors[d].at.x + (w - kXocDiaAcceptW) / 2,
-                            kXocDiaDoors[d].at.y + (h - kXocDiaAcceptH) / 2);
+        // On a count door over its coins; on even and odd in the lower corner away from the labels,
+        // clear of the door's name.
+        eng::Point at{(w - kXocDiaAcceptW) / 2, (h - kXocDiaAcceptH) / 2};
+        if (d == Even) at = {kXocDiaAcceptInset, h - kXocDiaAcceptH - kXocDiaAcceptInset};
+        if (d == Odd) at = {w - kXocDiaAcceptW - kXocDiaAcceptInset, h - kXocDiaAcceptH - kXocDiaAcceptInset};
+        accept->setPosition(kXocDiaDoors[d].at.x + at.x, kXocDiaDoors[d].at.y + at.y);
         accept->setName(kXocDiaAcceptNames[d]);
         accept->onTriggered([this, d] { _can(d); });
         accept->setVisible(false);
@@ -237,6 +241,8 @@ void XocDiaCore::resetTable() {
 }
 
 void XocDiaCore::onPlaced(PlayerRoom& record, SeatView* view) {
+    // A player placed again (joined anew, or back from the host's seat) is listed once.
+    listPlayer->removeItem({record.id, ""});
     if (auto* seat = dynamic_cast<PlayerView*>(view))
         seat->setAvata(record.avatar_url);
     else
