@@ -125,31 +125,35 @@ void Room::pushToHumans(const std::string& method, const std::function<eng::Json
 }
 
 std::int64_t Room::balance(PlayerId player) const {
+    const std::int64_t* own = const_cast<Room*>(this)->purse(player);
+    return own ? *own : 0;
+}
+
+std::int64_t* Room::purse(PlayerId player) {
     const int at = seatOf(player);
-    if (at < 0) return 0;
-    const Seat& seat = seats_[std::size_t(at)];
-    if (seat.bot) return seat.botMoney;
-    const Account* account = standin_.accounts().byId(player);
-    if (!account) return 0;
-    return setup_.currency == "money" ? account->money : account->testMoney;
+    if (at < 0) return nullptr;
+    Seat& seat = seats_[std::size_t(at)];
+    if (seat.bot) return &seat.botMoney;
+    Account* account = standin_.accounts().byId(player);
+    if (!account) return nullptr;
+    return setup_.currency == "money" ? &account->money : &account->testMoney;
 }
 
 std::int64_t Room::transfer(PlayerId from, PlayerId to, std::int64_t amount) {
     amount = std::clamp<std::int64_t>(amount, 0, balance(from));
-    auto purse = [this](PlayerId id) -> std::int64_t* {
-        const int at = seatOf(id);
-        if (at < 0) return nullptr;
-        Seat& seat = seats_[std::size_t(at)];
-        if (seat.bot) return &seat.botMoney;
-        Account* account = standin_.accounts().byId(id);
-        if (!account) return nullptr;
-        return setup_.currency == "money" ? &account->money : &account->testMoney;
-    };
     std::int64_t* payer = purse(from);
     std::int64_t* payee = purse(to);
     if (!payer || !payee) return 0;
     *payer -= amount;
     *payee += amount;
+    return amount;
+}
+
+std::int64_t Room::settleWithHouse(PlayerId player, std::int64_t amount) {
+    std::int64_t* own = purse(player);
+    if (!own) return 0;
+    amount = std::max(amount, -*own);
+    *own += amount;
     return amount;
 }
 

@@ -97,6 +97,9 @@ protected:
     [[nodiscard]] std::int64_t balance(PlayerId player) const;
     /// Moves `amount` from one player to another, never more than the payer has; gives what moved.
     std::int64_t transfer(PlayerId from, PlayerId to, std::int64_t amount);
+    /// Pays `amount` to a player from the house, or takes it (a negative amount) for the house, never
+    /// more than the player has; gives what moved, negative when taken.
+    std::int64_t settleWithHouse(PlayerId player, std::int64_t amount);
     /// Tells the seated humans their balances after a hand ("player_data_change").
     void notifyBalances();
     /// The hand is over: after the results pause the leavers go, bots come and go, and the next hand
@@ -109,6 +112,8 @@ protected:
     [[nodiscard]] Standin& standin() const { return standin_; }
 
 private:
+    /// The balance of a seated player in the room's currency, to change it; null for none.
+    std::int64_t* purse(PlayerId player);
     void leave(PlayerId player);
     void churnBots();
     void addBot(int seat);

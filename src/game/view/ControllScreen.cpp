@@ -15,6 +15,7 @@
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
+#include "game/view/play/xocdia/ScreenPlayXocDia.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
 
@@ -62,7 +63,7 @@ struct TableEntry {
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
     {ConfigGameCode::BACAY, nullptr},
-    {ConfigGameCode::XOCDIA, nullptr},
+    {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
     {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
     {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
     {ConfigGameCode::PHOM, &ScreenPlayPhom::create},

@@ -1,5 +1,7 @@
 #include "game/controller/playgame/RoomMessages.h"
 
+#include <charconv>
+
 #include "game/controller/server/getDataServer/GetJoinRoom.h"
 
 namespace game {

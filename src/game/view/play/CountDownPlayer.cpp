@@ -12,9 +12,8 @@ namespace {
 constexpr double kTimeLimit = 9e18;
 } // namespace
 
-CountDownPlayer::CountDownPlayer()
-    : ring_(addChild<eng::Image>(getTexture("PlayingBgCountDown"))),
-      section_(QuadSection::fromTexture(ring_->texture())) {
+CountDownPlayer::CountDownPlayer(std::string_view ringPicture)
+    : ring_(addChild<eng::Image>(getTexture(ringPicture))), section_(QuadSection::fromTexture(ring_->texture())) {
     ring_->setMask(eng::Mask::mesh(section_.triangles()));
 }
 

@@ -5,15 +5,16 @@
 #include "game/view/BaseScreen.h"
 
 #include <functional>
+#include <string_view>
 
 namespace game {
 
-/// The countdown ring: the picture "PlayingBgCountDown" revealed clockwise from 12 o'clock by a pie
-/// mask, a tick of exactly 100 ms at a time, full when the time is up, when it hides itself. Its owner
-/// shows it; it does not hide itself when made.
+/// The countdown ring: a ring picture ("PlayingBgCountDown" unless told otherwise) revealed
+/// clockwise from 12 o'clock by a pie mask, a tick of exactly 100 ms at a time, full when the time is
+/// up, when it hides itself. Its owner shows it; it does not hide itself when made.
 class CountDownPlayer : public BaseScreen {
 public:
-    CountDownPlayer();
+    explicit CountDownPlayer(std::string_view ringPicture = "PlayingBgCountDown");
 
     /// Starts afresh: `maxTime` seconds in all, `beginTime` of them gone already.
     void starTime(double maxTime, double beginTime = 0);
@@ -27,6 +28,9 @@ public:
     void onTick(std::function<void()> fn) { onTick_ = std::move(fn); }
 
     static constexpr eng::Millis kTick = 100;
+
+protected:
+    [[nodiscard]] eng::Image& ring() const { return *ring_; }
 
 private:
     void tick();

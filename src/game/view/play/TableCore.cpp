@@ -105,10 +105,13 @@ void TableCore::getLocalPlayer(PlayerRoom& r) const {
 void TableCore::buildHaveUserJoinRoom(PlayerRoom& r) {
     getLocalPlayer(r);
     SeatView* view = seatAt(r.local);
-    if (!view) return; // no seat there: the record stays in the map, unseen
-    view->setData(r);
-    r.mv = eng::WeakRef<eng::Object>(view);
-    view->setVisible(true);
+    if (view) {
+        view->setData(r);
+        r.mv = eng::WeakRef<eng::Object>(view);
+        view->setVisible(true);
+    }
+    // Without a seat the record stays in the map, unseen unless the game lists it elsewhere.
+    onPlaced(r, view);
 }
 
 void TableCore::joinRoom(const eng::Json& reply) {
@@ -155,6 +158,7 @@ void TableCore::removePlayer(std::int64_t id) {
         // The mark belongs to the player who asked to leave, not to the seat's next player.
         view->hideLeave();
     }
+    onRemoved(it->second);
     arrPlayer.erase(it);
 }
 

@@ -81,6 +81,13 @@ protected:
     virtual void onRoomIsPlaying() {}
     /// The close button was pressed: register or cancel the leave.
     virtual void onClosePressed();
+    /// A record was placed: shown in `view`, or without a seat (`view` null) where it has none.
+    virtual void onPlaced(PlayerRoom&, SeatView*) {}
+    /// A record is about to leave the map; its seat view is hidden already.
+    virtual void onRemoved(const PlayerRoom&) {}
+
+    /// Places a record: its screen position, and its seat view filled and shown where there is one.
+    void buildHaveUserJoinRoom(PlayerRoom& record);
 
     /// The record and the seat view of a player, or null.
     [[nodiscard]] PlayerRoom* record(std::int64_t id);
@@ -109,7 +116,6 @@ protected:
     eng::Owner handGroup;
 
 private:
-    void buildHaveUserJoinRoom(PlayerRoom& record);
     void removePlayer(std::int64_t id);
     void showOwnMoney();
     void handleReply(eng::JsonView message);

@@ -1,0 +1,73 @@
+#include "game/Fakes.h"
+#include "game/controller/server/ClientToServer.h"
+#include "game/view/play/xocdia/XocDiaButtonCuoc.h"
+#include "game/view/play/xocdia/XocDiaButtonCuocChanLe.h"
+#include "game/view/play/xocdia/XocDiaCountDown.h"
+#include "game/view/play/xocdia/XocDiaListPlayerJointRoom.h"
+
+using namespace game;
+
+TEST(XocDiaDoorTile, ShowsShortAmountsAndLightsUp) {
+    fakes::Run run;
+    for (eng::Ref<BetDoorTile> tile : {eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuoc>()),
+                                       eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuocChanLe>(3))}) {
+        struct Case {
+            std::int64_t money;
+            const char* text;
+        };
+        for (const Case& c : {Case{999, "999"}, Case{1'000, "1K"}, Case{1'500, "1K5"}, Case{2'000'000, "2M"},
+                              Case{2'500'000, "2.5M"}, Case{0, ""}}) {
+            tile->setAllMoney(c.money);
+            EXPECT_EQ(tile->totalText(), c.text);
+            EXPECT_EQ(tile->getAllMoney(), c.money);
+        }
+        tile->setAllMoney(7'000);
+        tile->setPlayerMoney(5'000);
+        EXPECT_EQ(tile->ownText(), "5K");
+        EXPECT_EQ(tile->totalText(), "7K") << "the total keeps its own text";
+        tile->setPlayerMoney(0);
+        EXPECT_EQ(tile->ownText(), "");
+        EXPECT_EQ(tile->getMeMoney(), 0);
+        tile->active();
+        tile->active();
+        EXPECT_TRUE(tile->lit());
+        tile->deactive();
+        EXPECT_FALSE(tile->lit());
+    }
+}
+
+TEST(XocDiaCountDown, ShowsItsCaptionAtOnceAndHidesWhenTheTimeIsUp) {
+    fakes::Run run;
+    auto ring = eng::make<XocDiaCountDown>();
+    ring->starTime(20, "Đặt cửa");
+    EXPECT_EQ(ring->caption(), "Đặt cửa");
+    run.ctx.clock().advance(199 * 100);
+    EXPECT_TRUE(ring->visible());
+    run.ctx.clock().advance(100);
+    EXPECT_FALSE(ring->visible()) << "200 ticks for 20 s";
+}
+
+TEST(XocDiaOverflowStrip, FoldsAndOpensAndListsByIdOneAtATime) {
+    fakes::Run run;
+    auto strip = eng::make<XocDiaListPlayerJointRoom>();
+    strip->setItem({4, "a"});
+    strip->setItem({4, "b"});
+    strip->setItem({5, ""});
+    strip->removeItem({4, ""});
+    ASSERT_EQ(strip->entries().size(), 2u) << "two entries of one id go one call at a time";
+    EXPECT_EQ(strip->entries()[0].text, "b");
+    strip->removeItem({9, ""});
+    EXPECT_EQ(strip->entries().size(), 2u);
+
+    strip->toggle();
+    EXPECT_FALSE(strip->ktUp());
+    run.ctx.clock().advance(300);
+    EXPECT_FLOAT_EQ(strip->content().y(), XocDiaListPlayerJointRoom::kFold);
+    strip->toggle();
+    run.ctx.clock().advance(100);
+    strip->toggle();
+    strip->toggle();
+    run.ctx.clock().advance(300);
+    EXPECT_TRUE(strip->ktUp()) << "an even number of taps leaves it open";
+    EXPECT_FLOAT_EQ(strip->content().y(), 0);
+}
