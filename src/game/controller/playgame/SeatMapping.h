@@ -17,6 +17,9 @@ public:
     /// The position of server seat `seat` when the own server seat is `ownSeat` (-1 before a join
     /// reply listed the own player); `own` tells that the record is the own player's.
     static int position(std::string_view gameCode, int ownSeat, int seat, bool own);
+    /// Whether a card table's screen position lies on the right of the felt (positions 2 and 3), where
+    /// hands and plays are laid out from the seat leftwards.
+    static bool rightSide(int position) { return position >= 2; }
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/display/NodeTween.h"
 #include "game/Config/ConfigSoundName.h"
+#include "game/controller/playgame/SeatMapping.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/CardTableRequests.h"
 #include "game/model/MainData.h"
@@ -29,8 +30,6 @@ constexpr float kCoreDealScale = .65f, kCoreLandScale = .75f;
 constexpr float kCoreToRightOfSeat = 120, kCoreToLeftOfSeat = 75;
 constexpr float kCoreDealCardW = 65, kCoreDealCardH = 96.5f;
 constexpr std::string_view kCoreGameOver = "err:game_already_end";
-
-bool rightSide(int position) { return position >= 2; }
 
 } // namespace
 
@@ -200,7 +199,7 @@ void MauBinhCore::flyCard(int position) {
     card->setPosition(kCoreTableCentre.x - kCoreDealCardW * kCoreDealScale / 2,
                       kCoreTableCentre.y - kCoreDealCardH * kCoreDealScale / 2);
     const eng::Point at = seatPoints[std::size_t(position)];
-    const float x = rightSide(position) ? at.x - kCoreToLeftOfSeat : at.x + kCoreToRightOfSeat;
+    const float x = SeatMapping::rightSide(position) ? at.x - kCoreToLeftOfSeat : at.x + kCoreToRightOfSeat;
     tween(*card, double(kFlight) / 1000)
         .moveTo(x, at.y)
         .scale(kCoreLandScale)

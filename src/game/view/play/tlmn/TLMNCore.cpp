@@ -5,6 +5,7 @@
 #include "game/Config/ConfigSoundName.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/logic/ControlCard.h"
+#include "game/controller/playgame/SeatMapping.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/CardTableRequests.h"
 #include "game/model/MainData.h"
@@ -43,8 +44,6 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kButtonSkins = {{
     {"PlayingBtnXepBai", "PlayingBtnXepBaiPress"},
 }};
 constexpr std::array<const char*, 4> kButtonNames = {"btnBoLuot", "btnDanhBai", "btnBoChon", "btnXepBai"};
-
-bool rightSide(int position) { return position >= 2; }
 
 /// A balance moved by an amount that the server named, which may be any number: the result stops at
 /// the ends of the range instead of wrapping.
@@ -209,7 +208,7 @@ void TLMNCore::deal(const TLMNStart& start) {
                 } else {
                     const eng::Point seat =
                         seatPoints[std::size_t(std::clamp(position, 0, int(seatPoints.size()) - 1))];
-                    to = {rightSide(position) ? seat.x - kToLeftOfSeat : seat.x + kToRightOfSeat, seat.y};
+                    to = {SeatMapping::rightSide(position) ? seat.x - kToLeftOfSeat : seat.x + kToRightOfSeat, seat.y};
                 }
                 layerCard_->addChild(eng::Ref<eng::Node>(flying));
                 fly(*flying, double(kFlight) / 1000)
@@ -241,7 +240,7 @@ void TLMNCore::landOtherCard(CardTLMN& card, std::int64_t player, int cycle) {
     if (cycle != 0) return;
     if (TLMNPlayerView* view = seatView(player)) {
         view->showAddCard();
-        view->showCardByIndex(rightSide(view->data.local) ? kSeatSlots - 1 : 0);
+        view->showCardByIndex(SeatMapping::rightSide(view->data.local) ? kSeatSlots - 1 : 0);
     }
 }
 
@@ -254,7 +253,7 @@ void TLMNCore::updateScreen(const TLMNSession& s) {
         for (std::int64_t id : s.player_ids_in_round)
             if (TLMNPlayerView* view = id == ownId() ? nullptr : seatView(id)) {
                 view->showAddCard();
-                view->showCardByIndex(rightSide(view->data.local) ? kSeatSlots - 1 : 0);
+                view->showCardByIndex(SeatMapping::rightSide(view->data.local) ? kSeatSlots - 1 : 0);
             }
     }
     for (const auto& [id, count] : s.total_card_left)
@@ -296,7 +295,7 @@ void TLMNCore::showPlay(const TLMNSession& s) {
         row->setPosition(kDesignWidth / 2 - width / 2, kOwnPlayY);
     } else {
         const eng::Point seat = view->position();
-        row->setPosition(rightSide(view->data.local) ? seat.x + kRightRowEnd - width : seat.x, seat.y);
+        row->setPosition(SeatMapping::rightSide(view->data.local) ? seat.x + kRightRowEnd - width : seat.x, seat.y);
     }
     layerCard_->addChild(row);
     fly(*row, double(kFlight) / 1000)
@@ -344,7 +343,7 @@ void TLMNCore::showHands(const TLMNSession& s) {
             view->hideAllCard();
             continue;
         }
-        const bool right = rightSide(view->data.local);
+        const bool right = SeatMapping::rightSide(view->data.local);
         for (std::size_t i = 0; i < cards.size() && i < std::size_t(kSeatSlots); ++i)
             view->showCardByIndex(right ? kSeatSlots - 1 - int(i) : int(i), cards[i]);
     }
