@@ -3,6 +3,7 @@
 #include "game/DeviceServices.h"
 #include "game/Nimbo.h"
 #include "game/Splash.h"
+#include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
 #include "game/model/UserData.h"
 #include "game/view/GameAssets.h"
@@ -13,6 +14,8 @@
 #include "platform/Page.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using game::MainData;
 using game::Nimbo;
@@ -138,6 +141,18 @@ TEST(Nimbo, StartsOnTheFirstGoodJackpotListAndOnlyOnce) {
     client.pump(20000); // later answers start nothing again
     EXPECT_EQ(nimbo.root().numChildren(), layers);
     EXPECT_EQ(layers, 6);
+
+    // The game list's completion asks for the jackpots at once, and the poll goes on from there.
+    auto jackpotAsks = [&] {
+        return std::count_if(client.http.asked().begin(), client.http.asked().end(),
+                             [](const std::string& a) { return a.find("get_jackpot_data") != std::string::npos; });
+    };
+    const auto before = jackpotAsks();
+    game::EventGame::getInstall().PushEvent(game::EventGame::GET_LIST_GAME_COMPLETE);
+    client.pump(50);
+    EXPECT_EQ(jackpotAsks(), before + 1);
+    client.pump(10000);
+    EXPECT_EQ(jackpotAsks(), before + 2);
 }
 
 TEST(Nimbo, ActivationStopsAPhonesDrawingAndSoundButOnlyMarksTheWebAndLogsTheDesktop) {
