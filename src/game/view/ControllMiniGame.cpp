@@ -20,6 +20,7 @@ namespace game {
 
 namespace {
 constexpr float kButtonScale = 1.3f;
+constexpr float kDesignWidth = 1136;
 /// The height of the button's home, in design units, on the right edge: below the tables' upper
 /// seats and the notice ticker, and above the tables' and slots' buttons along the bottom.
 constexpr float kButtonHomeY = 500;
@@ -79,10 +80,13 @@ void ControllMiniGame::layout() {
 
 void ControllMiniGame::placeHome() {
     const auto scale = float(mainData.scaleMin);
-    // Kept wholly on the stage: the top bar's width alone would leave most of it past the edge.
+    // The top bar's width is measured from the content's left edge, which a wide stage moves right
+    // (the screens centre their content); and the button is kept wholly on the stage.
+    const auto& size = ScreenSize::getInstall();
+    const float contentLeft = (size.width - kDesignWidth * scale) / 2;
     const float halfWidth = btnMiniMenu->width() / 2;
     btnMiniMenu->setPosition(
-        std::min(ControlTopMenu::getInstall().getWidthTopMenu(), ScreenSize::getInstall().width - halfWidth),
+        std::min(contentLeft + ControlTopMenu::getInstall().getWidthTopMenu(), size.width - halfWidth),
         kButtonHomeY * scale);
     screenMenu->setScale(scale);
     screenMenu->setPosition(btnMiniMenu->position());

@@ -166,6 +166,28 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     EXPECT_NE(layer.button().position(), (eng::Point{1136, 640}));
 }
 
+TEST(ControllMiniGame, TheButtonsHomeKeepsItsPlaceOnTheContentWhateverTheStage) {
+    test::ClientFixture client;
+    client.startLayers();
+    auto& layer = ControllMiniGame::getInstall();
+    struct Case {
+        float width, height;
+        double scaleMin;
+        eng::Point home; // the button's centre
+    };
+    // Low on the right: clear of a table's upper right seat and of the ticker's end.
+    for (const Case& c : {Case{1136, 640, 1, {1078.8f, 500}}, Case{1600, 640, 1, {1348, 500}},
+                          Case{1136, 1280, 1, {1078.8f, 500}}, Case{2272, 1280, 2, {2157.6f, 1000}}}) {
+        game::ScreenSize::getInstall().width = c.width;
+        game::ScreenSize::getInstall().height = c.height;
+        MainData::getInstall().scaleMin = c.scaleMin;
+        game::EventGame::getInstall().PushEvent(game::EventGame::RESIZE);
+        client.pump(300);
+        EXPECT_NEAR(layer.button().x(), c.home.x, 0.1) << c.width << "x" << c.height;
+        EXPECT_NEAR(layer.button().y(), c.home.y, 0.1) << c.width << "x" << c.height;
+    }
+}
+
 TEST(ControllMiniGame, WindowsDragWithinBoundsAndGoWithTheLink) {
     test::ClientFixture client;
     client.startLayers();
