@@ -97,6 +97,9 @@ void Nimbo::init() {
     if (MainData::getInstall().flatform == ConfigFlatform::WEB) stageResized();
     EventGame::getInstall().addListener(*this, EventGame::GET_JACKPOT_COMPLETE,
                                         [this](const eng::Event&) { callDefaultApp(); });
+    // Nothing pushes it yet; a poll already running starts its period again.
+    EventGame::getInstall().addListener(*this, EventGame::GET_LIST_GAME_COMPLETE,
+                                        [](const eng::Event&) { ControllHttpServer::getInstall().getJackpotData(); });
     loadAssets();
 }
 

@@ -1,16 +1,21 @@
 #include "game/ClientFixture.h"
 
+#include "game/DeviceServices.h"
 #include "game/Nimbo.h"
 #include "game/Splash.h"
+#include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
 #include "game/model/UserData.h"
 #include "game/view/GameAssets.h"
 #include "game/view/ScreenSize.h"
 
+#include "engine/app/App.h"
 #include "engine/ui/Label.h"
 #include "platform/Page.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using game::MainData;
 using game::Nimbo;
@@ -136,6 +141,59 @@ TEST(Nimbo, StartsOnTheFirstGoodJackpotListAndOnlyOnce) {
     client.pump(20000); // later answers start nothing again
     EXPECT_EQ(nimbo.root().numChildren(), layers);
     EXPECT_EQ(layers, 6);
+
+    // The game list's completion asks for the jackpots at once, and the poll goes on from there.
+    auto jackpotAsks = [&] {
+        return std::count_if(client.http.asked().begin(), client.http.asked().end(),
+                             [](const std::string& a) { return a.find("get_jackpot_data") != std::string::npos; });
+    };
+    const auto before = jackpotAsks();
+    game::EventGame::getInstall().PushEvent(game::EventGame::GET_LIST_GAME_COMPLETE);
+    client.pump(50);
+    EXPECT_EQ(jackpotAsks(), before + 1);
+    client.pump(10000);
+    EXPECT_EQ(jackpotAsks(), before + 2);
+}
+
+TEST(Nimbo, ActivationStopsAPhonesDrawingAndSoundButOnlyMarksTheWebAndLogsTheDesktop) {
+    /// A phone's services, recording what the client asks of them.
+    struct Device final : game::DeviceServices {
+        void keepScreenAwake(bool on) override { awake = on; }
+        void setRendering(bool on) override { rendering.push_back(on); }
+        bool openUrl(const std::string&) override { return false; }
+        bool awake = false;
+        std::vector<bool> rendering;
+    };
+    struct Case {
+        const char* platform;
+        const char* sound; // stored, or nullptr
+        double activeVolume, inactiveVolume;
+        bool phone;
+    };
+    for (const Case& c : {Case{"and", "1", 0, 0, true}, Case{"ios", nullptr, 0.7, 0, true},
+                          Case{"web", "0", 0.7, 0.7, false}, Case{"desktop", "0", 0.7, 0.7, false}}) {
+        test::ClientFixture client;
+        if (c.sound) game::UserData::save(game::UserData::SOUND, c.sound);
+        Device device;
+        Page page("");
+        const bool web = std::string(c.platform) == "web";
+        auto o = options(client, web ? "desktop" : c.platform, web ? &page : nullptr);
+        o.device = &device;
+        Nimbo nimbo(client.headless.stage(), o);
+        client.pump(100); // the sound setting is read once the start-up files are in
+        auto& data = MainData::getInstall();
+        data.ktActive = true;
+        client.headless.stage().dispatch(eng::events::DEACTIVATE);
+        EXPECT_DOUBLE_EQ(data.volumn(), c.inactiveVolume) << c.platform;
+        EXPECT_EQ(data.ktActive, !web) << c.platform;
+        client.headless.stage().dispatch(eng::events::ACTIVATE);
+        EXPECT_DOUBLE_EQ(data.volumn(), c.activeVolume) << c.platform;
+        EXPECT_TRUE(data.ktActive) << c.platform;
+        EXPECT_EQ(device.awake, c.phone) << c.platform;
+        const std::vector<bool> drawing = c.phone ? std::vector<bool>{false, true} : std::vector<bool>{};
+        EXPECT_EQ(device.rendering, drawing) << c.platform;
+        EXPECT_EQ(client.logged("DEACTIVATE"), !c.phone) << c.platform;
+    }
 }
 
 TEST(Splash, ShowsTheShareLoadedCutToAWholeNumber) {

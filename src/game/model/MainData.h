@@ -151,6 +151,7 @@ public:
     void playSoundBg(const std::string& name);
     void stopSoundBg();
     void setVolumn(double volume);
+    [[nodiscard]] double volumn() const { return volume_; }
 
     /// Stores the event list and tells an open events dialog ("138").
     void setArrEvent(std::vector<DataEvent> events);

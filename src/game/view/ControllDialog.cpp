@@ -43,7 +43,11 @@ ControllDialog::~ControllDialog() = default;
 
 ControllDialog& ControllDialog::getInstall() { return layerInstance<ControllDialog>(); }
 
-void ControllDialog::_addToStage() { listen(EventGame::getInstall(), EventGame::RESIZE, &ControllDialog::resize); }
+void ControllDialog::_addToStage() {
+    // Made before the start (a store's notice can come that early), the shade is fitted now.
+    fitPopupShadow(*shadow_);
+    listen(EventGame::getInstall(), EventGame::RESIZE, &ControllDialog::resize);
+}
 
 void ControllDialog::_removeFromStage() {
     unlisten(EventGame::getInstall(), EventGame::RESIZE, &ControllDialog::resize);

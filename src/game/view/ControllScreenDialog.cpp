@@ -32,6 +32,8 @@ ControllScreenDialog::~ControllScreenDialog() = default;
 ControllScreenDialog& ControllScreenDialog::getInstall() { return layerInstance<ControllScreenDialog>(); }
 
 void ControllScreenDialog::_addToStage() {
+    fitPopupShadow(*shadow1_);
+    fitPopupShadow(*shadow2_);
     shadow1_->setVisible(false);
     shadow2_->setVisible(false);
     listen(EventGame::getInstall(), EventGame::RESIZE, &ControllScreenDialog::resize);

@@ -17,6 +17,7 @@ eng::Ref<eng::NineSlice> makePopupShadow() {
 }
 
 void fitPopupShadow(eng::NineSlice& shadow) {
+    if (!shadow.texture()) shadow.setTexture(BaseScreen::getTexture("PopupShadow"));
     const auto& size = ScreenSize::getInstall();
     shadow.resize(size.width, size.height);
 }

@@ -8,7 +8,8 @@ namespace game {
 /// stage, hidden until a modal view opens. While shown it takes every touch that would reach what
 /// lies below it.
 eng::Ref<eng::NineSlice> makePopupShadow();
-/// Stretches a shade to the stage's current size.
+/// Stretches a shade to the stage's current size; a shade made before the pictures had come takes
+/// its picture now.
 void fitPopupShadow(eng::NineSlice& shadow);
 
 } // namespace game

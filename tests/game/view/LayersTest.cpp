@@ -166,6 +166,29 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     EXPECT_NE(layer.button().position(), (eng::Point{1136, 640}));
 }
 
+TEST(ControllMiniGame, TheButtonsHomeIsTheTopBarsWidthAcrossKeptOnTheStage) {
+    test::ClientFixture client;
+    client.startLayers();
+    auto& layer = ControllMiniGame::getInstall();
+    struct Case {
+        float width, height;
+        double scaleMin;
+        float homeX; // the button's centre
+    };
+    // x is the top bar's width (1116 × scaleMin) unless that would put part of the button past the edge.
+    for (const Case& c : {Case{1136, 640, 1, 1078.8f}, Case{1600, 640, 1, 1116}, Case{1136, 1280, 1, 1078.8f},
+                          Case{2272, 1280, 2, 2157.6f}}) {
+        game::ScreenSize::getInstall().width = c.width;
+        game::ScreenSize::getInstall().height = c.height;
+        MainData::getInstall().scaleMin = c.scaleMin;
+        game::EventGame::getInstall().PushEvent(game::EventGame::RESIZE);
+        client.pump(300);
+        EXPECT_NEAR(layer.button().x(), c.homeX, 0.1) << c.width << "x" << c.height;
+        EXPECT_NEAR(layer.button().y(), 50 * c.scaleMin + layer.button().localBounds().height / 2, 0.1)
+            << c.width << "x" << c.height;
+    }
+}
+
 TEST(ControllMiniGame, WindowsDragWithinBoundsAndGoWithTheLink) {
     test::ClientFixture client;
     client.startLayers();

@@ -1,11 +1,13 @@
 #include "game/ClientFixture.h"
 
+#include "engine/display/NineSlice.h"
 #include "engine/display/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/GameAssets.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/dialog/DialogConfirm.h"
 #include "game/view/dialog/DialogNoHu.h"
@@ -130,4 +132,25 @@ TEST_F(MessageLayer, TheJackpotPopupGrowsInUnderGoldAndIsRebuiltOnAResize) {
     client.pump(4000); // the removed toast's timer does nothing
     layer.addDialogThongBao(eng::Markup("after"));
     EXPECT_NE(layer.shown("notice"), nullptr);
+}
+
+TEST(ControllDialogEarly, AMessageAskedForBeforeThePicturesCameGetsItsShadeOnceStacked) {
+    test::ClientFixture client;
+    client.headless.stage().setStageSize(1280, 720);
+    game::ScreenSize::getInstall().width = 1280;
+    game::ScreenSize::getInstall().height = 720;
+    auto& layer = ControllDialog::getInstall(); // a store's notice, before the pictures are in
+    layer.addDialogThongBao(eng::Markup::escape("billing service not supported"));
+    auto shade =
+        eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, 64, 64, false), eng::Rect{0, 0, 64, 64});
+    game::GameAssets::getInstall().setLookup(
+        [&](std::string_view name) { return name == "PopupShadow0000" ? shade : eng::Ref<eng::Texture>(); });
+    client.startLayers();
+    auto* shadow = dynamic_cast<eng::NineSlice*>(layer.childAt(0));
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(layer.shadowShown());
+    EXPECT_EQ(shadow->texture(), shade);
+    EXPECT_FLOAT_EQ(shadow->width(), 1280);
+    EXPECT_NE(layer.shown("notice"), nullptr);
+    game::GameAssets::getInstall().setLookup({});
 }

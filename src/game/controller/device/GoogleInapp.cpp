@@ -25,19 +25,29 @@ bool canSend() { return ClientToServer::getInstall().isConnect() && MainData::ge
 
 GoogleInapp::GoogleInapp() : billing_(PlatformServices::getInstall().billing) {
     if (!billing_ || !billing_->supported()) return;
+    // The store answers later, perhaps after this bridge has gone with the client's context.
     platform::BillingListener listener;
-    listener.ready = [this] { billing_->loadInventory(); };
-    listener.unsupported = [] { notice(std::string(NOT_SUPPORTED)); };
-    listener.inventory = [this](const std::vector<platform::StorePurchase>& owned) {
+    listener.ready = [this, alive = callbackToken()] {
+        if (!alive.expired()) billing_->loadInventory();
+    };
+    listener.unsupported = [alive = callbackToken()] {
+        if (!alive.expired()) notice(std::string(NOT_SUPPORTED));
+    };
+    listener.inventory = [this, alive = callbackToken()](const std::vector<platform::StorePurchase>& owned) {
+        if (alive.expired()) return;
         myPurchases = owned;
         inventoryKnown_ = true;
         sendPending();
     };
-    listener.purchased = [this](const std::vector<platform::StorePurchase>& purchases) { onPurchased(purchases); };
-    listener.purchaseFailed = [](const std::string& itemId, const std::string& error) {
-        notice("Failure purchasing '" + itemId + "', reason:" + error);
+    listener.purchased = [this, alive = callbackToken()](const std::vector<platform::StorePurchase>& purchases) {
+        if (!alive.expired()) onPurchased(purchases);
     };
-    listener.consumed = [this](const std::string& itemId) { onConsumed(itemId); };
+    listener.purchaseFailed = [alive = callbackToken()](const std::string& itemId, const std::string& error) {
+        if (!alive.expired()) notice("Failure purchasing '" + itemId + "', reason:" + error);
+    };
+    listener.consumed = [this, alive = callbackToken()](const std::string& itemId) {
+        if (!alive.expired()) onConsumed(itemId);
+    };
     billing_->start(MainData::getInstall().pubkey, std::move(listener));
     // After every login the player's remembered records go out.
     EventGame::getInstall().addListener(*this, EventGame::CHANG_MENU, [this](const eng::Event& e) {

@@ -48,6 +48,10 @@ void TopMenuGameSlot::_addToStage() {
     showPlayer();
 }
 
+void TopMenuGameSlot::_removeFromStage() {
+    unlisten(EventGame::getInstall(), EventGame::CHANGE_INFO_PLAYER, &TopMenuGameSlot::showPlayer);
+}
+
 void TopMenuGameSlot::showPlayer() {
     const auto& player = mainData.player();
     name_->setText(player.display_name);

@@ -86,6 +86,10 @@ void TopMenuInfoNew::_addToStage() {
     showPlayer();
 }
 
+void TopMenuInfoNew::_removeFromStage() {
+    unlisten(EventGame::getInstall(), EventGame::CHANGE_INFO_PLAYER, &TopMenuInfoNew::showPlayer);
+}
+
 void TopMenuInfoNew::showPlayer() {
     const auto& player = mainData.player();
     money_->setText(PlayingLogic::format(player.money));

@@ -23,6 +23,7 @@ public:
 
 private:
     void _addToStage() override;
+    void _removeFromStage() override;
     void showPlayer();
 
     eng::Ref<Avatar> avatar_;

@@ -11,6 +11,7 @@
 #include "game/view/home/SelectGameItemSlot.h"
 #include "game/view/home/SelectGameTiles.h"
 #include "game/view/topmenu/SystemNoticeBar.h"
+#include "game/view/topmenu/TopMenuGameSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +100,21 @@ TEST(SystemNoticeBar, JoinsTheLinesScrollsAndComesBackFromTheLeftEdge) {
     const float stopped = bar->offset();
     client.pump(500);
     EXPECT_EQ(bar->offset(), stopped);
+}
+
+TEST(TopMenuGameSlot, FollowsThePlayerWhileOnTheStageOnly) {
+    test::EntryFixture client;
+    auto& data = game::MainData::getInstall();
+    auto player = data.player();
+    player.money = 3'000'000'000; // beyond 32 bits
+    data.setPlayer(player);
+    auto bar = client.headless.stage().addChild<game::TopMenuGameSlot>();
+    EXPECT_EQ(bar->money(), "3.000.000.000");
+    player.money = 125'000;
+    data.setPlayer(player); // a win
+    EXPECT_EQ(bar->money(), "125.000");
+    bar->removeFromParent();
+    player.money = 1;
+    data.setPlayer(player);
+    EXPECT_EQ(bar->money(), "125.000");
 }
