@@ -26,8 +26,6 @@ const Picture kPictures[] = {
 /// The sounds that the web page fetches at start; the other sounds come with the views that play them.
 constexpr const char* kWebSounds[] = {"assets/sound/ambience_lobby.mp3", "assets/sound/button_click.mp3"};
 
-std::string suffix(int density) { return density > 1 ? "@" + std::to_string(density) + "x" : ""; }
-
 } // namespace
 
 eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_view name) {
@@ -40,6 +38,17 @@ eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_v
 const std::vector<std::string>& EmbeddedAssets::atlases() {
     static const std::vector<std::string> names{"SelectGame", "SelectGameNew", "IconGame", "PlayingScreen"};
     return names;
+}
+
+std::string EmbeddedAssets::atDensity(const std::string& path, int density) {
+    constexpr std::string_view kFolder = "assets/spritesheet/";
+    const auto folder = path.rfind(kFolder);
+    const auto dot = path.rfind('.');
+    if (density <= 1 || folder == std::string::npos || dot == std::string::npos || dot < folder + kFolder.size())
+        return path;
+    const std::string_view extension = std::string_view(path).substr(dot);
+    if (extension != ".png" && extension != ".xml") return path;
+    return path.substr(0, dot) + suffix(density) + std::string(extension);
 }
 
 void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {

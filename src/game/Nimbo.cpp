@@ -210,14 +210,19 @@ void Nimbo::loadAssets() {
     assets_ = std::make_unique<eng::AssetManager>(options_.assets, float(options_.density));
     auto* store = assets_.get();
     GameAssets::getInstall().setLookup([store](std::string_view name) { return store->getTexture(name); });
+    // A view's atlas comes drawn for the screen's density, as the shared ones do.
+    const int density = options_.density;
     GameAssets::getInstall().setLoader(
-        [store](const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) {
-            for (const auto& path : paths) store->enqueue(path);
+        [store, density](const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) {
+            for (const auto& path : paths) store->enqueue(EmbeddedAssets::atDensity(path, density));
             store->loadQueue(
                 owner, [](float ratio) { Console::log("load " + std::to_string(int(ratio * 100)) + "%"); },
                 std::move(done));
         },
-        [store](std::string_view name) { store->remove(name); });
+        [store, density](std::string_view name) {
+            store->remove(name);
+            store->remove(EmbeddedAssets::nameAtDensity(std::string(name), density));
+        });
     EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
                             MainData::getInstall().flatform == ConfigFlatform::WEB);
     store->loadQueue(
