@@ -40,12 +40,19 @@ const std::vector<std::string>& EmbeddedAssets::atlases() {
     return names;
 }
 
-std::string EmbeddedAssets::densitySuffix(int density) {
-    return density > 1 ? "@" + std::to_string(density) + "x" : "";
+std::string EmbeddedAssets::atDensity(const std::string& path, int density) {
+    constexpr std::string_view kFolder = "assets/spritesheet/";
+    const auto folder = path.rfind(kFolder);
+    const auto dot = path.rfind('.');
+    if (density <= 1 || folder == std::string::npos || dot == std::string::npos || dot < folder + kFolder.size())
+        return path;
+    const std::string_view extension = std::string_view(path).substr(dot);
+    if (extension != ".png" && extension != ".xml") return path;
+    return path.substr(0, dot) + suffix(density) + std::string(extension);
 }
 
 void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {
-    const std::string at = densitySuffix(density);
+    const std::string at = suffix(density);
     for (const auto& atlas : atlases()) {
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".png");
         store.enqueue(root + "/assets/spritesheet/" + atlas + at + ".xml");

@@ -27,8 +27,14 @@ public:
     static eng::ParticleConfig particle(std::string_view pex, std::string_view name);
     /// The atlases of the store, which views find their frames in.
     static const std::vector<std::string>& atlases();
-    /// What a file's name carries for `density`: "" at 1, "@2x" at 2.
-    static std::string densitySuffix(int density);
+    /// A view's atlas file drawn for `density`: "assets/spritesheet/X@2x.png" for "…/X.png" at 2; any
+    /// other path, and every path at 1, as it is.
+    static std::string atDensity(const std::string& path, int density);
+    /// The name under which the store keeps atlas `name` loaded at `density`.
+    static std::string nameAtDensity(const std::string& name, int density) { return name + suffix(density); }
+
+private:
+    static std::string suffix(int density) { return density > 1 ? "@" + std::to_string(density) + "x" : ""; }
 };
 
 } // namespace game

@@ -59,14 +59,6 @@ double elementNumber(const eng::XmlDocument::Node* root, const char* name) {
 
 bool isPhone(const std::string& flatform) { return flatform == ConfigFlatform::IOS || flatform == ConfigFlatform::AND; }
 
-/// A view's atlas at the store's density: "assets/spritesheet/X.png" becomes "X@2x.png" at 2.
-std::string atDensity(const std::string& path, int density) {
-    constexpr std::string_view kSheets = "assets/spritesheet/";
-    const auto dot = path.rfind('.');
-    if (density < 2 || path.find(kSheets) == std::string::npos || dot == std::string::npos) return path;
-    return path.substr(0, dot) + EmbeddedAssets::densitySuffix(density) + path.substr(dot);
-}
-
 } // namespace
 
 Nimbo::Nimbo(eng::Stage& stage, Options options) : stage_(stage), options_(std::move(options)) { init(); }
@@ -226,18 +218,18 @@ void Nimbo::loadAssets() {
     assets_ = std::make_unique<eng::AssetManager>(options_.assets, float(options_.density));
     auto* store = assets_.get();
     GameAssets::getInstall().setLookup([store](std::string_view name) { return store->getTexture(name); });
+    // A view's atlas comes drawn for the screen's density, as the shared ones do.
+    const int density = options_.density;
     GameAssets::getInstall().setLoader(
-        [store, density = options_.density](const std::vector<std::string>& paths, const eng::Owner& owner,
-                                            std::function<void()> done) {
-            for (const auto& path : paths) store->enqueue(atDensity(path, density));
+        [store, density](const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) {
+            for (const auto& path : paths) store->enqueue(EmbeddedAssets::atDensity(path, density));
             store->loadQueue(
                 owner, [](float ratio) { Console::log("load " + std::to_string(int(ratio * 100)) + "%"); },
                 std::move(done));
         },
-        [store, density = options_.density](std::string_view name) {
+        [store, density](std::string_view name) {
             store->remove(name);
-            // A view's atlas came at the store's density, under that density's name.
-            if (density > 1) store->remove(std::string(name) + EmbeddedAssets::densitySuffix(density));
+            store->remove(EmbeddedAssets::nameAtDensity(std::string(name), density));
         });
     EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
                             MainData::getInstall().flatform == ConfigFlatform::WEB);

@@ -1,6 +1,7 @@
 #include "game/ClientFixture.h"
 
 #include "game/DeviceServices.h"
+#include "game/EmbeddedAssets.h"
 #include "game/Nimbo.h"
 #include "game/Splash.h"
 #include "game/controller/event/EventGame.h"
@@ -212,4 +213,22 @@ TEST(Splash, ShowsTheShareLoadedCutToAWholeNumber) {
         splash->setRatio(ratio);
         EXPECT_EQ(text(), shown);
     }
+}
+
+TEST(EmbeddedAssets, AViewsAtlasComesAtTheScreensDensity) {
+    using game::EmbeddedAssets;
+    struct Case {
+        const char* path;
+        int density;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"http://h:1/assets/spritesheet/SlotVuVaDar.png", 2, "http://h:1/assets/spritesheet/SlotVuVaDar@2x.png"},
+          Case{"/opt/nimbo/assets/spritesheet/PlayingTable.xml", 2,
+               "/opt/nimbo/assets/spritesheet/PlayingTable@2x.xml"},
+          Case{"/opt/nimbo/assets/spritesheet/PlayingTable.png", 1, "/opt/nimbo/assets/spritesheet/PlayingTable.png"},
+          Case{"/opt/nimbo/assets/sound/win.mp3", 2, "/opt/nimbo/assets/sound/win.mp3"},
+          Case{"/opt/nimbo.d/assets/spritesheet/Bare", 2, "/opt/nimbo.d/assets/spritesheet/Bare"}})
+        EXPECT_EQ(EmbeddedAssets::atDensity(c.path, c.density), c.expected) << c.path;
+    EXPECT_EQ(EmbeddedAssets::nameAtDensity("PlayingTable", 2), "PlayingTable@2x");
 }

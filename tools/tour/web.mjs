@@ -91,6 +91,8 @@ try {
     check(await home(page), 'the client starts on the stand-in\'s first jackpot list');
     const beforeHome = downloaded;
     check(beforeHome <= kMaxBeforeHome, `${mb(beforeHome)} downloaded before the home screen at 1x, at most ${mb(kMaxBeforeHome)}`);
+    const fetched = (name) => files.some((f) => new URL(f.url).pathname.endsWith('/' + name));
+    check(!fetched('PlayingTable.png') && !fetched('PlayingTLMN.png'), 'the table\'s atlases are not fetched at start');
     const largest = [...files].sort((a, b) => b.size - a.size).slice(0, 6);
     console.log('     the largest: ' + largest.map((f) => `${new URL(f.url).pathname} ${mb(f.size)}`).join(', '));
     await page.screenshot({ path: `${out}/web-home.png` });
@@ -126,6 +128,8 @@ try {
     await page.screenshot({ path: `${out}/web-remembered.png` });
     await atPixelRatio2();
     await playACard(page);
+    check(['PlayingTable.png', 'PlayingTable.xml', 'PlayingTLMN.png', 'PlayingTLMN.xml'].every(fetched),
+        'the table fetches its atlases when it opens');
     check(errors.length === 0, `no error in the console${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
 } finally {
     await browser.close();
@@ -140,7 +144,8 @@ console.log(`web: ${passes} passed, ${failures} failed`);
 /// balance follows the server's. Saves build/tour/web-guide.png, web-slot.png and web-slot-home.png.
 async function atPixelRatio2() {
     const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 2 });
-    const seen = [];
+    const seen = [], paths = [];
+    page.on('response', (r) => paths.push(new URL(r.url()).pathname));
     page.on('console', (m) => {
         seen.push(m.text());
         if (m.type() === 'error') errors.push(m.text());
@@ -185,6 +190,7 @@ async function atPixelRatio2() {
     await page.waitForTimeout(800);
     await page.mouse.click(990, 350); // Vu Va Dar's tile
     check(await waitLine(seen, /^senData : .*"SlotChoosePaylines"/, 10000), 'Vu Va Dar opens from its tile');
+    check(paths.some((p) => p.endsWith('/SlotVuVaDar@2x.png')), 'with its atlas drawn for the pixel ratio of 2');
     await page.waitForTimeout(1500);
     const spins = () => seen.filter((l) => /^senData : .*"method":"SlotSpin"/.test(l)).length;
     const spin = { x: 1012, y: 599 };
