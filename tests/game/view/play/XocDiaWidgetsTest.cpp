@@ -1,5 +1,6 @@
 #include "game/Fakes.h"
 #include "game/controller/server/ClientToServer.h"
+#include "game/view/play/xocdia/XocDiaAddMoneySend.h"
 #include "game/view/play/xocdia/XocDiaButtonCuoc.h"
 #include "game/view/play/xocdia/XocDiaButtonCuocChanLe.h"
 #include "game/view/play/xocdia/XocDiaCountDown.h"
@@ -70,4 +71,26 @@ TEST(XocDiaOverflowStrip, FoldsAndOpensAndListsByIdOneAtATime) {
     run.ctx.clock().advance(300);
     EXPECT_TRUE(strip->ktUp()) << "an even number of taps leaves it open";
     EXPECT_FLOAT_EQ(strip->content().y(), 0);
+}
+
+TEST(XocDiaChipLayer, StacksStandOrFlyBackAndAnAmountNamesItsChip) {
+    fakes::Run run;
+    auto layer = eng::make<XocDiaAddMoneySend>();
+    layer->setStake(1'000);
+    EXPECT_EQ(layer->pictureOf(5'000), "XDIconPhing2");
+    EXPECT_EQ(layer->pictureOf(20'000), "XDIconPhing4");
+    EXPECT_EQ(layer->pictureOf(2'000), "XDIconPhing1") << "two stakes are no chip of their own";
+    layer->moneyReBuild(130'000, {10, 45});
+    ASSERT_EQ(layer->numChildren(), 1);
+    EXPECT_EQ(layer->childAt(0)->numChildren(), 7) << "six of 20 and one of 10";
+    layer->moneyBack(500, {0, 0}, {100, 100});
+    ASSERT_EQ(layer->numChildren(), 2);
+    EXPECT_EQ(layer->childAt(1)->numChildren(), 0) << "half a stake draws no chip";
+    run.ctx.clock().advance(300);
+    EXPECT_EQ(layer->numChildren(), 1) << "the empty stack is gone after its flight";
+    layer->begin("XDIconPhing3", {0, 0}, {40, 20});
+    run.ctx.clock().advance(300);
+    EXPECT_EQ(layer->childAt(1)->position(), (eng::Point{40, 20})) << "a chip that flew in stays";
+    layer->clear();
+    EXPECT_EQ(layer->numChildren(), 0);
 }
