@@ -12,6 +12,9 @@ namespace game {
 
 using CardIds = std::vector<std::string>;
 
+/// The card identifiers of a list; empty for anything else.
+CardIds readCardIds(eng::JsonView list);
+
 /// One player's line of the results of a Tiến Lên hand.
 struct TLMNResult {
     std::int64_t id = 0;
