@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kPurple = 0x2E035D, kBlack = 0x000000, kInk = 0x2A0408, kHeading = 0xFFF3D6;
+constexpr std::uint32_t kPurple = 0x2E035D, kBlack = 0x000000, kRowInk = 0x2A0408, kHeading = 0xFFF3D6;
 constexpr float kIcon = 30;
 
 } // namespace
@@ -62,7 +62,7 @@ SlotTopRow::SlotTopRow(Kind kind) : kind_(kind) {
               2;
     for (const auto& c : columns()) {
         // Dark ink on the dialog's paper panel.
-        auto label = Widgets::label(20, kInk, c.left ? eng::Align::Left : eng::Align::Center, c.width, HEIGHT);
+        auto label = Widgets::label(20, kRowInk, c.left ? eng::Align::Left : eng::Align::Center, c.width, HEIGHT);
         label->setX(x + (c.left ? 10 : 0));
         addChild(label);
         labels_.push_back(label);
