@@ -3,7 +3,11 @@
 #include "Rooms.h"
 #include "Standin.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 namespace standin {
 
@@ -212,6 +216,32 @@ void Room::handOver(eng::Millis pause) {
         churnBots();
         countDown(0);
     });
+}
+
+std::map<PlayerId, Cards> Room::dealHands(const std::vector<PlayerId>& players, std::size_t size,
+                                          const SpacedCards& names) {
+    constexpr int kDeck = 52;
+    Cards deck(kDeck);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::shuffle(deck.begin(), deck.end(), random().engine());
+    std::map<PlayerId, Cards> hands;
+    std::set<Card> used;
+    // A fixed deal names the hands by server seat; a seat it leaves out is dealt from the rest.
+    if (auto fixed = standin_.takeFixedDeal(setup_.gameCode)) {
+        eng::JsonView given = eng::JsonView(*fixed)["hands"];
+        for (PlayerId p : players)
+            given[seatOf(p)].forEach([&](eng::JsonView id) {
+                auto card = names.card(id.str());
+                if (card && hands[p].size() < size && used.insert(*card).second) hands[p].push_back(*card);
+            });
+    }
+    std::size_t next = 0;
+    for (PlayerId p : players) {
+        Cards& hand = hands[p];
+        while (hand.size() < size && next < deck.size())
+            if (used.insert(deck[next++]).second) hand.push_back(deck[next - 1]);
+    }
+    return hands;
 }
 
 void Room::countDown(eng::Millis delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Request.h"
+#include "SpacedCards.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Millis.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +107,10 @@ protected:
     /// The hand is over: after the results pause the leavers go, bots come and go, and the next hand
     /// is counted down. A game whose results take longer to show gives its own pause.
     void handOver(eng::Millis pause = kResultsPause);
+    /// Deals `size` cards of a shuffled deck to each player, in seat order; a deal that a test fixed
+    /// gives each server seat its listed cards first.
+    [[nodiscard]] std::map<PlayerId, Cards> dealHands(const std::vector<PlayerId>& players, std::size_t size,
+                                                      const SpacedCards& names);
     /// Schedules "about_to_start_game" after `delay`, and the hand `kCountdown` later.
     void countDown(eng::Millis delay);
     [[nodiscard]] eng::Clock& clock() const;

@@ -23,39 +23,16 @@ namespace {
 
 // ----------------------------------------------------------------- cards
 
-/// A card is (rank - 2) * 4 + suit: ranks 2 to 14 (the ace high), suits spades, clubs, diamonds,
-/// hearts.
-using Card = int;
-using Cards = std::vector<Card>;
-
-constexpr int kDeck = 52;
+// Ranks 2 to 14, the ace high, are the places 0 to 12 of the order.
 constexpr std::size_t kHand = 13, kTop = 3, kRow = 5;
 constexpr int kAceRank = 14;
-constexpr std::array<const char*, 13> kRankText = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"};
-constexpr std::string_view kSuitLetters = "scdh";
+constexpr SpacedCards kSpaced({"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"});
 
 int rankOf(Card c) { return c / 4 + 2; }
 int suitOf(Card c) { return c % 4; }
 bool isRed(Card c) { return suitOf(c) >= 2; }
 
-std::string idOf(Card c) {
-    return std::string(1, kSuitLetters[std::size_t(suitOf(c))]) + " " + kRankText[std::size_t(rankOf(c) - 2)];
-}
-
-std::optional<Card> cardOf(std::string_view id) {
-    if (id.size() < 3 || id[1] != ' ') return std::nullopt;
-    const auto suit = kSuitLetters.find(id[0]);
-    if (suit == std::string_view::npos) return std::nullopt;
-    for (int r = 0; r < int(kRankText.size()); ++r)
-        if (id.substr(2) == kRankText[std::size_t(r)]) return r * 4 + int(suit);
-    return std::nullopt;
-}
-
-eng::Json idsOf(const Cards& cards) {
-    eng::Json out = eng::Json::array();
-    for (Card c : cards) out.push_back(idOf(c));
-    return out;
-}
+eng::Json idsOf(const Cards& cards) { return kSpaced.ids(cards); }
 
 // ----------------------------------------------------------------- rows
 
@@ -278,26 +255,7 @@ private:
 };
 
 void MauBinhRoom::deal(Hand& hand) {
-    Cards deck(kDeck);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random().engine());
-    std::set<Card> used;
-    // A fixed deal names the hands by server seat; a seat it leaves out is dealt from the rest.
-    if (auto fixed = standin().takeFixedDeal(setup().gameCode)) {
-        eng::JsonView given = eng::JsonView(*fixed)["hands"];
-        for (PlayerId p : hand.players)
-            given[seatOf(p)].forEach([&](eng::JsonView id) {
-                auto card = cardOf(id.str());
-                if (card && hand.seats[p].dealt.size() < kHand && used.insert(*card).second)
-                    hand.seats[p].dealt.push_back(*card);
-            });
-    }
-    std::size_t next = 0;
-    for (PlayerId p : hand.players) {
-        Cards& cards = hand.seats[p].dealt;
-        while (cards.size() < kHand && next < deck.size())
-            if (used.insert(deck[next++]).second) cards.push_back(deck[next - 1]);
-    }
+    for (auto& [p, cards] : dealHands(hand.players, kHand, kSpaced)) hand.seats[p].dealt = std::move(cards);
     for (PlayerId p : hand.players) {
         Seat& seat = hand.seats[p];
         seat.arranged = isBot(p) ? arrange(seat.dealt) : seat.dealt;
@@ -361,7 +319,7 @@ std::optional<Cards> MauBinhRoom::readArrangement(PlayerId player, eng::JsonView
     for (auto [name, size] : {std::pair{"top", kTop}, std::pair{"middle", kRow}, std::pair{"bottom", kRow}}) {
         readable = readable && rows[name].isArray() && rows[name].size() == size;
         rows[name].forEach([&](eng::JsonView id) {
-            auto card = cardOf(id.str());
+            auto card = kSpaced.card(id.str());
             readable = readable && card;
             if (card) out.push_back(*card);
         });

@@ -21,40 +21,18 @@ namespace {
 
 // ----------------------------------------------------------------- cards and combinations
 
-/// A card is rank * 4 + suit: ranks 0 to 12 are 3 to 10, J, Q, K, A and 2; suits are spades, clubs,
-/// diamonds and hearts. So comparing two cards compares their rank and then their suit.
-using Card = int;
-using Cards = std::vector<Card>;
-
-constexpr int kDeck = 52;
+// Ranks 0 to 12 are 3 to 10, J, Q, K, A and 2.
 constexpr int kHand = 13;
 constexpr int kTwo = 12;
 constexpr int kAce = 11;
-constexpr std::array<const char*, 13> kRankText = {"3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a", "2"};
-constexpr std::string_view kSuitLetters = "scdh";
+constexpr SpacedCards kSpaced({"3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a", "2"});
 
 int rankOf(Card c) { return c / 4; }
 int suitOf(Card c) { return c % 4; }
 bool isRed(Card c) { return suitOf(c) >= 2; }
 
-std::string idOf(Card c) {
-    return std::string(1, kSuitLetters[std::size_t(suitOf(c))]) + " " + kRankText[std::size_t(rankOf(c))];
-}
-
-std::optional<Card> cardOf(std::string_view id) {
-    if (id.size() < 3 || id[1] != ' ') return std::nullopt;
-    const auto suit = kSuitLetters.find(id[0]);
-    if (suit == std::string_view::npos) return std::nullopt;
-    for (int r = 0; r < int(kRankText.size()); ++r)
-        if (id.substr(2) == kRankText[std::size_t(r)]) return r * 4 + int(suit);
-    return std::nullopt;
-}
-
-eng::Json idsOf(const Cards& cards) {
-    eng::Json out = eng::Json::array();
-    for (Card c : cards) out.push_back(idOf(c));
-    return out;
-}
+std::optional<Card> cardOf(std::string_view id) { return kSpaced.card(id); }
+eng::Json idsOf(const Cards& cards) { return kSpaced.ids(cards); }
 
 enum class Kind { Single, Pair, Triple, Quad, Straight, PairRun };
 
@@ -146,7 +124,7 @@ Penalty penaltyOf(const Cards& hand) {
     Penalty p;
     const auto ranks = byRank(hand);
     for (Card c : ranks[kTwo]) {
-        p.keys.push_back(std::string(1, kSuitLetters[std::size_t(suitOf(c))]) + "_2");
+        p.keys.push_back(std::string(1, SpacedCards::kSuitLetters[std::size_t(suitOf(c))]) + "_2");
         p.stakes += twoValue(c);
     }
     for (int r = 0; r < kTwo; ++r)
@@ -325,28 +303,8 @@ private:
 };
 
 Cards TienLenRoom::deal(const std::vector<PlayerId>& players, std::map<PlayerId, Cards>& hands) {
-    Cards deck(kDeck);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random().engine());
-    std::set<Card> used;
-    // A fixed deal names the hands by server seat; a seat it leaves out is dealt from the rest.
-    if (auto fixed = standin().takeFixedDeal(setup().gameCode)) {
-        eng::JsonView given = eng::JsonView(*fixed)["hands"];
-        for (PlayerId p : players) {
-            given[seatOf(p)].forEach([&](eng::JsonView id) {
-                auto card = cardOf(id.str());
-                if (card && hands[p].size() < std::size_t(kHand) && used.insert(*card).second)
-                    hands[p].push_back(*card);
-            });
-        }
-    }
-    std::size_t next = 0;
+    hands = dealHands(players, std::size_t(kHand), kSpaced);
     Cards order; // as dealt, for the start push
-    for (PlayerId p : players) {
-        Cards& hand = hands[p];
-        while (hand.size() < std::size_t(kHand) && next < deck.size())
-            if (used.insert(deck[next++]).second) hand.push_back(deck[next - 1]);
-    }
     for (PlayerId p : players) order.insert(order.end(), hands[p].begin(), hands[p].end());
     return order;
 }

@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::size_t kSessionHandSize = 13, kSessionTopSize = 3, kSessionRowSize = 5;
 
-CardIds cardList(eng::JsonView list) {
-    CardIds out;
-    list.forEach([&](eng::JsonView card) { out.push_back(card.str()); });
-    return out;
-}
-
 MauBinhResult readResult(eng::JsonView r) {
     MauBinhResult out;
     out.id = r["id"].i64();
@@ -43,7 +37,7 @@ CardIds MauBinhRows::joined() const {
 }
 
 MauBinhRows MauBinhRows::read(eng::JsonView rows) {
-    return {cardList(rows["top"]), cardList(rows["middle"]), cardList(rows["bottom"])};
+    return {SessionFields::cardList(rows["top"]), SessionFields::cardList(rows["middle"]), SessionFields::cardList(rows["bottom"])};
 }
 
 MauBinhRows MauBinhRows::split(const CardIds& ids) {
@@ -74,7 +68,7 @@ MauBinhSession MauBinhSession::read(eng::JsonView data) {
     // A hand of fewer than thirteen cards is not taken: the rows could not be filled.
     if (data["cards"].isArray()) {
         MauBinhRows rows = MauBinhRows::read(data["cards_data"]);
-        CardIds dealt = cardList(data["cards"]);
+        CardIds dealt = SessionFields::cardList(data["cards"]);
         if (data["cards_data"].isObject() && rows.complete())
             s.cards = rows.joined();
         else if (dealt.size() == kSessionHandSize)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "game/controller/playgame/TLMNSession.h"
+#include "game/controller/playgame/SessionFields.h"
 
 #include <cstdint>
 #include <optional>

@@ -202,3 +202,34 @@ TEST_F(MauBinhClient, JoiningARunningHandOpensTheOverlayWithTheTimeLeft) {
     EXPECT_NEAR(t.tableCountDown().getCurrentTime(), 25, .05) << "55 - turn_time";
     EXPECT_NEAR(t.sortCard().countDown->getCurrentTime(), 15, .05) << "55 - remainingDuration when opened";
 }
+
+TEST_F(MauBinhClient, ADropOverTwoCardsGoesToTheOneUnderTheFingerOrElseTheLastTarget) {
+    fixMyHand(kMauBinhHand);
+    dealt();
+    MauBinhSortCard& overlay = table()->sortCard();
+    ASSERT_TRUE(overlay.visible());
+    auto& stage = client.headless.stage();
+    // Drags the first card of the bottom row by the given steps across, the finger on its middle.
+    auto drag = [&](std::initializer_list<float> steps) {
+        CardGame& card = *overlay.cards()[8];
+        const eng::Point from = card.localToGlobal({57, 85});
+        stage.pointerDown(0, from);
+        client.pump(16);
+        for (float dx : steps) {
+            stage.pointerMove(0, {from.x + dx, from.y});
+            client.pump(16);
+        }
+        stage.pointerUp(0, {from.x + steps.end()[-1], from.y});
+        client.pump(300);
+    };
+    // Over the second card alone, then over the second and third with the finger between them.
+    drag({100, 200});
+    EXPECT_EQ(overlay.ids()[8], "s 7");
+    EXPECT_EQ(overlay.ids()[9], "s 3") << "the target of the earlier move stays";
+    EXPECT_EQ(overlay.cards()[8]->position(), (eng::Point{0, 2 * MauBinhSortCard::kRowGap})) << "back home";
+    drag({200});
+    EXPECT_EQ(overlay.ids()[8], "s 7") << "no earlier target: nothing swapped";
+    drag({235});
+    EXPECT_EQ(overlay.ids()[8], "s 8");
+    EXPECT_EQ(overlay.ids()[10], "s 7") << "the finger on the third card takes it";
+}
