@@ -37,7 +37,8 @@ CardIds MauBinhRows::joined() const {
 }
 
 MauBinhRows MauBinhRows::read(eng::JsonView rows) {
-    return {SessionFields::cardList(rows["top"]), SessionFields::cardList(rows["middle"]), SessionFields::cardList(rows["bottom"])};
+    return {SessionFields::cardList(rows["top"]), SessionFields::cardList(rows["middle"]),
+            SessionFields::cardList(rows["bottom"])};
 }
 
 MauBinhRows MauBinhRows::split(const CardIds& ids) {
