@@ -772,7 +772,10 @@ void PhomCore::showResults(const PhomSession& s) {
                     winner = id;
                     break;
                 }
-        for (const auto& [id, cards] : *s.mapPlayerIdToHand) {
+        // Not a structured binding: the counting lambda below could not capture one everywhere.
+        for (const auto& entry : *s.mapPlayerIdToHand) {
+            const std::int64_t id = entry.first;
+            const CardIds& cards = entry.second;
             const int p = positionOf(id);
             if (!validPosition(p)) continue;
             for (CardPhom* c : phomCardsIn(*arrLayoutCardDanh[std::size_t(p)])) c->showEffectDark();
@@ -849,9 +852,10 @@ void PhomCore::setEventCard() {
         CardPhom& card = *arrCardGame[i];
         card.setIdx(int(i));
         card.setTouchable(true);
-        // A card keeps its one handler for its life; the flag lives on the card itself.
-        if (card.name() == "handCard") continue;
-        card.setName("handCard");
+        // A card keeps its one handler for its life.
+        if (std::any_of(withHandler_.begin(), withHandler_.end(), [&](const auto& w) { return w.get() == &card; }))
+            continue;
+        withHandler_.push_back(eng::WeakRef<CardPhom>(&card));
         card.onTouch([this, target = &card](const eng::Touch& t) { _touchCardEvent(*target, t); });
     }
     resetSortCard();
@@ -867,6 +871,7 @@ void PhomCore::takeOutOfHand(const std::string& id, bool relay) {
 
 void PhomCore::emptyHand() {
     arrCardGame.clear();
+    std::erase_if(withHandler_, [](const auto& w) { return !w.get(); });
     layoutCardPlayer->removeChildren();
 }
 
