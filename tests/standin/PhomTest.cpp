@@ -124,3 +124,23 @@ TEST_F(PhomTable, ALoginDuringTheMatchFindsItsState) {
     EXPECT_TRUE(session["deckLen"].isNumber());
     EXPECT_TRUE(session["turnPlayerId"].isNumber());
 }
+
+TEST_F(PhomTable, AFullHandEndsTheMatchAtOnce) {
+    sit();
+    Json hands = Json::array();
+    for (int seat = 0; seat < 4; ++seat)
+        hands.push_back(seat == mySeat ? Json{"3s", "4s", "5s", "7h", "7d", "7c", "9c", "Tc", "Jc", "Kh"}
+                                       : Json::array());
+    server.fixNextDeal("phom", {{"hands", hands}});
+    Json end = until([](JsonView m) { return change(m) && m["data"].has("results"); });
+    ASSERT_FALSE(end.is_null());
+    JsonView s = JsonView(end)["data"];
+    EXPECT_TRUE(s["isSomeoneHas9FullCombos"].boolean() || s["isSomeoneHas10FullCombos"].boolean());
+    EXPECT_GE(s["instantWinHand"].size(), 3u);
+    EXPECT_FALSE(s.has("poppedCard")) << "no last discard to play";
+    s["results"].forEach([&](JsonView r) {
+        if (r["id"].i64() == me) {
+            EXPECT_EQ(r["EndMatchWinningMoney"].i64(), 3 * 5 * 1'000) << "five stakes from each";
+        }
+    });
+}
