@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,20 @@ struct StandinFixture : ::testing::Test {
     eng::Json login(const std::string& user = "demo", const std::string& password = "demo1234",
                     const std::string& type = "auth_player_by_password", const std::string& mobile = "") {
         return ask("auth", "1", {{"type", type}, {"username", user}, {"password", password}, {"mobile", mobile}});
+    }
+    /// Moves time on until a message passes `test`, at most `limit`; gives it, or null.
+    eng::Json until(const std::function<bool(eng::JsonView)>& test, eng::Millis limit = 600'000) {
+        std::size_t seen = 0;
+        for (eng::Millis t = 0; t <= limit; t += 100) {
+            for (; seen < heard.size(); ++seen)
+                if (test(eng::JsonView(heard[seen]))) return heard[seen];
+            context.clock().advance(100);
+            socket.poll();
+        }
+        return eng::Json();
+    }
+    static std::function<bool(eng::JsonView)> method(const std::string& name) {
+        return [name](eng::JsonView m) { return m["method"].str() == name; };
     }
     platform::HttpResponse get(const std::string& target) {
         std::optional<platform::HttpResponse> got;

@@ -37,20 +37,6 @@ struct TienLenTable : StandinFixture {
             socket.poll();
         }
     }
-    /// Moves time on until a message passes `test`, at most `limit`; gives it, or null.
-    Json until(const std::function<bool(JsonView)>& test, eng::Millis limit = 600'000) {
-        std::size_t seen = 0;
-        for (eng::Millis t = 0; t <= limit; t += 100) {
-            for (; seen < heard.size(); ++seen)
-                if (test(JsonView(heard[seen]))) return heard[seen];
-            context.clock().advance(100);
-            socket.poll();
-        }
-        return Json();
-    }
-    static std::function<bool(JsonView)> method(const std::string& name) {
-        return [name](JsonView m) { return m["method"].str() == name; };
-    }
     Json lastReply(const std::string& callId) const {
         for (auto it = heard.rbegin(); it != heard.rend(); ++it)
             if (!it->contains("method") && JsonView(*it)["callId"].str() == callId) return *it;

@@ -5,6 +5,8 @@
 // registered with the close button.
 #include "Tour.h"
 
+#include "engine/ui/Label.h"
+
 #include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/ControlCard.h"
 #include "game/controller/server/ClientToServer.h"
@@ -85,9 +87,12 @@ std::size_t discardPlace() {
     return pick;
 }
 
-/// The button of a message whose text is `text`, anywhere on the stage.
+/// The button that carries the label `text`, anywhere under `node`.
 eng::Button* buttonWithText(eng::Node& node, std::string_view text) {
-    if (auto* b = dynamic_cast<eng::Button*>(&node); b && b->visible() && b->text() == text) return b;
+    if (auto* label = dynamic_cast<eng::Label*>(&node); label && label->text() == text)
+        for (eng::Node* up = node.parent(); up; up = up->parent())
+            if (auto* b = dynamic_cast<eng::Button*>(up)) return b;
+    if (auto* b = dynamic_cast<eng::Button*>(&node); b && b->text() == text) return b;
     for (const auto& child : node.children())
         if (eng::Button* found = buttonWithText(*child, text)) return found;
     return nullptr;
@@ -197,7 +202,9 @@ void comeBack(Tour& t) {
     t.wait(500);
     t.login();
     t.wait(1'500);
-    if (eng::Button* ok = buttonWithText(t.stage(), "Đồng ý")) t.tap(*ok);
+    eng::Button* ok = buttonWithText(t.stage(), "Đồng ý");
+    t.expect(ok != nullptr, "the lost link is told");
+    if (ok) t.tap(*ok);
     t.wait(300);
     core = table();
     t.expect(core != nullptr, "a login during the match finds the table");

@@ -575,8 +575,8 @@ void PhomRoom::finish(PlayerId fullHand, bool tenCards) {
     PlayerId winner = fullHand;
     eng::Json instant = eng::Json::array();
     if (fullHand) {
-        for (const Cards& meld : bestPartition(m.hands[fullHand], m.locks[fullHand])->melds)
-            instant.push_back(idsOf(meld));
+        const auto full = bestPartition(m.hands[fullHand], m.locks[fullHand]);
+        for (const Cards& meld : full->melds) instant.push_back(idsOf(meld));
         for (PlayerId p : m.players)
             if (p != fullHand) {
                 const std::int64_t paid = transfer(p, fullHand, kFullStakes * stake);

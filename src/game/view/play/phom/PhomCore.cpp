@@ -33,8 +33,8 @@ struct PhomSeatAreas {
 constexpr std::array<PhomSeatAreas, PhomCore::kSeats> kPhomAreas = {{
     {false, 400, 340, 268, 268, 600, 450, {30, 528, 162, 30}, {127, 350}},
     {false, 200, 128, 196, 264, 200, 420, {24, 292, 162, 30}, {150, 56}},
-    {true, 760, 96, 164, 164, 520, 250, {790, 152, 162, 30}, {640, 20}},
-    {true, 935, 330, 398, 240, 935, 310, {943, 453, 162, 30}, {935, 232}},
+    {true, 760, 96, 164, 164, 520, 250, {790, 152, 162, 30}, {622, 20}},
+    {true, 935, 330, 398, 398, 935, 310, {943, 453, 162, 30}, {935, 232}},
 }};
 
 constexpr float kPhomCardW = 65, kPhomCardH = 96.5f;
@@ -772,7 +772,10 @@ void PhomCore::showResults(const PhomSession& s) {
                     winner = id;
                     break;
                 }
-        for (const auto& [id, cards] : *s.mapPlayerIdToHand) {
+        // Not a structured binding: the counting lambda below could not capture one everywhere.
+        for (const auto& entry : *s.mapPlayerIdToHand) {
+            const std::int64_t id = entry.first;
+            const CardIds& cards = entry.second;
             const int p = positionOf(id);
             if (!validPosition(p)) continue;
             for (CardPhom* c : phomCardsIn(*arrLayoutCardDanh[std::size_t(p)])) c->showEffectDark();
@@ -849,9 +852,10 @@ void PhomCore::setEventCard() {
         CardPhom& card = *arrCardGame[i];
         card.setIdx(int(i));
         card.setTouchable(true);
-        // A card keeps its one handler for its life; the flag lives on the card itself.
-        if (card.name() == "handCard") continue;
-        card.setName("handCard");
+        // A card keeps its one handler for its life.
+        if (std::any_of(withHandler_.begin(), withHandler_.end(), [&](const auto& w) { return w.get() == &card; }))
+            continue;
+        withHandler_.push_back(eng::WeakRef<CardPhom>(&card));
         card.onTouch([this, target = &card](const eng::Touch& t) { _touchCardEvent(*target, t); });
     }
     resetSortCard();
@@ -867,6 +871,7 @@ void PhomCore::takeOutOfHand(const std::string& id, bool relay) {
 
 void PhomCore::emptyHand() {
     arrCardGame.clear();
+    std::erase_if(withHandler_, [](const auto& w) { return !w.get(); });
     layoutCardPlayer->removeChildren();
 }
 

@@ -156,6 +156,8 @@ private:
     std::map<std::int64_t, CardIds> mapPlayerIdToHungCards;
     /// The current touch on the hand: moved too far to count as a tap.
     bool ktMove = true;
+    /// The hand cards that have their touch handler.
+    std::vector<eng::WeakRef<CardPhom>> withHandler_;
     eng::TimerId pendingReset_ = 0;
     eng::TimerId closeUnlock_ = 0;
 
