@@ -32,7 +32,7 @@ constexpr float kTableBoxY = 272, kTableBoxW = 230, kTableBoxH = 62;
 constexpr float kTableBetY = 342;
 constexpr float kTableStripW = 565, kTableStripH = 36, kTableStripY = 422, kTableSlot = 34, kTableSlotGap = 7;
 constexpr float kTableButtonsY = 492, kTableButtonsGap = 120;
-constexpr float kTableWinY = 190, kTableWinW = 450;
+constexpr float kTableWinY = 150, kTableWinW = 450;
 constexpr double kTablePulseSeconds = 0.5;
 constexpr int kTablePulses = 4;
 constexpr float kTablePulseTai = 1.5f, kTablePulseXiu = 1.3f;
@@ -80,7 +80,9 @@ VevIdoKavoCore::VevIdoKavoCore() {
 
         auto box = addChild<eng::Button>(eng::make<eng::Image>(getTexture("VevIdoKavoBgMoney")));
         box->resize(kTableBoxW, kTableBoxH);
-        box->setLabel(ThemeGame::promptFactoryLoginCenterBold(kTableBoxW, kTableBoxH));
+        auto amount = ThemeGame::promptFactoryLoginCenterBold(kTableBoxW, kTableBoxH);
+        box->setLabel(amount);
+        (tai ? lbBoxTai_ : lbBoxXiu_) = amount;
         box->setPosition(cx - kTableBoxW / 2, kTableBoxY);
         box->onTriggered([this, tai] { tapBox(tai); });
         (tai ? boxTai_ : boxXiu_) = box;
@@ -127,8 +129,8 @@ VevIdoKavoCore::VevIdoKavoCore() {
     for (auto* label : {lbPlayersTai_.get(), lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(), lbBetTai_.get(),
                         lbBetXiu_.get()})
         label->setText("0");
-    boxTai_->setText("0");
-    boxXiu_->setText("0");
+    lbBoxTai_->setText("0");
+    lbBoxXiu_->setText("0");
     scoreBg_->setVisible(false);
     lbScore_->setVisible(false);
     countDown_->setVisible(false);
@@ -249,8 +251,8 @@ void VevIdoKavoCore::resetTable() {
     for (auto* label : {lbPlayersTai_.get(), lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(), lbBetTai_.get(),
                         lbBetXiu_.get()})
         label->setText("0");
-    boxTai_->setText("0");
-    boxXiu_->setText("0");
+    lbBoxTai_->setText("0");
+    lbBoxXiu_->setText("0");
     moneyWin_->setVisible(false);
     scoreBg_->setVisible(false);
     lbScore_->setVisible(false);
@@ -303,12 +305,12 @@ void VevIdoKavoCore::drawHistory() {
 void VevIdoKavoCore::tapBox(bool tai) {
     if (!ktPlay) return;
     ktTai = tai;
-    boxTai_->setText("0");
-    boxXiu_->setText("0");
+    lbBoxTai_->setText("0");
+    lbBoxXiu_->setText("0");
     dispatch(SHOW_CHOOSE_MONEY);
 }
 
-void VevIdoKavoCore::sendChangeMoney(std::int64_t amount) { (ktTai ? boxTai_ : boxXiu_)->setText(money(amount)); }
+void VevIdoKavoCore::sendChangeMoney(std::int64_t amount) { (ktTai ? lbBoxTai_ : lbBoxXiu_)->setText(money(amount)); }
 
 void VevIdoKavoCore::sendChooseMoney(std::int64_t amount) {
     if (amount > 0) {
@@ -318,8 +320,8 @@ void VevIdoKavoCore::sendChooseMoney(std::int64_t amount) {
     } else if (mainData.player().money == 0) {
         ControllDialog::getInstall().addDialogNapTien(ControllLanguage::getInstall().getData(kTableTopUpText));
     }
-    boxTai_->setText("0");
-    boxXiu_->setText("0");
+    lbBoxTai_->setText("0");
+    lbBoxXiu_->setText("0");
 }
 
 void VevIdoKavoCore::openChat() {
@@ -331,31 +333,12 @@ void VevIdoKavoCore::openChat() {
 }
 
 std::string VevIdoKavoCore::text(Text which) const {
-    switch (which) {
-    case Balance:
-        return lbMoney_->text();
-    case Phien:
-        return lbPhien_->text();
-    case PlayersTai:
-        return lbPlayersTai_->text();
-    case PlayersXiu:
-        return lbPlayersXiu_->text();
-    case MoneyTai:
-        return lbMoneyTai_->text();
-    case MoneyXiu:
-        return lbMoneyXiu_->text();
-    case BetTai:
-        return lbBetTai_->text();
-    case BetXiu:
-        return lbBetXiu_->text();
-    case Score:
-        return lbScore_->text();
-    case BoxTai:
-        return boxTai_->text();
-    case BoxXiu:
-        return boxXiu_->text();
-    }
-    return lbMoney_->text();
+    // In the order of `Text`.
+    const std::array<const eng::Label*, 11> labels = {lbMoney_.get(),      lbPhien_.get(),    lbPlayersTai_.get(),
+                                                      lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(),
+                                                      lbBoxTai_.get(),     lbBoxXiu_.get(),   lbBetTai_.get(),
+                                                      lbBetXiu_.get(),     lbScore_.get()};
+    return labels[std::size_t(which)]->text();
 }
 
 const eng::Image& VevIdoKavoCore::icon(VevIdoSide side) const {

@@ -87,7 +87,7 @@ private:
 
     eng::Ref<eng::Image> bg_, iconTai_, iconXiu_, scoreBg_;
     eng::Ref<eng::Label> lbMoney_, lbPhien_, lbPlayersTai_, lbPlayersXiu_, lbMoneyTai_, lbMoneyXiu_, lbBetTai_,
-        lbBetXiu_, lbScore_;
+        lbBetXiu_, lbScore_, lbBoxTai_, lbBoxXiu_;
     eng::Ref<eng::Button> boxTai_, boxXiu_, btnChat_, btnTop_, btnSoiCau_, btnClose_;
     eng::Ref<VevIdoKavo8Bat> bowl_;
     eng::Ref<VevIdoKavoCountDown> countDown_;

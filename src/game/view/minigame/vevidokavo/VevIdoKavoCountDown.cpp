@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 constexpr float kCountWidth = 185, kCountHeight = 88, kCountTopMargin = 14, kCountSize = 75;
-constexpr std::uint32_t kCountColor = 0xffd500;
+constexpr std::uint32_t kCountColor = 0xffd500, kCountHalo = 0x2a0408;
+constexpr float kCountHaloBlur = 6, kCountHaloStrength = 3;
 constexpr eng::Millis kCountBeat = 1000;
 constexpr double kCountPopSeconds = 0.5;
 constexpr float kCountPopFrom = 0.5f;
@@ -25,6 +26,8 @@ VevIdoKavoCountDown::VevIdoKavoCountDown()
     auto format = label_->field().format();
     format.size = kCountSize;
     format.color = eng::Color::rgb(kCountColor);
+    // Over the china lid the gold digits need a dark halo to be read.
+    format.glow = {eng::Color::rgb(kCountHalo), kCountHaloBlur, kCountHaloStrength};
     label_->field().setFormat(format);
     label_->setPivot(kCountWidth / 2, kCountHeight / 2);
 }

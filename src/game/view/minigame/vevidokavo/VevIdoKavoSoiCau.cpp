@@ -131,10 +131,11 @@ void VevIdoKavoSoiCau::buildThongKe() {
         arrLine[std::size_t(die)] = line;
     }
     for (int i = 0; i < 4; ++i) {
-        auto tab = Widgets::add(*layoutContent,
-                                makeVevIdoTab("VevIdoKavoBtnTopDeactive", "VevIdoKavoBtnTopActive", kStatsChartTabW,
-                                              kStatsChartTabH, kStatsChartTabs[std::size_t(i)], 20, kStatsTabColor));
-        if (i > 0) tab->setIcon(eng::make<eng::Image>(getTexture("VevIdoKavoIconXucXac" + std::to_string(i))));
+        eng::Ref<eng::Node> icon;
+        if (i > 0) icon = eng::make<eng::Image>(getTexture("VevIdoKavoIconXucXac" + std::to_string(i)));
+        auto tab = Widgets::add(
+            *layoutContent, makeVevIdoTab("VevIdoKavoBtnTopDeactive", "VevIdoKavoBtnTopActive", kStatsChartTabW,
+                                          kStatsChartTabH, kStatsChartTabs[std::size_t(i)], 20, kStatsTabColor, icon));
         tab->setPosition(kStatsChartTabX + kStatsChartTabStep * float(i), kStatsChartTabY);
         tab->onTriggered([this, i] { chooseChart(i); });
         arrTabThongKe[std::size_t(i)] = tab;

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 constexpr std::string_view kTopCallId = "179";
-constexpr float kTopTitleW = 357, kTopTitleH = 75, kTopTitleY = -22;
+constexpr float kTopTitleW = 357, kTopTitleH = 75, kTopTitleY = -6;
 constexpr float kTopTabY = 62, kTopTabW = 180, kTopTabH = 52, kTopTabX = 44, kTopTabGap = 10;
 constexpr float kTopDayY = 68, kTopDayW = 155, kTopDayH = 32, kTopArrow = 48, kTopDayRight = 1010;
 constexpr float kTopFrameX = 41, kTopFrameY = 132, kTopFrameW = 978, kTopFrameH = 446, kTopStripH = 48;
