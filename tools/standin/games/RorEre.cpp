@@ -171,15 +171,18 @@ private:
                 bet -= back;
                 return back;
             };
-            (taiHeavy ? botTai_ : botXiu_) = (taiHeavy ? botTai_ : botXiu_) * light / heavy;
+            std::int64_t players = 0;
             for (auto& [player, b] : bets_) {
                 const std::int64_t back = cut(taiHeavy ? b.tai : b.xiu);
+                players += taiHeavy ? b.tai : b.xiu;
                 if (back <= 0) continue;
                 if (Account* a = s_.accounts().byId(player)) {
                     a->money += back;
                     s_.notifyPlayer(player);
                 }
             }
+            // The other bettors keep what is left, so that the two sides stand exactly even.
+            (taiHeavy ? botTai_ : botXiu_) = std::max<std::int64_t>(0, light - players);
         }
         broadcast(false);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -42,19 +43,32 @@ void VevIdoKavo8Bat::showResult(const std::array<int, 3>& faces) {
         dice_[i]->setVisible(true);
     }
     eng::Node::killTweensOf(*this);
-    shake(0);
+    cancelOwned();
+    shake();
 }
 
-void VevIdoKavo8Bat::shake(int step) {
-    if (step == 2 * kBowlShakes) {
-        tween(*this, kBowlShakeStep).ease("linear").moveTo(home_.x, home_.y).onComplete([this] { reveal(); });
-        return;
-    }
-    const bool out = step % 2 == 0;
-    tween(*this, kBowlShakeStep)
+eng::Point VevIdoKavo8Bat::shakeAt(int step) const {
+    // Steps alternate out and back; before the first and after the last the bowl is home.
+    if (step < 0 || step >= 2 * kBowlShakes) return home_;
+    return step % 2 == 0 ? eng::Point{home_.x + kBowlShakeX, home_.y + kBowlShakeUp}
+                         : eng::Point{home_.x - kBowlShakeX, home_.y};
+}
+
+void VevIdoKavo8Bat::shake() {
+    // One tween for the whole shake, so that its 29 steps take 1.45 s and not a frame more each.
+    const double total = kBowlShakeStep * (2 * kBowlShakes + 1);
+    tweenValue(0, total, total,
+               [this](double t) {
+                   const int step = std::min(int(t / kBowlShakeStep), 2 * kBowlShakes);
+                   const float f = float(std::clamp((t - step * kBowlShakeStep) / kBowlShakeStep, 0.0, 1.0));
+                   const eng::Point from = shakeAt(step - 1), to = shakeAt(step);
+                   setPosition(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+               })
         .ease("linear")
-        .moveTo(home_.x + (out ? kBowlShakeX : -kBowlShakeX), home_.y + (out ? kBowlShakeUp : 0))
-        .onComplete([this, step] { shake(step + 1); });
+        .onComplete([this] {
+            setPosition(home_);
+            reveal();
+        });
 }
 
 void VevIdoKavo8Bat::reveal() {

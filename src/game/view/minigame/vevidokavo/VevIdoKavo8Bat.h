@@ -33,7 +33,8 @@ public:
 
 private:
     void _addToStage() override;
-    void shake(int step);
+    void shake();
+    [[nodiscard]] eng::Point shakeAt(int step) const;
     void reveal();
 
     eng::Ref<eng::Node> body_;

@@ -34,9 +34,11 @@ VevIdoKavoChat::VevIdoKavoChat() {
     input_->setPosition(kChatFieldX, kChatFieldY);
     listen(*input_, eng::events::ENTER, &VevIdoKavoChat::send);
     btnSend_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnSend"));
+    btnSend_->resize(74, 50);
     btnSend_->setPosition(kChatFieldX + kChatFieldW + 8, kChatFieldY - 8);
     btnSend_->onTriggered([this] { send(); });
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
+    btnClose_->resize(60, 60);
     btnClose_->setPosition(WIDTH - 62, 4);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });
 }

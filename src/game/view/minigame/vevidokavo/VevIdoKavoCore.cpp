@@ -31,7 +31,7 @@ constexpr float kTableTotalY = 232, kTableTotalW = 190, kTableTotalH = 35;
 constexpr float kTableBoxY = 272, kTableBoxW = 230, kTableBoxH = 62;
 constexpr float kTableBetY = 342;
 constexpr float kTableStripW = 565, kTableStripH = 36, kTableStripY = 422, kTableSlot = 34, kTableSlotGap = 7;
-constexpr float kTableButtonsY = 492, kTableButtonsGap = 120;
+constexpr float kTableButtonsY = 492, kTableButtonsGap = 120, kTableButtonSize = 70;
 constexpr float kTableWinY = 150, kTableWinW = 450;
 constexpr double kTablePulseSeconds = 0.5;
 constexpr int kTablePulses = 4;
@@ -49,6 +49,7 @@ VevIdoKavoCore::VevIdoKavoCore() {
     lbMoney_ = addLabel(52, 22, 240, 36);
     lbPhien_ = addLabel(700, 22, 200, 36, true);
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
+    btnClose_->resize(60, 60);
     btnClose_->setPosition(WIDTH - 78, 6);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });
 
@@ -118,7 +119,7 @@ VevIdoKavoCore::VevIdoKavoCore() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto button = addChild<eng::Button>(eng::make<eng::Image>(getTexture(buttons[i].first)));
         button->setSkin(eng::ButtonState::Down, eng::make<eng::Image>(getTexture(buttons[i].second)));
-        button->refresh();
+        button->resize(kTableButtonSize, kTableButtonSize);
         button->setPosition(WIDTH / 2 + (float(i) - 1) * kTableButtonsGap - button->boxWidth() / 2, kTableButtonsY);
         (i == 0 ? btnChat_ : i == 1 ? btnTop_ : btnSoiCau_) = button;
     }

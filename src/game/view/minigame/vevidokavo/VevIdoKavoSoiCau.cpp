@@ -57,6 +57,7 @@ VevIdoKavoSoiCau::VevIdoKavoSoiCau(const eng::Json& records)
     btnThongKe->onTriggered([this] { buildThongKe(); });
     layoutContent = addChild<eng::Node>();
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
+    btnClose_->resize(60, 60);
     btnClose_->refresh();
     btnClose_->setPosition(kStatsClose.x - btnClose_->boxWidth() / 2, kStatsClose.y - btnClose_->boxHeight() / 2);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });

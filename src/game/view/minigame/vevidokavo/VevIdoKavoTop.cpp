@@ -83,6 +83,8 @@ VevIdoKavoTop::VevIdoKavoTop() {
     list_->setPosition(kTopFrameX - 1, kTopFrameY + kTopStripH + 8);
 
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
+
+    btnClose_->resize(60, 60);
     btnClose_->setPosition(WIDTH - 70, -10);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });
     chooseVevIdoTab({tabWin_.get(), tabLose_.get()}, tabWin_.get());
