@@ -28,8 +28,8 @@ VevIdoKavoChat::VevIdoKavoChat() {
         eng::Layout{.kind = eng::Layout::Kind::Column, .gapY = kChatLineGap, .alignX = eng::Layout::Center});
     list_->resize(kChatListW, kChatListH);
     list_->setPosition(kChatListX, kChatListY);
-    input_ = Widgets::add(*this, ThemeGame::textEditorFactoryLogin18(kChatFieldW, kChatFieldH));
-    input_->setPadding({kChatFieldMargin, 4, kChatFieldMargin, 4});
+    input_ = Widgets::add(*this, ThemeGame::textEditorFactoryLogin(kChatFieldW, kChatFieldH));
+    input_->setPadding({kChatFieldMargin, 2, kChatFieldMargin, 2});
     input_->setPrompt("Bình luận...");
     input_->setPosition(kChatFieldX, kChatFieldY);
     listen(*input_, eng::events::ENTER, &VevIdoKavoChat::send);
