@@ -47,7 +47,7 @@ VevIdoKavoCore::VevIdoKavoCore() {
     bg_->resize(WIDTH, HEIGHT);
 
     lbMoney_ = addLabel(52, 22, 240, 36);
-    lbPhien_ = addLabel(700, 22, 200, 36, true);
+    lbPhien_ = addLabel(700, 22, 200, 36, eng::Align::Right);
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
     btnClose_->resize(60, 60);
     btnClose_->setPosition(WIDTH - 78, 6);
@@ -71,12 +71,11 @@ VevIdoKavoCore::VevIdoKavoCore() {
 
     for (bool tai : {true, false}) {
         const float cx = tai ? kTableTaiX : kTableXiuX;
-        auto plate = addLabel(cx - kTablePlayersW / 2, kTablePlayersY, kTablePlayersW, kTablePlayersH);
-        plate->field().setFormat(ThemeGame::changeStyleText(0xFFF3D6, 22, "Arial", eng::Align::Left));
+        auto plate =
+            addLabel(cx - kTablePlayersW / 2, kTablePlayersY, kTablePlayersW, kTablePlayersH, eng::Align::Left);
         plate->setIcon(eng::make<eng::Image>(getTexture("VevIdoKavoCountPlayer")), kTablePlayersGap);
         (tai ? lbPlayersTai_ : lbPlayersXiu_) = plate;
         auto total = addLabel(cx - kTableTotalW / 2, kTableTotalY, kTableTotalW, kTableTotalH);
-        total->field().setFormat(ThemeGame::changeStyleText(0xFFD968, 26, "Arial", eng::Align::Center));
         (tai ? lbMoneyTai_ : lbMoneyXiu_) = total;
 
         auto box = addChild<eng::Button>(eng::make<eng::Image>(getTexture("VevIdoKavoBgMoney")));
@@ -89,7 +88,6 @@ VevIdoKavoCore::VevIdoKavoCore() {
         (tai ? boxTai_ : boxXiu_) = box;
 
         auto own = addLabel(cx - kTableTotalW / 2, kTableBetY, kTableTotalW, kTableTotalH);
-        own->field().setFormat(ThemeGame::changeStyleText(0x9FE8B0, 24, "Arial", eng::Align::Center));
         (tai ? lbBetTai_ : lbBetXiu_) = own;
     }
 
@@ -139,9 +137,11 @@ VevIdoKavoCore::VevIdoKavoCore() {
 
 VevIdoKavoCore::~VevIdoKavoCore() = default;
 
-eng::Ref<eng::Label> VevIdoKavoCore::addLabel(float x, float y, float w, float h, bool right) {
-    auto label = Widgets::add(*this, right ? ThemeGame::promptFactoryLoginRight(w, h)
-                                           : ThemeGame::promptFactoryLoginCenter(w, h));
+eng::Ref<eng::Label> VevIdoKavoCore::addLabel(float x, float y, float w, float h, eng::Align align) {
+    // The shared white styles of the dialogs, one per alignment.
+    auto label = Widgets::add(*this, align == eng::Align::Left    ? ThemeGame::promptFactoryLogin(w, h)
+                                     : align == eng::Align::Right ? ThemeGame::promptFactoryLoginRight(w, h)
+                                                                  : ThemeGame::promptFactoryLoginCenter(w, h));
     label->setPosition(x, y);
     return label;
 }

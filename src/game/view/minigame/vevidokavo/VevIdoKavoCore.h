@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/text/TextStyle.h"
 #include "game/controller/game/minigame/VevIdoRecords.h"
 #include "game/view/BaseScreen.h"
 
@@ -83,7 +84,7 @@ private:
     void tapBox(bool tai);
     void openChat();
     void armPoll();
-    eng::Ref<eng::Label> addLabel(float x, float y, float w, float h, bool right = false);
+    eng::Ref<eng::Label> addLabel(float x, float y, float w, float h, eng::Align align = eng::Align::Center);
 
     eng::Ref<eng::Image> bg_, iconTai_, iconXiu_, scoreBg_;
     eng::Ref<eng::Label> lbMoney_, lbPhien_, lbPlayersTai_, lbPlayersXiu_, lbMoneyTai_, lbMoneyXiu_, lbBetTai_,
