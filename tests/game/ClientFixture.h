@@ -7,6 +7,7 @@
 #include "engine/app/Headless.h"
 #include "engine/core/Context.h"
 #include "engine/display/Stage.h"
+#include "game/Config/ConfigGameCode.h"
 #include "game/Main.h"
 #include "game/PlatformServices.h"
 #include "game/controller/ControllLanguage.h"
@@ -14,6 +15,7 @@
 #include "game/controller/server/getDataServer/GetLoginServer.h"
 #include "game/controller/server/sendDataServer/LoginRequests.h"
 #include "game/model/MainData.h"
+#include "game/view/ControllMiniGame.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +66,9 @@ struct ClientFixture {
         main->start();
         pump();
     }
-    /// Opens the link and logs the ready account in, as the login will.
-    void login() {
+    /// Opens the link and logs the ready account in, as the login will. The login opens the Ror Ere
+    /// window over everything; unless asked to keep it, it is closed again, as a player would.
+    void login(bool keepRorEre = false) {
         auto& link = game::ClientToServer::getInstall();
         link.connect();
         pump();
@@ -81,6 +84,7 @@ struct ClientFixture {
             game::SendLoginServer::begin("demo", "demo1234", "", game::SendLoginServer::auth_player_by_password));
         pump();
         ASSERT_TRUE(game::MainData::getInstall().ktLogin);
+        if (!keepRorEre) game::ControllMiniGame::getInstall().removeWindow(game::ConfigGameCode::TAI_XIU);
     }
     /// A message pushed by the server to the current link.
     void push(const eng::Json& message) {

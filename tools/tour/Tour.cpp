@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "game/Config/ConfigGameCode.h"
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/server/ClientToServer.h"
@@ -111,12 +112,15 @@ void Tour::wait(eng::Millis ms) {
     pumpNetwork();
 }
 
-void Tour::login() {
+void Tour::login(bool keepRorEre) {
     // As the login dialog does: the login controller opens the link and sends the request.
     game::EventGame::getInstall().PushEvent(game::EventGame::LOGIN_DANG_NHAP_WITH_USER,
                                             {{"username", "demo"}, {"passwork", "demo1234"}});
     wait(500);
     expect(game::MainData::getInstall().ktLogin, "the ready account logs in");
+    // The login opens the Ror Ere window over everything; a stop about something else closes it,
+    // as a player would.
+    if (!keepRorEre) game::ControllMiniGame::getInstall().removeWindow(game::ConfigGameCode::TAI_XIU);
 }
 
 void Tour::push(const eng::Json& message) {

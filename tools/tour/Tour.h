@@ -50,8 +50,9 @@ public:
     void start(bool apiUp = true);
     /// Lets `ms` of the client's time pass, the network delivering before each frame.
     void wait(eng::Millis ms);
-    /// Logs the ready account in through the login controller, as the login dialog does.
-    void login();
+    /// Logs the ready account in through the login controller, as the login dialog does, and closes
+    /// the Ror Ere window that the login opens unless `keepRorEre`.
+    void login(bool keepRorEre = false);
     void tap(eng::Point p);
     void drag(eng::Point from, eng::Point to, int steps = 10);
     /// Taps the middle of a node as it shows on the stage.

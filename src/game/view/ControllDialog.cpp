@@ -1,6 +1,8 @@
 #include "game/view/ControllDialog.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/NineSlice.h"
+#include "engine/display/Touch.h"
 #include "game/controller/event/EventGame.h"
 #include "game/log/Console.h"
 #include "game/model/MainData.h"
@@ -14,13 +16,18 @@
 #include "game/view/dialog/DialogXacNhan.h"
 #include "game/view/dialog/MessageError.h"
 #include "game/view/login/DialogRegisterComplete.h"
+#include "game/view/minigame/vevidokavo/VevIdoKavoChat.h"
+
+#include <algorithm>
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kToast = "toast", kNotice = "notice", kXacNhan = "xac_nhan", kConfirm = "confirm",
-                           kNapTien = "nap_tien", kNoHu = "no_hu";
+                           kNapTien = "nap_tien", kNoHu = "no_hu", kChat = ControllDialog::CHAT_VEVIDO;
+/// Where the Ror Ere chat opens, in design units.
+constexpr eng::Point kChatAt{50, 100};
 /// The kinds that dim and block what lies below.
 constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu};
 
@@ -145,8 +152,23 @@ void ControllDialog::addGetFreeWheel() { notBuilt("addGetFreeWheel"); }
 void ControllDialog::addChangeAvatar() { notBuilt("addChangeAvatar"); }
 void ControllDialog::addCapNhatSDT() { notBuilt("addCapNhatSDT"); }
 void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }
-void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>&) { notBuilt("addDialogChatVevIdo"); }
-void ControllDialog::removeDialogChatVevIdo() {}
+void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>& history) {
+    auto chat = eng::make<VevIdoKavoChat>();
+    open(kChat, chat, false);
+    const auto scale = float(mainData.scaleMin);
+    chat->setPosition(kChatAt.x * scale, kChatAt.y * scale);
+    chat->setHistory(history);
+    VevIdoKavoChat* raw = chat.get();
+    chat->bgChat->onTouch([this, raw](const eng::Touch& touch) {
+        if (touch.phase != eng::TouchPhase::Moved) return;
+        const eng::Point by = touch.movement(this);
+        const auto& size = ScreenSize::getInstall();
+        const float halfW = raw->width() / 2, halfH = raw->height() / 2;
+        raw->setPosition(std::clamp(raw->x() + by.x, -halfW, size.width - halfW),
+                         std::clamp(raw->y() + by.y, -halfH, size.height - halfH));
+    });
+}
+void ControllDialog::removeDialogChatVevIdo() { remove(kChat); }
 
 void ControllDialog::removeAll() {
     shadow_->setVisible(false);

@@ -22,6 +22,9 @@ namespace game {
 /// by the caller.
 class ControllDialog final : public BaseScreen {
 public:
+    /// The kind of the Ror Ere chat window, for `shown`.
+    static constexpr std::string_view CHAT_VEVIDO = "chat_vevido";
+
     ControllDialog();
     ~ControllDialog() override;
     static ControllDialog& getInstall();
@@ -45,6 +48,8 @@ public:
     void addChangeAvatar();
     void addCapNhatSDT();
     void addRegisterComplete();
+    /// The Ror Ere chat, replacing an open one: at (50, 100) × `scaleMin`, without the shadow, filled
+    /// from chat records and dragged by its background, kept at least half on the stage.
     void addDialogChatVevIdo(const std::vector<std::string>& history);
     void removeDialogChatVevIdo();
     /// Removes every view and hides the shadow; a pending toast removal then does nothing.

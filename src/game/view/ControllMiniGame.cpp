@@ -9,6 +9,7 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/minigame/vevidokavo/VevIdoKavoScreen.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
 
@@ -241,19 +242,22 @@ void ControllMiniGame::onWindowTouch(BaseScreen& window, const eng::Touch& touch
     }
 }
 
-void ControllMiniGame::openKind(std::string_view gameCode) {
+void ControllMiniGame::openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make) {
     if (!mainData.ktLogin) {
         mainData.nameScreenAfterLogin = std::string(gameCode);
         ControllScreenDialog::getInstall().addLogin();
         return;
     }
     showBtnMiniMenu();
+    if (make) return openWindow(gameCode, make(), true);
     // The windows belong to the mini games' own parts of the client; each opens here through
     // `openWindow` once it is built.
     Console::log("mini game not part of this build yet : " + std::string(gameCode));
 }
 
-void ControllMiniGame::_showVevIdo() { openKind(ConfigGameCode::TAI_XIU); }
+void ControllMiniGame::_showVevIdo() {
+    openKind(ConfigGameCode::TAI_XIU, [] { return eng::Ref<BaseScreen>(eng::make<VevIdoKavoScreen>()); });
+}
 void ControllMiniGame::_showZurAvo() { openKind(ConfigGameCode::BAU_CUA_CA); }
 void ControllMiniGame::_showZadAzIr() { openKind(ConfigGameCode::OAN_TU_TI); }
 void ControllMiniGame::_showBacay() { openKind(ConfigGameCode::SLOT_BACAY); }

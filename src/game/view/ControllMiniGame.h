@@ -3,6 +3,7 @@
 #include "engine/display/Touch.h"
 #include "game/view/BaseScreen.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,8 +67,8 @@ private:
     void onButtonTouch(const eng::Touch& touch);
     void onWindowTouch(BaseScreen& window, const eng::Touch& touch);
     void onMouseUp();
-    /// The login gate, then the window of `kind`, when one is built.
-    void openKind(std::string_view gameCode);
+    /// The login gate, then a new window of the game from `make` (none: not built yet).
+    void openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make = {});
 
     eng::Ref<ScreenMiniMenu> screenMenu;
     eng::Ref<MiniMenuButton> btnMiniMenu;

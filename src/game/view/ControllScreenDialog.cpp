@@ -11,6 +11,8 @@
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
+#include "game/view/minigame/vevidokavo/VevIdoKavoSoiCau.h"
+#include "game/view/minigame/vevidokavo/VevIdoKavoTop.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/web/AddWebView.h"
@@ -119,8 +121,12 @@ void ControllScreenDialog::addView(const std::string& url) {
     if (auto* viewer = shown("web_view")) viewer->setPosition(0, 0);
 }
 void ControllScreenDialog::addEventInGame() { notBuilt("addEventInGame"); }
-void ControllScreenDialog::addSoiCau(const eng::Json&) { notBuilt("addSoiCau"); }
-void ControllScreenDialog::addTopVevIdoKavo() { notBuilt("addTopVevIdoKavo"); }
+void ControllScreenDialog::addSoiCau(const eng::Json& history) {
+    open("soi_cau", eng::make<VevIdoKavoSoiCau>(history), {.closeEvent = VevIdoKavoSoiCau::CLOSE});
+}
+void ControllScreenDialog::addTopVevIdoKavo() {
+    open("top_vevido", eng::make<VevIdoKavoTop>(), {.closeEvent = VevIdoKavoTop::CLOSE});
+}
 void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
 void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }

@@ -17,6 +17,12 @@ struct Widgets {
     /// A button whose face is the frame `frame` at its own size, shrinking a little while pressed.
     static eng::Ref<eng::Button> picture(std::string_view frame);
     /// A button over the nine-slice skin `frame`, `width` × `height`, with a centred label.
+    /// Adds `child` on top of `parent` and gives it back as its own type.
+    template <class T>
+    static eng::Ref<T> add(eng::Node& parent, eng::Ref<T> child) {
+        parent.addChild(eng::Ref<eng::Node>(child));
+        return child;
+    }
     static eng::Ref<eng::Button> skinned(std::string_view frame, float width, float height, std::string_view text,
                                          float size = 24);
 };
