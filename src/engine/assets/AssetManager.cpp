@@ -475,4 +475,18 @@ void AssetManager::loadTexture(const Owner& owner, const std::string& url, std::
     });
 }
 
+void AssetManager::decodeTexture(const Owner& owner, std::string bytes, std::function<void(Ref<Texture>)> done) {
+    std::weak_ptr<const void> token = owner.callbackToken();
+    std::weak_ptr<char> alive = alive_;
+    if (bytes.size() > services_.pictureLimits.maxBytes) {
+        log("error: a picture of " + std::to_string(bytes.size()) + " bytes is over the limit");
+        return done(nullptr);
+    }
+    decodePicture(std::move(bytes), [alive, token, done](Ref<Texture> texture, const std::string& error) {
+        if (alive.expired() || token.expired()) return;
+        if (!texture) log("error: " + error);
+        done(std::move(texture));
+    });
+}
+
 } // namespace eng

@@ -87,6 +87,9 @@ public:
     /// Loads one picture from an http(s) URL into a texture that the store does not keep; `done`
     /// gets null on failure, and is not called once `owner` has gone.
     void loadTexture(const Owner& owner, const std::string& url, std::function<void(Ref<Texture>)> done);
+    /// Decodes a PNG or JPEG file held in memory into a texture that the store does not keep, within
+    /// the store's caps; `done` as for `loadTexture`.
+    void decodeTexture(const Owner& owner, std::string bytes, std::function<void(Ref<Texture>)> done);
 
 private:
     struct Item;
