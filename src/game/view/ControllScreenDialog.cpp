@@ -11,6 +11,7 @@
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
+#include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/web/AddWebView.h"
@@ -100,7 +101,7 @@ void ControllScreenDialog::notBuilt(std::string_view operation) {
 void ControllScreenDialog::addLogin() { open("login", eng::make<DialogLogin>(), {}); }
 void ControllScreenDialog::addRegister() { open("register", eng::make<DialogRegister>(), {}); }
 void ControllScreenDialog::addScreenHuongDan() { open("huong_dan", eng::make<ScreenDialogHuongDan>(), {}); }
-void ControllScreenDialog::addScreenCuaHang() { notBuilt("addScreenCuaHang"); }
+void ControllScreenDialog::addScreenCuaHang() { open("cua_hang", eng::make<ScreenDialogCuaHang>(), {}); }
 void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongTinCaNhan"); }
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
 void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
