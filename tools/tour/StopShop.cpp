@@ -11,9 +11,15 @@
 #include "engine/ui/TextInput.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
+#include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/DialogTabs.h"
 #include "game/view/dialog/TileGrid.h"
+#include "game/view/doithuong/DialogDoiThuong.h"
+#include "game/view/doithuong/DoiThuongTheCao.h"
+#include "game/view/doithuong/DoiThuongVatPham.h"
+#include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
+#include "game/view/doithuong/RadioDoiThuong.h"
 #include "game/view/screendialognew/cuahang/RadioSms.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "platform/Window.h"
@@ -81,6 +87,102 @@ RegisterStop cuaHang(
              t.expect(game::MainData::getInstall().player().money == before + 50000, "the code credits 50.000 VIZ");
              t.expect(s && s->giftInput() && s->giftInput()->text().empty(), "the input is cleared");
              t.save("gift");
+         },
+     }});
+
+game::DialogDoiThuong* prizes() {
+    return dynamic_cast<game::DialogDoiThuong*>(game::ControllScreenDialog::getInstall().shown("doi_thuong"));
+}
+game::TileGrid* prizeGrid() {
+    auto* d = prizes();
+    if (!d) return nullptr;
+    if (auto* cards = dynamic_cast<game::DoiThuongTheCao*>(d->content())) return &cards->grid();
+    if (auto* goods = dynamic_cast<game::DoiThuongVatPham*>(d->content())) return &goods->grid();
+    return nullptr;
+}
+game::DoiThuongXacThucMuaVatPham* deliveryForm() {
+    return dynamic_cast<game::DoiThuongXacThucMuaVatPham*>(
+        game::ControllScreenDialog::getInstall().shown("xac_thuc_kh"));
+}
+
+/// Taps the OK button of the two-button question, as it lies in the question's row.
+void answerOk(Tour& t) {
+    auto* question = game::ControllDialog::getInstall().shown("confirm");
+    if (!question) return;
+    t.tap(question->localToGlobal({357.5f, 345}));
+    t.wait(100);
+}
+
+RegisterStop doiThuong(
+    {"doi_thuong",
+     {
+         [](Tour& t) {
+             t.start();
+             t.wait(2000);
+             t.login();
+             t.wait(1000);
+             game::ControllScreen::getInstall().changeScreenWithGameCode("doi_thuong");
+             t.wait(500);
+             auto* grid = prizeGrid();
+             t.expect(grid && grid->numChildren() == 21, "the prize exchange opens on its 21 phone cards");
+             auto* first = grid ? dynamic_cast<game::RadioDoiThuong*>(grid->childAt(0)) : nullptr;
+             t.expect(first && first->nameLine() == "Thẻ 10.000đ" && first->priceLine() == "18.000VIZ",
+                      "the first card is 10.000đ for 18.000VIZ");
+             t.save("cards");
+         },
+         [](Tour& t) {
+             t.drag({900, 350}, {300, 350}); // the next page of cards
+             t.wait(800);
+             auto* grid = prizeGrid();
+             t.expect(grid && grid->pageIndex() == 1, "a drag turns to the next page of cards");
+             if (grid && grid->numChildren() > 8) t.tap(*grid->childAt(8)); // 50.000đ MOBIFONE
+             t.wait(300);
+             t.expect(game::ControllDialog::getInstall().shown("confirm") != nullptr, "a card asks to be confirmed");
+             t.save("confirm");
+         },
+         [](Tour& t) {
+             const auto before = game::MainData::getInstall().player().money;
+             answerOk(t);
+             t.wait(500);
+             t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the server's notice shows");
+             t.expect(game::MainData::getInstall().player().money == before - 90000, "the card costs 90.000 VIZ");
+             t.expect(prizeGrid() && prizeGrid()->chosenIndex() == -1, "no card stays chosen");
+             t.save("notice");
+             if (auto* notice = game::ControllDialog::getInstall().shown("notice"))
+                 notice->dispatch(game::BaseScreen::CLOSE);
+             t.wait(200);
+         },
+         [](Tour& t) {
+             if (auto* d = prizes(); d && d->tabs().tab("2")) t.tap(*d->tabs().tab("2"));
+             t.wait(1500);
+             auto* grid = prizeGrid();
+             t.expect(grid && grid->numChildren() == 8, "the goods tab shows the eight items");
+             t.save("goods");
+             if (grid && grid->numChildren() > 1) t.tap(*grid->childAt(1));
+             t.wait(300);
+             auto* form = deliveryForm();
+             t.expect(form != nullptr, "an item opens its delivery form");
+             if (form) t.tap(form->confirmButton());
+             t.wait(100);
+             t.save("form-check");
+         },
+         [](Tour& t) {
+             auto* form = deliveryForm();
+             const auto before = game::MainData::getInstall().player().money;
+             if (form) {
+                 for (auto [field, text] :
+                      {std::pair{&form->nameInput(), "Nguyễn Văn An"}, std::pair{&form->phoneInput(), "0912345678"},
+                       std::pair{&form->addressInput(), "12 Hàng Bạc, Hoàn Kiếm, Hà Nội"}}) {
+                     t.tap(*field);
+                     t.type(text);
+                 }
+             }
+             t.save("form");
+             if (auto* f = deliveryForm()) t.tap(f->confirmButton());
+             t.wait(400);
+             t.expect(deliveryForm() == nullptr, "a granted purchase closes the form");
+             t.expect(game::MainData::getInstall().player().money == before - 800000, "the item costs 800.000 VIZ");
+             t.save("bought");
          },
      }});
 

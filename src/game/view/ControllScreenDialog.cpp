@@ -6,6 +6,8 @@
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/doithuong/DialogDoiThuong.h"
+#include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
 #include "game/view/lobby/LobbyCreateTable.h"
 #include "game/view/lobby/LobbyVaoBan.h"
 #include "game/view/login/DialogLogin.h"
@@ -105,7 +107,7 @@ void ControllScreenDialog::addScreenCuaHang() { open("cua_hang", eng::make<Scree
 void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongTinCaNhan"); }
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
 void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
-void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
+void ControllScreenDialog::addDoiThuong() { open("doi_thuong", eng::make<DialogDoiThuong>(), {}); }
 void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
 void ControllScreenDialog::addSlotTambaHelp(const std::string& pictureName) {
     open("slot_help", eng::make<SlotTambaHelp>(pictureName), {});
@@ -134,7 +136,9 @@ void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); 
 void ControllScreenDialog::addResetPassWord() {
     open("reset_password", eng::make<ResetMatKhau>(), {.layer = 2, .scaled = false});
 }
-void ControllScreenDialog::addXacThucKH(const eng::Json&) { notBuilt("addXacThucKH"); }
+void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
+    open("xac_thuc_kh", eng::make<DoiThuongXacThucMuaVatPham>(item), {.layer = 2});
+}
 void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
 void ControllScreenDialog::addGiaoDichViz() { notBuilt("addGiaoDichViz"); }
 void ControllScreenDialog::addDangKyDaiLy() { notBuilt("addDangKyDaiLy"); }
