@@ -2,7 +2,7 @@
 // pictures, the agents, a gift code by Enter), the prize exchange opened by its game code (the cards,
 // a confirmed card and the server's notice, the goods and their delivery form's checks), and the
 // bonus-point exchange with its captcha.
-#include "Tour.h"
+#include "CashierSteps.h"
 
 #include "games/Shop.h"
 
@@ -13,6 +13,7 @@
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/dialog/CaptchaField.h"
 #include "game/view/dialog/DialogTabs.h"
 #include "game/view/dialog/TileGrid.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
@@ -22,6 +23,7 @@
 #include "game/view/doithuong/RadioDoiThuong.h"
 #include "game/view/screendialognew/cuahang/RadioSms.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
+#include "game/view/thongtincanhan/DialogDoiTichLuy.h"
 #include "platform/Window.h"
 
 namespace tour {
@@ -33,7 +35,7 @@ game::ScreenDialogCuaHang* shop() {
 
 int tiles(game::ScreenDialogCuaHang* s) { return s && s->grid() ? s->grid()->numChildren() : -1; }
 
-void openTab(Tour& t, std::string_view key, eng::Millis wait = 400) {
+void openShopTab(Tour& t, std::string_view key, eng::Millis wait = 400) {
     if (auto* s = shop(); s && s->tabs().tab(key)) t.tap(*s->tabs().tab(key));
     t.wait(wait);
 }
@@ -65,17 +67,17 @@ RegisterStop cuaHang(
              t.save("bought");
          },
          [](Tour& t) {
-             openTab(t, "1", 1500);
+             openShopTab(t, "1", 1500);
              t.expect(tiles(shop()) == 8, "the items tab shows the eight shop items");
              t.save("items");
          },
          [](Tour& t) {
-             openTab(t, "2", 800);
+             openShopTab(t, "2", 800);
              t.expect(tiles(shop()) == 7, "the agents tab lists the seven agents");
              t.save("agents");
          },
          [](Tour& t) {
-             openTab(t, "3");
+             openShopTab(t, "3");
              auto* s = shop();
              if (s && s->giftInput()) t.tap(*s->giftInput());
              t.type("NIMBO2026");
@@ -103,14 +105,6 @@ game::TileGrid* prizeGrid() {
 game::DoiThuongXacThucMuaVatPham* deliveryForm() {
     return dynamic_cast<game::DoiThuongXacThucMuaVatPham*>(
         game::ControllScreenDialog::getInstall().shown("xac_thuc_kh"));
-}
-
-/// Taps the OK button of the two-button question, as it lies in the question's row.
-void answerOk(Tour& t) {
-    auto* question = game::ControllDialog::getInstall().shown("confirm");
-    if (!question) return;
-    t.tap(question->localToGlobal({357.5f, 345}));
-    t.wait(100);
 }
 
 RegisterStop doiThuong(
@@ -183,6 +177,67 @@ RegisterStop doiThuong(
              t.expect(deliveryForm() == nullptr, "a granted purchase closes the form");
              t.expect(game::MainData::getInstall().player().money == before - 800000, "the item costs 800.000 VIZ");
              t.save("bought");
+         },
+     }});
+
+game::DialogDoiTichLuy* bonus() { return shownPopup<game::DialogDoiTichLuy>("doi_tich_luy"); }
+
+/// The code that the stand-in drew into the captcha on show, as the player reads it off the picture.
+std::string readCaptcha(Tour& t) {
+    auto* d = bonus();
+    auto* shop = d ? standin::Shop::of(t.server()) : nullptr;
+    auto code = shop ? shop->captchaCode(d->captcha().captchaId()) : std::nullopt;
+    return code.value_or("");
+}
+
+RegisterStop bonusExchange(
+    {"bonus",
+     {
+         [](Tour& t) {
+             t.start();
+             t.wait(2000);
+             t.login();
+             t.wait(1000);
+             if (auto* button = t.find("bonus")) t.tap(*button);
+             t.wait(300);
+             t.expect(bonus() && bonus()->btnXacNhan().enabled() && !readCaptcha(t).empty(),
+                      "the captcha's picture arrives and confirm works");
+             t.save("captcha");
+         },
+         [](Tour& t) {
+             if (auto* d = bonus()) t.tap(d->btnXacNhan());
+             t.wait(100);
+             t.save("empty");
+         },
+         [](Tour& t) {
+             const auto before = game::MainData::getInstall().player().money;
+             if (auto* d = bonus()) {
+                 t.tap(d->captcha().input());
+                 t.type(readCaptcha(t));
+                 t.tap(d->btnXacNhan());
+             }
+             t.wait(400);
+             t.expect(game::MainData::getInstall().player().money == before + 10000, "the right code exchanges points");
+             t.expect(bonus() != nullptr, "the dialog stays open");
+             t.save("granted");
+         },
+         [](Tour& t) {
+             if (auto* d = bonus()) {
+                 t.tap(d->captcha().input());
+                 t.type("x");
+                 t.tap(d->btnXacNhan());
+             }
+             t.wait(400);
+             t.expect(bonus() && bonus()->captcha().answer().empty(), "a refused exchange clears the answer");
+             t.expect(!readCaptcha(t).empty(), "and shows a new captcha");
+             t.save("refused");
+         },
+         [](Tour& t) {
+             const std::string before = bonus() ? bonus()->captcha().captchaId() : "";
+             if (auto* d = bonus()) t.tap(d->captcha().picture());
+             t.wait(300);
+             t.expect(bonus() && bonus()->captcha().captchaId() != before, "a tap renews the captcha");
+             t.save("renewed");
          },
      }});
 

@@ -1,4 +1,6 @@
 #include "game/view/ControllDialog.h"
+#include "game/view/thongtincanhan/ChangeAvatar.h"
+#include "game/view/thongtincanhan/ScreenDialogCapNhatSDT.h"
 
 #include "engine/display/NineSlice.h"
 #include "game/controller/event/EventGame.h"
@@ -20,9 +22,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view kToast = "toast", kNotice = "notice", kXacNhan = "xac_nhan", kConfirm = "confirm",
-                           kNapTien = "nap_tien", kNoHu = "no_hu";
+                           kNapTien = "nap_tien", kNoHu = "no_hu", kChangeAvatar = "change_avatar",
+                           kCapNhatSDT = "cap_nhat_sdt";
 /// The kinds that dim and block what lies below.
-constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu};
+constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu, kChangeAvatar};
 
 constexpr eng::Millis kToastMs = 3000;
 constexpr float kToastTop = 520;
@@ -138,8 +141,8 @@ void ControllDialog::notBuilt(std::string_view operation) {
 }
 
 void ControllDialog::addGetFreeWheel() { notBuilt("addGetFreeWheel"); }
-void ControllDialog::addChangeAvatar() { notBuilt("addChangeAvatar"); }
-void ControllDialog::addCapNhatSDT() { notBuilt("addCapNhatSDT"); }
+void ControllDialog::addChangeAvatar() { open(kChangeAvatar, eng::make<ChangeAvatar>(), true); }
+void ControllDialog::addCapNhatSDT() { open(kCapNhatSDT, eng::make<ScreenDialogCapNhatSDT>(), false); }
 void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }
 void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>&) { notBuilt("addDialogChatVevIdo"); }
 void ControllDialog::removeDialogChatVevIdo() {}

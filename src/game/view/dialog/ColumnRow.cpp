@@ -53,6 +53,10 @@ void ColumnRow::setButton(eng::Ref<eng::Button> button, float inset) {
     addChild(button_);
 }
 
+void ColumnRow::setInk(std::uint32_t color) {
+    for (auto& label : columns_) label->field().setColor(eng::Color::rgb(color));
+}
+
 void ColumnRow::setHeader(bool on) {
     header_ = on;
     if (background_) background_->setVisible(!on);

@@ -3,6 +3,7 @@
 #include "engine/display/Node.h"
 #include "engine/geom/Geometry.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     void setButton(eng::Ref<eng::Button> button, float inset = 8);
     [[nodiscard]] eng::Button* button() const { return button_.get(); }
     void setHeader(bool on);
+    /// The colour of the texts (dark, for paper, by default).
+    void setInk(std::uint32_t color);
     [[nodiscard]] bool isHeader() const { return header_; }
 
 protected:

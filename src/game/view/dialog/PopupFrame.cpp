@@ -58,9 +58,10 @@ eng::Ref<eng::Button> PopupFrame::buildLarge(BaseScreen& dialog, std::string_vie
     return close;
 }
 
-void PopupFrame::contentPanel(eng::Node& parent, float x, float y, float width, float height) {
+void PopupFrame::contentPanel(eng::Node& parent, float x, float y, float width, float height, bool paper) {
     parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBg1"), kWellGrid, width, height)
         ->setPosition(x, y);
+    if (!paper) return;
     parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBg2"), kPaperGrid, width - 20, height - 8)
         ->setPosition(x + 10, y + 8);
 }

@@ -26,8 +26,9 @@ public:
     /// Builds the large frame on `dialog` with its title and returns the close control, which
     /// dispatches "close_screen" without a sound.
     static eng::Ref<eng::Button> buildLarge(BaseScreen& dialog, std::string_view title);
-    /// The well and paper of a content panel at (x, y), `width` × `height`, added to `parent`.
-    static void contentPanel(eng::Node& parent, float x, float y, float width, float height);
+    /// The well of a content panel at (x, y), `width` × `height`, added to `parent`, and the paper in
+    /// it unless `paper` is false.
+    static void contentPanel(eng::Node& parent, float x, float y, float width, float height, bool paper = true);
     /// The recess that the large frame's tabs sit in, `width` wide, centred on the frame.
     static void tabStrip(eng::Node& parent, float width);
     /// An input on the shared field background with an icon (or none) and a prompt.

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr float kTabW = 210, kTabGap = 4, kTabRight = 15, kChosenTabH = 70;
+constexpr float kPrizeTabW = 210, kPrizeTabGap = 4, kTabRight = 15, kChosenTabH = 70;
 }
 
 DialogDoiThuong::DialogDoiThuong() {
@@ -25,10 +25,10 @@ DialogDoiThuong::DialogDoiThuong() {
     addChild<eng::Button>()->resize(kWidth, kHeight); // taps go no further down
     if (auto room = getTextureByName("BGHome")) addChild<eng::Image>(room)->setTouchable(false);
     addChild<eng::NineSlice>(getTexture("CaNhanBgTab"), eng::Rect{20, 20, 20, 20}, kWidth, kStripH);
-    tabs_ = addChild<DialogTabs>(DialogTabs::popup(kTabW, kChosenTabH), kTabGap);
+    tabs_ = addChild<DialogTabs>(DialogTabs::popup(kPrizeTabW, kChosenTabH), kPrizeTabGap);
     tabs_->addTab(std::to_string(TYPE_THECAO), ControllLanguage::getInstall().getData("94"));
     tabs_->addTab(std::to_string(TYPE_VATPHAM), "VẬT PHẨM");
-    tabs_->setPosition(kWidth - kTabRight - (2 * kTabW + kTabGap), kStripH - kChosenTabH);
+    tabs_->setPosition(kWidth - kTabRight - (2 * kPrizeTabW + kPrizeTabGap), kStripH - kChosenTabH);
     listen(*tabs_, eng::events::CHANGE, [this](const eng::Event&) {
         mainData.playSound("button_click");
         setIndex(std::stoi("0" + tabs_->selectedKey()));

@@ -22,7 +22,7 @@ const std::vector<std::int64_t> DoiThuongNganHang::kAmounts = {100000,  200000, 
 
 namespace {
 constexpr float kBankW = 130, kBankH = 60, kStripW = 730, kStripH = 140, kGridW = 710, kGridH = 190, kTile = 179;
-constexpr float kConfirmW = 185, kConfirmH = 66;
+constexpr float kBankConfirmW = 185, kBankConfirmH = 66;
 } // namespace
 
 DoiThuongNganHang::DoiThuongNganHang() {
@@ -50,8 +50,9 @@ DoiThuongNganHang::DoiThuongNganHang() {
     }
     for (auto* grid : {banks_.get(), amounts_.get()})
         listen(*grid, eng::events::CHANGE, [this](const eng::Event&) { mainData.playSound("button_click"); });
-    confirm_ = Widgets::skinned("DialogBtnXacNhan", kConfirmW, kConfirmH, ControllLanguage::getInstall().getData("82"));
-    confirm_->setPosition((kWidth - kConfirmW) / 2, kHeight - kConfirmH - 20);
+    confirm_ = Widgets::skinned("DialogBtnXacNhan", kBankConfirmW, kBankConfirmH,
+                                ControllLanguage::getInstall().getData("82"));
+    confirm_->setPosition((kWidth - kBankConfirmW) / 2, kHeight - kBankConfirmH - 20);
     confirm_->onTriggered([this] { mainData.playSound("button_click"); });
     addChild(confirm_);
 }

@@ -17,8 +17,8 @@ namespace game {
 
 namespace {
 constexpr float kLabelX = 50, kLabelW = 150, kInputX = 210, kInputW = 420, kFirstRowY = 160, kRowStep = 76;
-constexpr float kAddressH = 175, kConfirmW = 185, kConfirmH = 66;
-constexpr std::uint32_t kInk = 0x38070C;
+constexpr float kAddressH = 175, kFormConfirmW = 185, kFormConfirmH = 66;
+constexpr std::uint32_t kFormInk = 0x38070C;
 } // namespace
 
 DoiThuongXacThucMuaVatPham::DoiThuongXacThucMuaVatPham(const eng::Json& item) : item_(item) {
@@ -26,12 +26,12 @@ DoiThuongXacThucMuaVatPham::DoiThuongXacThucMuaVatPham(const eng::Json& item) : 
     PopupFrame::build(*this, kWidth, kHeight, language.getMarkup("101"));
     const eng::JsonView record(item_);
     const double shown = RadioDoiThuong::shownPrice(record["money"].num(), item_);
-    auto line = Widgets::label(22, kInk, eng::Align::Center, kWidth - 80, 40, true);
+    auto line = Widgets::label(22, kFormInk, eng::Align::Center, kWidth - 80, 40, true);
     line->setText(ControllLanguage::fill(language.getData("102"), {record["name"].str(), PlayingLogic::format(shown)}));
     line->setPosition(40, 96);
     addChild(line);
     auto row = [&](std::string_view labelText, std::string_view prompt, float y) {
-        auto label = Widgets::label(22, kInk, eng::Align::Left, kLabelW, 61, true);
+        auto label = Widgets::label(22, kFormInk, eng::Align::Left, kLabelW, 61, true);
         label->setText(language.getData(labelText));
         label->setPosition(kLabelX, y);
         addChild(label);
@@ -45,8 +45,8 @@ DoiThuongXacThucMuaVatPham::DoiThuongXacThucMuaVatPham(const eng::Json& item) : 
     address_ = row("277", "279", kFirstRowY + 2 * kRowStep);
     address_->setMultiline(true);
     address_->resize(kInputW, kAddressH - 30);
-    confirm_ = Widgets::skinned("HomeBtn1", kConfirmW, kConfirmH, language.getData("82"));
-    confirm_->setPosition((kWidth - kConfirmW) / 2, kHeight - kConfirmH - 24);
+    confirm_ = Widgets::skinned("HomeBtn1", kFormConfirmW, kFormConfirmH, language.getData("82"));
+    confirm_->setPosition((kWidth - kFormConfirmW) / 2, kHeight - kFormConfirmH - 24);
     confirm_->onTriggered([this] { _clickXacNhan(); });
     addChild(confirm_);
 }

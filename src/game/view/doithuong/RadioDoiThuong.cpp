@@ -13,8 +13,8 @@
 namespace game {
 
 namespace {
-constexpr float kPictureH = 140, kPictureTop = 10, kPlateW = 165, kPlateH = 97;
-constexpr float kNameY = 152, kNameH = 34, kPriceW = 195, kPriceH = 55, kPriceBottom = 9;
+constexpr float kPictureH = 140, kPrizePictureTop = 10, kPlateW = 165, kPlateH = 97;
+constexpr float kPrizeNameY = 152, kPrizeNameH = 34, kPriceW = 195, kPriceH = 55, kPriceBottom = 9;
 
 std::string_view carrierIcon(std::string_view type) {
     if (type == "VIETTEL") return "CaNhanIconVietel";
@@ -33,13 +33,13 @@ RadioDoiThuong::RadioDoiThuong() {
     auto face = eng::make<eng::Node>();
     face->addChild<eng::Quad>(kWidth, kHeight, eng::Color::rgb(0, 0)); // the face is as large as the tile
     plate_ = face->addChild<eng::Node>();
-    plate_->setPosition((kWidth - kPlateW) / 2, kPictureTop + (kPictureH - kPlateH) / 2);
+    plate_->setPosition((kWidth - kPlateW) / 2, kPrizePictureTop + (kPictureH - kPlateH) / 2);
     picture_ = face->addChild<LoadImageFromUrl>();
     picture_->setSize(kPictureH, kPictureH);
-    picture_->setPosition((kWidth - kPictureH) / 2, kPictureTop);
+    picture_->setPosition((kWidth - kPictureH) / 2, kPrizePictureTop);
     picture_->setTouchable(false);
-    name_ = Widgets::label(22, 0xFFF3D6, eng::Align::Center, kWidth - 12, kNameH, true);
-    name_->setPosition(6, kNameY);
+    name_ = Widgets::label(22, 0xFFF3D6, eng::Align::Center, kWidth - 12, kPrizeNameH, true);
+    name_->setPosition(6, kPrizeNameY);
     face->addChild(name_);
     auto pricePlate =
         face->addChild<eng::NineSlice>(BaseScreen::getTexture("HomeBtn2"), eng::Rect{20, 20, 20, 20}, kPriceW, kPriceH);

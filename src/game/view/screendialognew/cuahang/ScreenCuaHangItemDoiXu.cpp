@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float kPicture = 120, kPictureTop = 10, kNameY = 134, kNameH = 30;
+constexpr float kPicture = 120, kItemPictureTop = 10, kItemNameY = 134, kItemNameH = 30;
 constexpr float kBuyW = 135, kBuyH = 44, kBuyBottom = 8;
 } // namespace
 
@@ -20,13 +20,13 @@ ScreenCuaHangItemDoiXu::ScreenCuaHangItemDoiXu() {
     addChild<eng::NineSlice>(getTexture("ScreenDialogNewBgBuyItem"), eng::Rect{20, 20, 20, 20}, kWidth, kHeight);
     picture_ = addChild<LoadImageFromUrl>();
     picture_->setSize(kPicture, kPicture);
-    picture_->setPosition((kWidth - kPicture) / 2, kPictureTop);
+    picture_->setPosition((kWidth - kPicture) / 2, kItemPictureTop);
     badge_ = addChild<eng::Image>(getTexture("ScreenDialogNew25Per"));
     const auto badge = badge_->localBounds();
-    badge_->setPosition((kWidth + kPicture) / 2 - badge.width * 0.75f, kPictureTop - badge.height * 0.25f);
+    badge_->setPosition((kWidth + kPicture) / 2 - badge.width * 0.75f, kItemPictureTop - badge.height * 0.25f);
     badge_->setVisible(false);
-    name_ = Widgets::label(18, 0x1C1418, eng::Align::Center, kWidth - 8, kNameH, true);
-    name_->setPosition(4, kNameY);
+    name_ = Widgets::label(18, 0x1C1418, eng::Align::Center, kWidth - 8, kItemNameH, true);
+    name_->setPosition(4, kItemNameY);
     addChild(name_);
     buy_ = addChild<eng::Button>(ThemeGame::createSkin(getTexture("ScreenDialogNewBgButtonBuy")));
     buy_->resize(kBuyW, kBuyH);

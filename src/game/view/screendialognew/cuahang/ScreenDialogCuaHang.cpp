@@ -24,7 +24,7 @@ const ScreenDialogCuaHang::Pack ScreenDialogCuaHang::kPacks[4] = {
     {1, 18000, "goi1do"}, {2, 36000, "goi2do"}, {3, 54000, "goi3do"}, {4, 72000, "goi4do"}};
 
 namespace {
-constexpr float kTabW = 180, kTabGap = 4;
+constexpr float kShopTabW = 180, kShopTabGap = 4;
 constexpr float kPanelX = PopupFrame::kLargePanelX, kPanelY = PopupFrame::kLargePanelY;
 constexpr float kPanelW = PopupFrame::kLargePanelW, kPanelH = PopupFrame::kLargePanelH;
 constexpr float kPackW = 217, kPackH = 253, kPackScale = 0.72f;
@@ -35,10 +35,10 @@ constexpr std::string_view kTabs[][2] = {{"0", "In-app"}, {"1", "Đổi điểm 
 
 ScreenDialogCuaHang::ScreenDialogCuaHang() {
     PopupFrame::buildLarge(*this, "CỬA HÀNG");
-    PopupFrame::tabStrip(*this, 4 * kTabW + 3 * kTabGap + 12);
-    tabs_ = addChild<DialogTabs>(DialogTabs::large(kTabW), kTabGap);
+    PopupFrame::tabStrip(*this, 4 * kShopTabW + 3 * kShopTabGap + 12);
+    tabs_ = addChild<DialogTabs>(DialogTabs::large(kShopTabW), kShopTabGap);
     for (const auto& tab : kTabs) tabs_->addTab(std::string(tab[0]), tab[1]);
-    tabs_->setPosition((PopupFrame::kLargeW - (4 * kTabW + 3 * kTabGap)) / 2, PopupFrame::kLargeTabY);
+    tabs_->setPosition((PopupFrame::kLargeW - (4 * kShopTabW + 3 * kShopTabGap)) / 2, PopupFrame::kLargeTabY);
     listen(*tabs_, eng::events::CHANGE, [this](const eng::Event&) {
         const std::string key = tabs_->selectedKey();
         if (!key.empty() && key != idxTab_) showTab(key);
