@@ -9,7 +9,6 @@ namespace standin {
 namespace {
 const RegisterGame kMail("mail", [](Standin& s) { return std::make_unique<Mail>(s); });
 
-constexpr int kAvatars = 62;
 constexpr std::size_t kMaxChat = 20;
 constexpr const char* kAnswers[] = {
     "Cảm ơn bạn đã liên hệ. Bộ phận hỗ trợ đã nhận được yêu cầu và sẽ phản hồi trong ít phút.",
@@ -186,7 +185,8 @@ void Mail::updateAvatar(const Request& request) {
     const std::string number = request.data["avatar_url"].str();
     int n = 0;
     for (char c : number) n = (c >= '0' && c <= '9' && n < 1000) ? n * 10 + (c - '0') : 1000;
-    if (number.empty() || n < 1 || n > kAvatars) return standin_.refuse(request, "Ảnh đại diện không hợp lệ.");
+    if (number.empty() || n < 1 || n > Accounts::kAvatars)
+        return standin_.refuse(request, "Ảnh đại diện không hợp lệ.");
     request.player->avatarUrl = "avatar" + std::to_string(n) + ".png";
     standin_.reply(request, eng::Json::object());
     standin_.notifyPlayer(request.player->id);

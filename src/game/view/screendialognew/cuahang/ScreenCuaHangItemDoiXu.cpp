@@ -37,6 +37,8 @@ ScreenCuaHangItemDoiXu::ScreenCuaHangItemDoiXu() {
     buy_->setPosition((kWidth - kBuyW) / 2, kHeight - kBuyH - kBuyBottom);
 }
 
+ScreenCuaHangItemDoiXu::~ScreenCuaHangItemDoiXu() = default;
+
 void ScreenCuaHangItemDoiXu::setData(const eng::Json& item) {
     eng::JsonView entry(item);
     const double rate = entry["discount_rate"].num();

@@ -23,6 +23,7 @@ class ScreenCuaHangItemDoiXu final : public BaseScreen {
 public:
     static constexpr float kWidth = 151, kHeight = 215;
     ScreenCuaHangItemDoiXu();
+    ~ScreenCuaHangItemDoiXu() override;
 
     /// An entry of the shop-item list: `name`, `price`, `discount_rate` and `url`.
     void setData(const eng::Json& item);

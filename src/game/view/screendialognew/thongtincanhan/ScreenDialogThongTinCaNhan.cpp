@@ -21,6 +21,8 @@
 #include "game/view/widget/Avatar.h"
 #include "game/view/widget/Widgets.h"
 
+#include <functional>
+
 namespace game {
 
 namespace {
@@ -147,8 +149,14 @@ void ScreenDialogThongTinCaNhan::_changeInfo() {
 
 std::string ScreenDialogThongTinCaNhan::accountTexts() const {
     if (!name_) return {};
+    std::string caption;
+    std::function<void(const eng::Node&)> find = [&](const eng::Node& node) {
+        if (auto* label = dynamic_cast<const eng::Label*>(&node)) caption = label->text();
+        for (const auto& child : node.children()) find(*child);
+    };
+    find(*phoneButton_);
     return name_->text() + "|" + id_->text() + "|" + viz_->text() + "|" + xu_->text() + "|" + phone_->text() + "|" +
-           phoneButton_->text();
+           caption;
 }
 
 void ScreenDialogThongTinCaNhan::_clickSigout() {
