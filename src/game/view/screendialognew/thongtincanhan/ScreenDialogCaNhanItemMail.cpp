@@ -28,6 +28,7 @@ ScreenDialogCaNhanItemMail::ScreenDialogCaNhanItemMail() {
     format.size = 20;
     body_->field().setFormat(format);
     body_->field().setVAlign(eng::VAlign::Top);
+    body_->field().setClip(true);
     body_->setPosition(kPad, kBodyTop);
     addChild(body_);
     delete_ = Widgets::picture("ScreenDialogNewButtonDeleteMail");
