@@ -1,6 +1,7 @@
 #include "Standin.h"
 
 #include "Catalogue.h"
+#include "games/Shop.h"
 
 #include <cstdio>
 
@@ -304,10 +305,14 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
     } else if (auto refusal = refusals_.find(path); refusal != refusals_.end()) {
         answer = json(500, {{"error", refusal->second}});
         refusals_.erase(refusal);
+    } else if (auto picture = Shop::picture(options_.shopPictures, path)) {
+        answer = {.contentType = "image/png", .body = std::move(*picture)};
     } else if (auto page = Catalogue::page(path)) {
         answer = {.contentType = "text/html; charset=utf-8", .body = *page};
     } else {
         static const std::map<std::string, eng::Json (*)(Standin&), std::less<>> documents = {
+            {"/GetShopItems", [](Standin& s) { return Shop::shopItems(s.options_.address); }},
+            {"/GetSellingAgencies", [](Standin&) { return Shop::sellingAgencies(); }},
             {"/get_jackpot_data", [](Standin& s) { return Catalogue::jackpots(s.clock().now()); }},
             {"/get_game_list", [](Standin&) { return Catalogue::gameList(); }},
             {"/GetSlotsMoneyPerLine", [](Standin&) { return Catalogue::slotStakes(); }},

@@ -40,6 +40,10 @@ struct Options {
     /// The account that is there from the start.
     std::string readyUser = "demo";
     std::string readyPassword = "demo1234";
+    /// The stand-in's own HTTP address, for the links it hands out (the shop's pictures).
+    std::string address = "http://127.0.0.1:2095";
+    /// The folder of the shop's item pictures ("NAME.png"); empty serves none.
+    std::string shopPictures;
     /// Where diagnostic lines go; requests are logged by method and size, never by their data.
     std::function<void(const std::string&)> log;
 };

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     app.add_flag("--quiet", quiet, "log nothing but errors");
     CLI11_PARSE(app, argc, argv);
 
+    options.address = "http://127.0.0.1:" + std::to_string(ports.http);
+    // The shop's pictures come with the client's assets, which the build puts beside this program.
+    options.shopPictures = (std::filesystem::path(argv[0]).parent_path() / "assets" / "shopitem").string();
     if (!quiet) options.log = [](const std::string& line) { std::fprintf(stderr, "standin: %s\n", line.c_str()); };
     eng::Context context;
     standin::Standin logic(context.clock(), options);

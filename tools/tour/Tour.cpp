@@ -49,7 +49,9 @@ Tour::Tour(const Machine& machine, std::string stop, Fault fault)
         if (line.find("error:") != std::string_view::npos) errors_.emplace_back(line);
         if (machine_.app) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     });
-    server_ = std::make_unique<standin::Standin>(context.clock());
+    standin::Options serverOptions;
+    serverOptions.shopPictures = machine_.assetRoot + "/assets/shopitem";
+    server_ = std::make_unique<standin::Standin>(context.clock(), serverOptions);
     socket_ = std::make_unique<standin::LocalWebSocket>(*server_);
     damaging_ = std::make_unique<DamagingSocket>(*socket_);
     if (fault_.kind == Fault::Kind::DamageMessage) damaging_->aim(fault_.message, fault_.damage, fault_.member);
@@ -70,9 +72,14 @@ Tour::~Tour() {
     }
 }
 
-void Tour::start(bool apiUp) {
+void Tour::start(bool apiUp, const std::string& platform) {
     if (!apiUp) server_->refuseNext("/get_jackpot_data", "down");
     game::Nimbo::Options options;
+    options.platform = platform;
+    if (platform == "and") {
+        billing_ = std::make_unique<game::LocalBilling>();
+        game::PlatformServices::getInstall().billing = billing_.get();
+    }
     options.assets.backend = machine_.backend;
     options.assets.pictures = machine_.pictures;
     options.assets.audio = machine_.audio;

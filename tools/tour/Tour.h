@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/render/RenderBackend.h"
 #include "game/Nimbo.h"
+#include "game/controller/device/LocalBilling.h"
 #include "platform/Audio.h"
 #include "platform/Pictures.h"
 
@@ -46,8 +47,9 @@ public:
     Tour(const Machine& machine, std::string stop, Fault fault);
     ~Tour();
 
-    /// Builds the client; with `apiUp` false the first jackpot request is refused.
-    void start(bool apiUp = true);
+    /// Builds the client; with `apiUp` false the first jackpot request is refused. As "and" it runs the
+    /// phone's branch with the local store billing.
+    void start(bool apiUp = true, const std::string& platform = "desktop");
     /// Lets `ms` of the client's time pass, the network delivering before each frame.
     void wait(eng::Millis ms);
     /// Logs the ready account in through the login controller, as the login dialog does, and closes
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<standin::LocalWebSocket> socket_;
     std::unique_ptr<DamagingSocket> damaging_;
     std::unique_ptr<standin::LocalHttp> http_;
+    std::unique_ptr<game::LocalBilling> billing_;
     std::unique_ptr<game::Nimbo> nimbo_;
     std::vector<std::string> failures_;
     std::vector<std::string> errors_;

@@ -362,13 +362,14 @@ void AssetManager::bindXml(const std::string& name, const std::string& text) {
     }
 }
 
-void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done) {
+void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done,
+                                 float scale) {
     if (!services_.pictures || !services_.backend) {
         done(nullptr, "no picture decoder");
         return;
     }
     RenderBackend* backend = services_.backend;
-    const float scale = scale_;
+    if (scale <= 0) scale = scale_;
     services_.pictures->decode(
         std::move(bytes), services_.pictureLimits,
         [backend, scale, done](platform::Picture p, const std::string& error) {
@@ -473,6 +474,23 @@ void AssetManager::loadTexture(const Owner& owner, const std::string& url, std::
             done(std::move(texture));
         });
     });
+}
+
+void AssetManager::decodeTexture(const Owner& owner, std::string bytes, std::function<void(Ref<Texture>)> done) {
+    std::weak_ptr<const void> token = owner.callbackToken();
+    std::weak_ptr<char> alive = alive_;
+    if (bytes.size() > services_.pictureLimits.maxBytes) {
+        log("error: a picture of " + std::to_string(bytes.size()) + " bytes is over the limit");
+        return done(nullptr);
+    }
+    decodePicture(
+        std::move(bytes),
+        [alive, token, done](Ref<Texture> texture, const std::string& error) {
+            if (alive.expired() || token.expired()) return;
+            if (!texture) log("error: " + error);
+            done(std::move(texture));
+        },
+        1);
 }
 
 } // namespace eng

@@ -87,6 +87,9 @@ public:
     /// Loads one picture from an http(s) URL into a texture that the store does not keep; `done`
     /// gets null on failure, and is not called once `owner` has gone.
     void loadTexture(const Owner& owner, const std::string& url, std::function<void(Ref<Texture>)> done);
+    /// Decodes a PNG or JPEG file held in memory into a texture that the store does not keep, within
+    /// the store's caps, at one pixel per design unit; `done` as for `loadTexture`.
+    void decodeTexture(const Owner& owner, std::string bytes, std::function<void(Ref<Texture>)> done);
 
 private:
     struct Item;
@@ -98,7 +101,8 @@ private:
     /// Reports progress and, once every item is done, binds the batch's XML and completes it.
     void settle(Batch& batch);
     void bindXml(const std::string& name, const std::string& text);
-    void decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done);
+    /// `scale` 0 is the store's density.
+    void decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done, float scale = 0);
     void endBatch(const std::shared_ptr<Batch>& batch);
 
     AssetServices services_;

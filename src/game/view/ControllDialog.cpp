@@ -1,4 +1,6 @@
 #include "game/view/ControllDialog.h"
+#include "game/view/thongtincanhan/ChangeAvatar.h"
+#include "game/view/thongtincanhan/ScreenDialogCapNhatSDT.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/NineSlice.h"
@@ -25,11 +27,12 @@ namespace game {
 namespace {
 
 constexpr std::string_view kToast = "toast", kNotice = "notice", kXacNhan = "xac_nhan", kConfirm = "confirm",
-                           kNapTien = "nap_tien", kNoHu = "no_hu", kChat = ControllDialog::CHAT_VEVIDO;
+                           kNapTien = "nap_tien", kNoHu = "no_hu", kChangeAvatar = "change_avatar",
+                           kCapNhatSDT = "cap_nhat_sdt", kChat = ControllDialog::CHAT_VEVIDO;
 /// Where the Ror Ere chat opens, in design units.
 constexpr eng::Point kChatAt{50, 100};
 /// The kinds that dim and block what lies below.
-constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu};
+constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu, kChangeAvatar};
 
 constexpr eng::Millis kToastMs = 3000;
 constexpr float kToastTop = 520;
@@ -149,8 +152,8 @@ void ControllDialog::notBuilt(std::string_view operation) {
 }
 
 void ControllDialog::addGetFreeWheel() { notBuilt("addGetFreeWheel"); }
-void ControllDialog::addChangeAvatar() { notBuilt("addChangeAvatar"); }
-void ControllDialog::addCapNhatSDT() { notBuilt("addCapNhatSDT"); }
+void ControllDialog::addChangeAvatar() { open(kChangeAvatar, eng::make<ChangeAvatar>(), true); }
+void ControllDialog::addCapNhatSDT() { open(kCapNhatSDT, eng::make<ScreenDialogCapNhatSDT>(), false); }
 void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }
 void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>& history) {
     auto chat = eng::make<VevIdoKavoChat>();

@@ -6,15 +6,21 @@
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/doithuong/DialogDoiThuong.h"
+#include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
 #include "game/view/lobby/LobbyCreateTable.h"
 #include "game/view/lobby/LobbyVaoBan.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
+#include "game/view/mail/DialogMail.h"
+#include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
+#include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoSoiCau.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoTop.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
+#include "game/view/thongtincanhan/DialogDoiTichLuy.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
 
@@ -104,18 +110,20 @@ void ControllScreenDialog::notBuilt(std::string_view operation) {
 void ControllScreenDialog::addLogin() { open("login", eng::make<DialogLogin>(), {}); }
 void ControllScreenDialog::addRegister() { open("register", eng::make<DialogRegister>(), {}); }
 void ControllScreenDialog::addScreenHuongDan() { open("huong_dan", eng::make<ScreenDialogHuongDan>(), {}); }
-void ControllScreenDialog::addScreenCuaHang() { notBuilt("addScreenCuaHang"); }
-void ControllScreenDialog::addScreenThongTinCaNhan() { notBuilt("addScreenThongTinCaNhan"); }
+void ControllScreenDialog::addScreenCuaHang() { open("cua_hang", eng::make<ScreenDialogCuaHang>(), {}); }
+void ControllScreenDialog::addScreenThongTinCaNhan() {
+    open("thong_tin_ca_nhan", eng::make<ScreenDialogThongTinCaNhan>(), {});
+}
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
 void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
-void ControllScreenDialog::addDoiThuong() { notBuilt("addDoiThuong"); }
+void ControllScreenDialog::addDoiThuong() { open("doi_thuong", eng::make<DialogDoiThuong>(), {}); }
 void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
 void ControllScreenDialog::addSlotTambaHelp(const std::string& pictureName) {
     open("slot_help", eng::make<SlotTambaHelp>(pictureName), {});
 }
 void ControllScreenDialog::addCreateTableLobby() { open("create_table", eng::make<LobbyCreateTable>(), {}); }
 void ControllScreenDialog::addVaoBan() { open("vao_ban", eng::make<LobbyVaoBan>(), {}); }
-void ControllScreenDialog::addDialogMail() { notBuilt("addDialogMail"); }
+void ControllScreenDialog::addDialogMail() { open("hom_thu", eng::make<DialogMail>(), {}); }
 void ControllScreenDialog::addView(const std::string& url) {
     open("web_view", eng::make<AddWebView>(url), {.shadow = false, .scaled = false});
     if (auto* viewer = shown("web_view")) viewer->setPosition(0, 0);
@@ -131,7 +139,7 @@ void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
 void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
 void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
-void ControllScreenDialog::addDoiTichLuy() { notBuilt("addDoiTichLuy"); }
+void ControllScreenDialog::addDoiTichLuy() { open("doi_tich_luy", eng::make<DialogDoiTichLuy>(), {}); }
 void ControllScreenDialog::addDieuKienXacThuc() { notBuilt("addDieuKienXacThuc"); }
 void ControllScreenDialog::addXacNhanCKNganHang(const Agency&) { notBuilt("addXacNhanCKNganHang"); }
 void ControllScreenDialog::addXacThucCKViz(const Agency&) { notBuilt("addXacThucCKViz"); }
@@ -141,7 +149,9 @@ void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); 
 void ControllScreenDialog::addResetPassWord() {
     open("reset_password", eng::make<ResetMatKhau>(), {.layer = 2, .scaled = false});
 }
-void ControllScreenDialog::addXacThucKH(const eng::Json&) { notBuilt("addXacThucKH"); }
+void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
+    open("xac_thuc_kh", eng::make<DoiThuongXacThucMuaVatPham>(item), {.layer = 2});
+}
 void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
 void ControllScreenDialog::addGiaoDichViz() { notBuilt("addGiaoDichViz"); }
 void ControllScreenDialog::addDangKyDaiLy() { notBuilt("addDangKyDaiLy"); }

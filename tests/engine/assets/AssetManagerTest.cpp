@@ -345,6 +345,25 @@ TEST_F(AssetManagerTest, LoadsByUrlAndFromAFolder) {
     EXPECT_FALSE(assets.getTexture("a"));
 }
 
+TEST_F(AssetManagerTest, DecodesAPictureHeldInMemoryAtOnePixelPerUnitForItsOwnerOnly) {
+    AssetManager assets(services(), 2); // a 2x store: the picture still shows at its own size
+    auto viewer = make<Viewer>();
+    std::vector<Ref<Texture>> got;
+    assets.decodeTexture(*viewer, "PIC 150 64 opaque", [&](Ref<Texture> t) { got.push_back(t); });
+    assets.decodeTexture(*viewer, "not a picture", [&](Ref<Texture> t) { got.push_back(t); });
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0]->width(), 150);
+    EXPECT_EQ(got[0]->height(), 64);
+    EXPECT_FALSE(got[1]);
+    pictures_.hold = true; // decoded later, after its owner has gone
+    auto gone = make<Viewer>();
+    assets.decodeTexture(*gone, "PIC 2 2 opaque", [&](Ref<Texture> t) { got.push_back(t); });
+    gone.reset();
+    for (auto& answer : pictures_.held) answer();
+    EXPECT_EQ(got.size(), 2u);
+}
+
 TEST(AtlasAndFontFiles, MalformedOrForeignFilesAreRefused) {
     struct Case {
         const char* xml;

@@ -90,7 +90,7 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     data.currentGameData = phom;
     data.gameData.clear(); // a catalogue without these games
     const auto* before = screens.currentScreen();
-    for (const char* code : {"tienlen", "slotbongda", "nap_tien"}) { // screens not built yet
+    for (const char* code : {"tienlen", "slotbongda", "mua_ban"}) { // screens not built yet
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
@@ -101,6 +101,16 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     screens.changeScreenWithGameCode("poker"); // no route at all: nothing changes
     EXPECT_TRUE(loading.isLoading());
     EXPECT_TRUE(client.logged("gameCode : poker"));
+
+    // The cashier's and the mailbox's codes open their dialogs, and hide the overlay.
+    for (auto [code, kind] : {std::pair{"cua_hang", "cua_hang"}, std::pair{"nap_tien", "cua_hang"},
+                              std::pair{"doi_thuong", "doi_thuong"}, std::pair{"hom_thu", "hom_thu"}}) {
+        ControllScreenDialog::getInstall().removeAll();
+        loading.showLoading();
+        screens.changeScreenWithGameCode(code);
+        EXPECT_FALSE(loading.isLoading()) << code;
+        EXPECT_NE(ControllScreenDialog::getInstall().shown(kind), nullptr) << code;
+    }
 
     data.gameData.push_back(data.currentGameData.value());
     data.gameData.back().game_code = "tienlen";

@@ -91,7 +91,7 @@ TEST_F(MessageLayer, TheTopUpPromptOpensTheShopAndMarksTheCardPayOnlyWhenChecked
         EXPECT_EQ(layer.shown("nap_tien"), nullptr);
         EXPECT_EQ(data.isCardPayOn(), checked);
     }
-    EXPECT_TRUE(client.logged("addScreenCuaHang"));
+    EXPECT_NE(game::ControllScreenDialog::getInstall().shown("cua_hang"), nullptr);
 }
 
 TEST_F(MessageLayer, TheJackpotPopupGrowsInUnderGoldAndIsRebuiltOnAResize) {

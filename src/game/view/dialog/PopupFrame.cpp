@@ -4,6 +4,7 @@
 #include "engine/display/NineSlice.h"
 #include "game/controller/theme/ThemeGame.h"
 #include "game/model/MainData.h"
+#include "game/view/widget/Widgets.h"
 
 namespace game {
 
@@ -12,9 +13,11 @@ constexpr eng::Rect kPopupGrid{50, 50, 52, 52};
 constexpr eng::Rect kPopupPanelGrid{20, 20, 45, 45};
 constexpr float kPopupTitleTop = 15, kPopupTitleH = 60, kPopupCloseInset = 75;
 constexpr float kFieldH = 61, kFieldTextSize = 22;
+constexpr eng::Rect kWellGrid{20, 20, 50, 50}, kPaperGrid{20, 20, 20, 20}, kStripGrid{20, 20, 80, 16};
 } // namespace
 
-eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float height, const eng::Markup& title) {
+eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float height, const eng::Markup& title,
+                                        bool clickSound) {
     dialog.addChild<eng::NineSlice>(BaseScreen::getTexture("PopupBgPopup"), kPopupGrid, width, height);
     auto panel = dialog.addChild<eng::NineSlice>(BaseScreen::getTexture("PopupBgPopup2"), kPopupPanelGrid,
                                                  width - kPanelNarrower, height - kPanelLower);
@@ -29,13 +32,43 @@ eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float h
     close->setPressedScale(0.95f);
     close->setPosition(width - kPopupCloseInset, 0);
     eng::WeakRef<BaseScreen> owner(&dialog);
-    close->onTriggered([owner] {
+    close->onTriggered([owner, clickSound] {
         if (auto* d = owner.get()) {
-            MainData::getInstall().playSound("button_click");
+            if (clickSound) MainData::getInstall().playSound("button_click");
             d->dispatch(BaseScreen::CLOSE);
         }
     });
     return close;
+}
+
+eng::Ref<eng::Button> PopupFrame::buildLarge(BaseScreen& dialog, std::string_view title) {
+    dialog.addChild<eng::Image>(BaseScreen::getTexture("ScreenDialogNewBg"));
+    // On the frame's plaque, with room above for the accents.
+    auto heading = Widgets::label(26, 0xFFF3D6, eng::Align::Center, kLargeW, 38, true);
+    heading->setText(title);
+    heading->setY(12);
+    dialog.addChild(heading);
+    auto close = Widgets::picture("ScreenDialogNewBtnExit");
+    close->setPosition(kLargeW - 70, 4);
+    eng::WeakRef<BaseScreen> owner(&dialog);
+    close->onTriggered([owner] {
+        if (auto* d = owner.get()) d->dispatch(BaseScreen::CLOSE);
+    });
+    dialog.addChild(close);
+    return close;
+}
+
+void PopupFrame::contentPanel(eng::Node& parent, float x, float y, float width, float height, bool paper) {
+    parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBg1"), kWellGrid, width, height)
+        ->setPosition(x, y);
+    if (!paper) return;
+    parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBg2"), kPaperGrid, width - 20, height - 8)
+        ->setPosition(x + 10, y + 8);
+}
+
+void PopupFrame::tabStrip(eng::Node& parent, float width) {
+    parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBgTabHuongDan"), kStripGrid, width, 56)
+        ->setPosition((kLargeW - width) / 2, kLargeTabY - 5);
 }
 
 eng::Ref<eng::TextInput> PopupFrame::input(float width, std::string_view icon, std::string_view prompt,

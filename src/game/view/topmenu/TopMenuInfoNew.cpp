@@ -36,6 +36,7 @@ TopMenuInfoNew::TopMenuInfoNew() {
     avatar_->setScale(kAvatarSize / kAvatarPicture);
     avatar_->setPosition((kAvatarFrame - kAvatarSize) / 2, (kAvatarFrame - kAvatarSize) / 2 - 1);
     auto avatarButton = addChild<eng::Button>(face);
+    avatarButton->setName("avatar");
     avatarButton->setPosition(kAvatarFrameX, kAvatarFrameY);
     avatarButton->onTriggered([] { ControllScreenDialog::getInstall().addScreenThongTinCaNhan(); });
     auto profile = Widgets::picture("SelectGameBtnViewProfile");
@@ -51,6 +52,7 @@ TopMenuInfoNew::TopMenuInfoNew() {
     auto bonus = Widgets::picture("SelectGameBgDiemTichLuy");
     addChild(bonus);
     bonus->setPosition(kBonusX, kBonusY);
+    bonus->setName("bonus");
     bonus->onTriggered([] { ControllScreenDialog::getInstall().addDoiTichLuy(); });
     auto caption = Widgets::label(14, 0xFFF3D6, eng::Align::Left, 0, kBonusH);
     addChild(caption);
@@ -70,6 +72,7 @@ TopMenuInfoNew::TopMenuInfoNew() {
     auto shop = Widgets::picture("SelectGameBtnCuaHang");
     addChild(shop);
     shop->setPosition(kInfoShopX, kInfoShopY);
+    shop->setName("shop");
     shop->onTriggered([] { ControllScreenDialog::getInstall().addScreenCuaHang(); });
     // The events entry is built in the sound button's place and never shown.
     auto events = Widgets::picture("SelectGameBtnSuKien");

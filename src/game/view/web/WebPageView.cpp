@@ -19,7 +19,7 @@ namespace game {
 namespace {
 constexpr float kPagePad = 16, kPageGap = 10, kBullet = 28, kCellPad = 8;
 constexpr float kHeadingSizes[] = {34, 30, 26, 22, 20, 18};
-constexpr std::uint32_t kInk = 0x2A0408, kHeadingInk = 0x7D1018, kRule = 0xC9821C, kHeaderCell = 0xF3DFB0;
+constexpr std::uint32_t kPageInk = 0x2A0408, kHeadingInk = 0x7D1018, kRule = 0xC9821C, kHeaderCell = 0xF3DFB0;
 constexpr std::size_t kPageBytes = 1 << 20;
 } // namespace
 
@@ -95,7 +95,7 @@ void WebPageView::show(const std::string& url, std::string_view html) {
 }
 
 void WebPageView::showNotice(std::string_view text) {
-    auto label = Widgets::label(20, kInk, eng::Align::Center, width_ - 2 * kPagePad, height_ / 2);
+    auto label = Widgets::label(20, kPageInk, eng::Align::Center, width_ - 2 * kPagePad, height_ / 2);
     label->setText(text);
     scroll_->addChild(label);
 }
@@ -115,7 +115,7 @@ void WebPageView::addBlock(const WebPageDocument::Block& block) {
         break;
     }
     case Kind::Paragraph: {
-        auto label = Widgets::label(20, kInk, eng::Align::Left, textW, 0);
+        auto label = Widgets::label(20, kPageInk, eng::Align::Left, textW, 0);
         label->field().setWordWrap(true);
         label->setText(block.text);
         scroll_->addChild(label);
@@ -126,7 +126,7 @@ void WebPageView::addBlock(const WebPageDocument::Block& block) {
         auto mark = Widgets::label(20, kHeadingInk, eng::Align::Right, kBullet - 6, 0, true);
         mark->setText(block.level > 0 ? std::to_string(block.level) + "." : "•");
         row->addChild(mark);
-        auto label = Widgets::label(20, kInk, eng::Align::Left, textW - kBullet, 0);
+        auto label = Widgets::label(20, kPageInk, eng::Align::Left, textW - kBullet, 0);
         label->field().setWordWrap(true);
         label->setText(block.text);
         label->setX(kBullet);
@@ -150,7 +150,7 @@ void WebPageView::addRow(const WebPageDocument::Block& block) {
     std::vector<eng::Ref<eng::Label>> cells;
     float rowH = 0;
     for (std::size_t i = 0; i < block.cells.size(); ++i) {
-        auto cell = Widgets::label(18, kInk, eng::Align::Left, cellW - 2 * kCellPad, 0, block.header);
+        auto cell = Widgets::label(18, kPageInk, eng::Align::Left, cellW - 2 * kCellPad, 0, block.header);
         cell->field().setWordWrap(true);
         cell->setText(block.cells[i]);
         cell->setPosition(float(i) * cellW + kCellPad, kCellPad);
