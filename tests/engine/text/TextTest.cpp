@@ -1,5 +1,6 @@
 #include "engine/app/Headless.h"
 #include "engine/core/Context.h"
+#include "engine/display/Quad.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"

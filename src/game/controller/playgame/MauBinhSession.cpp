@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kSessionHandSize = 13, kSessionTopSize = 3, kSessionRowSize = 5;
 
-MauBinhResult readResult(eng::JsonView r) {
+MauBinhResult readMauBinhResult(eng::JsonView r) {
     MauBinhResult out;
     out.id = r["id"].i64();
     out.white_win_type = r["white_win_type"].str();
@@ -81,7 +81,7 @@ MauBinhSession MauBinhSession::read(eng::JsonView data) {
     });
     if (data["results"].isArray()) {
         s.results.emplace();
-        data["results"].forEach([&](eng::JsonView r) { s.results->push_back(readResult(r)); });
+        data["results"].forEach([&](eng::JsonView r) { s.results->push_back(readMauBinhResult(r)); });
     }
     return s;
 }

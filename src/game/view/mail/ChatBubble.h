@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/NineSlice.h"
 #include "game/view/BaseScreen.h"
 #include "game/view/mail/ChatMessage.h"
 

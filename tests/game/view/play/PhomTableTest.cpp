@@ -45,7 +45,7 @@ struct PhomClient : ::testing::Test {
     }
     static PhomCore* table() {
         auto* screen = dynamic_cast<ScreenPlayPhom*>(ControllScreen::getInstall().currentScreen());
-        return screen ? &screen->phom() : nullptr;
+        return screen ? screen->phom() : nullptr;
     }
     static std::int64_t me() { return MainData::getInstall().player().player_id; }
     static std::string key(std::int64_t id) { return std::to_string(id); }

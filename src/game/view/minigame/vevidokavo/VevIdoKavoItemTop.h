@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/display/NineSlice.h"
 #include "game/view/BaseScreen.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "game/ClientFixture.h"
 
+#include "engine/ui/Button.h"
+
 #include "engine/display/Image.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/game/minigame/ControllScreenVevIdo.h"

@@ -1,5 +1,7 @@
 #include "game/ClientFixture.h"
 
+#include "engine/ui/Button.h"
+
 #include "engine/ui/TextInput.h"
 #include "game/Config/ConfigGameCode.h"
 #include "game/view/ControllDialog.h"
