@@ -185,6 +185,8 @@ async function atPixelRatio2() {
     if (!data) return page.close();
     const before = JSON.parse(data.slice(data.indexOf('{'))).data.currency.money;
     await page.waitForTimeout(1500);
+    await page.mouse.click(884, 149); // the close button of the Ror Ere window, which a login opens
+    await page.waitForTimeout(800);
 
     await page.mouse.click(852, 145); // the tab of the house's games
     await page.waitForTimeout(800);
