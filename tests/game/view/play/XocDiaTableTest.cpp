@@ -337,6 +337,70 @@ TEST_F(XocDiaPushed, OthersAcceptTheCountDoorsTheyHaveNoStakeOn) {
     EXPECT_TRUE(t.housePlate().visible()) << "and the house holds the bank again";
 }
 
+TEST_F(XocDiaPushed, TheBankMovesBetweenSeatsAndThePlayersComeBackToTheirOwn) {
+    open();
+    XocDiaCore& t = *table();
+    PlayerView* left = dynamic_cast<PlayerView*>(t.seatAt(7));
+    auto shownAsHost = [&](std::int64_t id) {
+        return t.hostSeat().visible() && t.players().at(id).mv.get() == &t.hostSeat();
+    };
+    auto listed = [&](std::int64_t id) {
+        const auto& e = t.overflowStrip().entries();
+        return std::count_if(e.begin(), e.end(), [id](const XocDiaStripEntry& x) { return x.id == id; });
+    };
+
+    change({{"phase", "PHASE_0_BECOME_HOST"}, {"hostPlayerId", kFar}});
+    EXPECT_TRUE(shownAsHost(kFar));
+    EXPECT_EQ(listed(kFar), 0) << "the host leaves the strip for the host's seat";
+    EXPECT_FALSE(t.housePlate().visible());
+
+    change({{"hostPlayerId", kLeft}});
+    EXPECT_TRUE(shownAsHost(kLeft));
+    EXPECT_FALSE(left->visible());
+    EXPECT_EQ(listed(kFar), 1) << "the former host returns to where it sat";
+
+    // The host's link comes back: the host's seat, not a seat of its own.
+    client.push({{"method", "new_player_join_room"}, {"data", {{"player", player(kLeft, "Ngọc Lan")}, {"index", 3}}}});
+    EXPECT_TRUE(shownAsHost(kLeft));
+    EXPECT_FALSE(left->visible());
+
+    change({{"hostPlayerId", me()}});
+    EXPECT_TRUE(left->visible()) << "the bank passed, the former host sits again";
+    EXPECT_FALSE(t.hostSeat().visible());
+    EXPECT_TRUE(t.bankMark().visible());
+
+    change({{"hostPlayerId", 12'345}});
+    EXPECT_FALSE(t.bankMark().visible());
+    EXPECT_TRUE(t.housePlate().visible()) << "a host of no record: the house plate";
+}
+
+TEST_F(XocDiaPushed, BalancesLeaveMarksAndTheMessagesThatChangeNothing) {
+    open();
+    XocDiaCore& t = *table();
+    auto* own = dynamic_cast<PlayerView*>(t.seatAt(0));
+    auto* right = dynamic_cast<PlayerView*>(t.seatAt(1));
+    change({{"phase", "PHASE_2_SHAKE"},
+            {"players_data", {{{"id", kRight}, {"money", 61'000}}, {{"id", 777}, {"money", 5}}}},
+            {"register_leave_ids", {kRight, kFar, 777}}});
+    EXPECT_EQ(t.players().at(kRight).money, 61'000);
+    EXPECT_EQ(right->plName->money(), "61.000");
+    EXPECT_TRUE(right->plContent->leaveShown());
+    EXPECT_FALSE(own->plContent->leaveShown());
+
+    // Replies to the bets and the bank, and a room that plays, leave the table as it was.
+    const std::string before = t.door(Door::Even).totalText();
+    for (const char* callId : {"75", "76", "77"})
+        client.push({{"success", true}, {"callId", callId}, {"data", {{"hostPlayerId", kRight}}}});
+    client.push({{"method", "room_is_playing"}, {"data", eng::Json::object()}});
+    EXPECT_EQ(t.host(), 0);
+    EXPECT_TRUE(t.housePlate().visible());
+    EXPECT_EQ(t.door(Door::Even).totalText(), before);
+
+    MainData::getInstall().player().money = 42'000;
+    client.push({{"method", "player_data_change"}, {"data", eng::Json::object()}});
+    EXPECT_EQ(own->plName->money(), "42.000");
+}
+
 TEST_F(XocDiaPushed, TheResultLightsTheDoorsPaysTheSeatsAndRedrawsTheHistory) {
     open();
     XocDiaCore& t = *table();
