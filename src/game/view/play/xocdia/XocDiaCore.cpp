@@ -59,7 +59,7 @@ constexpr std::array<ChipLook, 4> kXocDiaChips = {{
 constexpr eng::Point kXocDiaPickerAt{333, 538}, kXocDiaFirstChipAt{18, 6};
 constexpr float kXocDiaChipStep = 112, kXocDiaChipTapH = 96;
 constexpr eng::Point kXocDiaHousePlateAt{458, 34}, kXocDiaBankMarkAt{448, 40};
-constexpr float kXocDiaCountDownTop = 122, kXocDiaTakeBankY = 238;
+constexpr float kXocDiaCountDownTop = 156, kXocDiaTakeBankY = 252;
 constexpr eng::Point kXocDiaSliderAt{333, 520};
 constexpr eng::Point kXocDiaHistoryAt{12, 546};
 constexpr OutcomeStrip::Grid kXocDiaHistoryGrid{.columns = 8,
@@ -120,8 +120,8 @@ XocDiaCore::XocDiaCore() : TableCore(TableTraits{.codes = {"xocdia2"}, .felt = k
     xdbat->setPosition(TableCore::kDesignWidth / 2, kBowlY);
     xdbat->setRestY(kBowlY);
 
-    // Over the bowl, whose lid rises into it while shaking and lifts over it at the result, so that
-    // the phase stays in sight; under the seats, so that the host's plate stays readable.
+    // Just under the host's plate, where it stays whole, and over the bowl, whose lid rises into it
+    // while shaking and lifts behind it at the result, so that the phase stays in sight.
     countDown = layer.addChild<XocDiaCountDown>();
     countDown->setPosition((TableCore::kDesignWidth - countDown->width()) / 2, kXocDiaCountDownTop);
     countDown->setVisible(false);
