@@ -4,6 +4,7 @@
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/GameAssets.h"
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
 #include "game/view/play/xocdia/XocDiaButtonCuocChanLe.h"
 
@@ -399,6 +400,76 @@ TEST_F(XocDiaPushed, BalancesLeaveMarksAndTheMessagesThatChangeNothing) {
     MainData::getInstall().player().money = 42'000;
     client.push({{"method", "player_data_change"}, {"data", eng::Json::object()}});
     EXPECT_EQ(own->plName->money(), "42.000");
+}
+
+TEST_F(XocDiaPushed, TheBowlLaysEachOutcomeOutInItsQuartersAndLifts) {
+    open();
+    XocDiaBat& bowl = table()->bowl();
+    auto picture = [] {
+        return eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, 17, 18, false), eng::Rect{0, 0, 17, 18});
+    };
+    const auto red = picture(), white = picture();
+    GameAssets::getInstall().setLookup([&](std::string_view name) {
+        // Frames are looked up under their name and a suffix.
+        return name.starts_with("XDIconDo") ? red : name.starts_with("XDIconTrang") ? white : eng::Ref<eng::Texture>();
+    });
+    struct Quarter {
+        float x0, x1, y0, y1;
+    };
+    constexpr std::array<Quarter, 4> kQuarters = {
+        {{40, 59, 50, 65}, {59, 95, 50, 65}, {40, 59, 65, 90}, {59, 95, 65, 90}}};
+    struct Case {
+        const char* outcome;
+        int red; // -1: no pictures
+    };
+    for (const Case& c : {Case{"OUTCOME_0_RED", 0}, Case{"OUTCOME_1_RED", 1}, Case{"OUTCOME_2_RED", 2},
+                          Case{"OUTCOME_3_RED", 3}, Case{"OUTCOME_4_RED", 4}, Case{"OUTCOME_9_RED", -1}}) {
+        bowl.reset();
+        client.pump(300);
+        bowl.showResult(c.outcome);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const eng::Image& chip = bowl.chip(i);
+            const auto& expected = c.red < 0 ? eng::Ref<eng::Texture>() : int(i) < c.red ? red : white;
+            EXPECT_EQ(chip.texture().get(), expected.get()) << c.outcome << " chip " << i;
+            const Quarter& q = kQuarters[i];
+            EXPECT_TRUE(chip.x() >= q.x0 && chip.x() <= q.x1 && chip.y() >= q.y0 && chip.y() <= q.y1)
+                << c.outcome << " chip " << i << " at " << chip.x() << ", " << chip.y();
+        }
+        client.pump(300);
+        EXPECT_EQ(bowl.bowl().position(), XocDiaBat::kLifted) << c.outcome << ": the bowl lifts all the same";
+    }
+    GameAssets::getInstall().setLookup({});
+}
+
+TEST_F(XocDiaPushed, TheHostSliderSendsItsShareOfTheDoor) {
+    open();
+    XocDiaScrollCanHost& slider = table()->hostSlider();
+    struct Case {
+        int type;
+        double value;
+        const char* selection;
+        const char* caption; // "" when the value did not move
+        double ratio;
+    };
+    for (const Case& c :
+         {Case{1, 1'000'000, "SELECTION_EVEN", "Cân   cửa Chẵn  1M", 1},
+          Case{2, 500'000, "SELECTION_ODD", "Cân   cửa Lẻ  500K", .5}, Case{2, 0, "SELECTION_ODD", "", 0}}) {
+        slider.setVisible(true);
+        slider.setMinMax(0, 1'000'000, c.type);
+        const std::string before = slider.caption();
+        slider.slider().setValue(c.value);
+        if (*c.caption)
+            EXPECT_EQ(slider.caption(), c.caption);
+        else
+            EXPECT_EQ(slider.caption(), before) << "a slider that did not move keeps its caption";
+        tap(slider.acceptButton());
+        client.pump(16);
+        auto accepts = sent("Xocdia2AcceptBet");
+        ASSERT_FALSE(accepts.empty());
+        EXPECT_EQ(eng::JsonView(accepts.back())["data"]["betSelection"].str(), c.selection);
+        EXPECT_DOUBLE_EQ(eng::JsonView(accepts.back())["data"]["ratio"].num(), c.ratio);
+        EXPECT_FALSE(slider.visible());
+    }
 }
 
 TEST_F(XocDiaPushed, TheResultLightsTheDoorsPaysTheSeatsAndRedrawsTheHistory) {
