@@ -209,14 +209,19 @@ TEST_F(XocDiaPushed, TheLedgerFliesChipsInAndStacksBackAndWritesTheDoors) {
                 far.y() <= odd.y + XocDiaButtonCuocChanLe::kHeight - 5);
     EXPECT_EQ(t.door(Door::Even).totalText(), "6K");
     EXPECT_EQ(t.door(Door::Red1).totalText(), "2K") << "the totals count players named first in this push";
+    changeNow({{"phase", "PHASE_1_BET"}, {"betInfo", {{std::to_string(me()), bets(0, 0, 0, 0, 8'000, 0)}}}});
+    ASSERT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().childAt(2)->position(), eng::Node::convert({}, t.seatAt(0), &t.chipLayer()))
+        << "an own chip of no chip's value leaves the own seat";
+    client.pump(300);
 
     // Outside betting a changed stake flies back to a seat, and to none for a player without one.
     change({{"phase", "PHASE_11_HOST_ACCEPT_BET"},
             {"betInfo",
              {{std::to_string(me()), bets(0, 0, 0, 0, 4'000, 0)}, {std::to_string(kFar), bets(0, 0, 0, 0, 0, 0)}}}});
-    EXPECT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().numChildren(), 4);
     client.pump(300);
-    EXPECT_EQ(t.chipLayer().numChildren(), 2) << "a stack that flew back is gone";
+    EXPECT_EQ(t.chipLayer().numChildren(), 3) << "a stack that flew back is gone";
     EXPECT_EQ(t.door(Door::Odd).getAllMoney(), 0);
 
     change({{"phase", "PHASE_12_OTHER_ACCEPT_BET"},
@@ -225,7 +230,7 @@ TEST_F(XocDiaPushed, TheLedgerFliesChipsInAndStacksBackAndWritesTheDoors) {
     EXPECT_EQ(t.door(Door::Even).ownText(), "") << "a stake balanced down to 0 no longer shows";
     EXPECT_EQ(t.door(Door::Red1).totalText(), "2K") << "the count doors keep their totals";
     EXPECT_EQ(t.ledger().of(kRight)->SELECTION_1_RED, 3'000) << "a higher balanced amount flies nothing";
-    EXPECT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().numChildren(), 4);
 
     aboutToStart();
     EXPECT_EQ(t.chipLayer().numChildren(), 0);
