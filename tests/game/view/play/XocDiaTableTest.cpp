@@ -4,6 +4,7 @@
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/GameAssets.h"
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
 #include "game/view/play/xocdia/XocDiaButtonCuocChanLe.h"
 
@@ -208,14 +209,19 @@ TEST_F(XocDiaPushed, TheLedgerFliesChipsInAndStacksBackAndWritesTheDoors) {
                 far.y() <= odd.y + XocDiaButtonCuocChanLe::kHeight - 5);
     EXPECT_EQ(t.door(Door::Even).totalText(), "6K");
     EXPECT_EQ(t.door(Door::Red1).totalText(), "2K") << "the totals count players named first in this push";
+    changeNow({{"phase", "PHASE_1_BET"}, {"betInfo", {{std::to_string(me()), bets(0, 0, 0, 0, 8'000, 0)}}}});
+    ASSERT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().childAt(2)->position(), eng::Node::convert({}, t.seatAt(0), &t.chipLayer()))
+        << "an own chip of no chip's value leaves the own seat";
+    client.pump(300);
 
     // Outside betting a changed stake flies back to a seat, and to none for a player without one.
     change({{"phase", "PHASE_11_HOST_ACCEPT_BET"},
             {"betInfo",
              {{std::to_string(me()), bets(0, 0, 0, 0, 4'000, 0)}, {std::to_string(kFar), bets(0, 0, 0, 0, 0, 0)}}}});
-    EXPECT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().numChildren(), 4);
     client.pump(300);
-    EXPECT_EQ(t.chipLayer().numChildren(), 2) << "a stack that flew back is gone";
+    EXPECT_EQ(t.chipLayer().numChildren(), 3) << "a stack that flew back is gone";
     EXPECT_EQ(t.door(Door::Odd).getAllMoney(), 0);
 
     change({{"phase", "PHASE_12_OTHER_ACCEPT_BET"},
@@ -224,7 +230,7 @@ TEST_F(XocDiaPushed, TheLedgerFliesChipsInAndStacksBackAndWritesTheDoors) {
     EXPECT_EQ(t.door(Door::Even).ownText(), "") << "a stake balanced down to 0 no longer shows";
     EXPECT_EQ(t.door(Door::Red1).totalText(), "2K") << "the count doors keep their totals";
     EXPECT_EQ(t.ledger().of(kRight)->SELECTION_1_RED, 3'000) << "a higher balanced amount flies nothing";
-    EXPECT_EQ(t.chipLayer().numChildren(), 3);
+    EXPECT_EQ(t.chipLayer().numChildren(), 4);
 
     aboutToStart();
     EXPECT_EQ(t.chipLayer().numChildren(), 0);
@@ -335,6 +341,140 @@ TEST_F(XocDiaPushed, OthersAcceptTheCountDoorsTheyHaveNoStakeOn) {
     client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", kLeft}}}}}});
     EXPECT_FALSE(t.hostSeat().visible()) << "the host's leave hides the host's seat";
     EXPECT_TRUE(t.housePlate().visible()) << "and the house holds the bank again";
+}
+
+TEST_F(XocDiaPushed, TheBankMovesBetweenSeatsAndThePlayersComeBackToTheirOwn) {
+    open();
+    XocDiaCore& t = *table();
+    PlayerView* left = dynamic_cast<PlayerView*>(t.seatAt(7));
+    auto shownAsHost = [&](std::int64_t id) {
+        return t.hostSeat().visible() && t.players().at(id).mv.get() == &t.hostSeat();
+    };
+    auto listed = [&](std::int64_t id) {
+        const auto& e = t.overflowStrip().entries();
+        return std::count_if(e.begin(), e.end(), [id](const XocDiaStripEntry& x) { return x.id == id; });
+    };
+
+    change({{"phase", "PHASE_0_BECOME_HOST"}, {"hostPlayerId", kFar}});
+    EXPECT_TRUE(shownAsHost(kFar));
+    EXPECT_EQ(listed(kFar), 0) << "the host leaves the strip for the host's seat";
+    EXPECT_FALSE(t.housePlate().visible());
+
+    change({{"hostPlayerId", kLeft}});
+    EXPECT_TRUE(shownAsHost(kLeft));
+    EXPECT_FALSE(left->visible());
+    EXPECT_EQ(listed(kFar), 1) << "the former host returns to where it sat";
+
+    // The host's link comes back: the host's seat, not a seat of its own.
+    client.push({{"method", "new_player_join_room"}, {"data", {{"player", player(kLeft, "Ngọc Lan")}, {"index", 3}}}});
+    EXPECT_TRUE(shownAsHost(kLeft));
+    EXPECT_FALSE(left->visible());
+
+    change({{"hostPlayerId", me()}});
+    EXPECT_TRUE(left->visible()) << "the bank passed, the former host sits again";
+    EXPECT_FALSE(t.hostSeat().visible());
+    EXPECT_TRUE(t.bankMark().visible());
+
+    change({{"hostPlayerId", 12'345}});
+    EXPECT_FALSE(t.bankMark().visible());
+    EXPECT_TRUE(t.housePlate().visible()) << "a host of no record: the house plate";
+}
+
+TEST_F(XocDiaPushed, BalancesLeaveMarksAndTheMessagesThatChangeNothing) {
+    open();
+    XocDiaCore& t = *table();
+    auto* own = dynamic_cast<PlayerView*>(t.seatAt(0));
+    auto* right = dynamic_cast<PlayerView*>(t.seatAt(1));
+    change({{"phase", "PHASE_2_SHAKE"},
+            {"players_data", {{{"id", kRight}, {"money", 61'000}}, {{"id", 777}, {"money", 5}}}},
+            {"register_leave_ids", {kRight, kFar, 777}}});
+    EXPECT_EQ(t.players().at(kRight).money, 61'000);
+    EXPECT_EQ(right->plName->money(), "61.000");
+    EXPECT_TRUE(right->plContent->leaveShown());
+    EXPECT_FALSE(own->plContent->leaveShown());
+
+    // Replies to the bets and the bank, and a room that plays, leave the table as it was.
+    const std::string before = t.door(Door::Even).totalText();
+    for (const char* callId : {"75", "76", "77"})
+        client.push({{"success", true}, {"callId", callId}, {"data", {{"hostPlayerId", kRight}}}});
+    client.push({{"method", "room_is_playing"}, {"data", eng::Json::object()}});
+    EXPECT_EQ(t.host(), 0);
+    EXPECT_TRUE(t.housePlate().visible());
+    EXPECT_EQ(t.door(Door::Even).totalText(), before);
+
+    MainData::getInstall().player().money = 42'000;
+    client.push({{"method", "player_data_change"}, {"data", eng::Json::object()}});
+    EXPECT_EQ(own->plName->money(), "42.000");
+}
+
+TEST_F(XocDiaPushed, TheBowlLaysEachOutcomeOutInItsQuartersAndLifts) {
+    open();
+    XocDiaBat& bowl = table()->bowl();
+    auto picture = [] {
+        return eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, 17, 18, false), eng::Rect{0, 0, 17, 18});
+    };
+    const auto red = picture(), white = picture();
+    GameAssets::getInstall().setLookup([&](std::string_view name) {
+        // Frames are looked up under their name and a suffix.
+        return name.starts_with("XDIconDo") ? red : name.starts_with("XDIconTrang") ? white : eng::Ref<eng::Texture>();
+    });
+    struct Quarter {
+        float x0, x1, y0, y1;
+    };
+    constexpr std::array<Quarter, 4> kQuarters = {
+        {{40, 59, 50, 65}, {59, 95, 50, 65}, {40, 59, 65, 90}, {59, 95, 65, 90}}};
+    struct Case {
+        const char* outcome;
+        int red; // -1: no pictures
+    };
+    for (const Case& c : {Case{"OUTCOME_0_RED", 0}, Case{"OUTCOME_1_RED", 1}, Case{"OUTCOME_2_RED", 2},
+                          Case{"OUTCOME_3_RED", 3}, Case{"OUTCOME_4_RED", 4}, Case{"OUTCOME_9_RED", -1}}) {
+        bowl.reset();
+        client.pump(300);
+        bowl.showResult(c.outcome);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const eng::Image& chip = bowl.chip(i);
+            const auto& expected = c.red < 0 ? eng::Ref<eng::Texture>() : int(i) < c.red ? red : white;
+            EXPECT_EQ(chip.texture().get(), expected.get()) << c.outcome << " chip " << i;
+            const Quarter& q = kQuarters[i];
+            EXPECT_TRUE(chip.x() >= q.x0 && chip.x() <= q.x1 && chip.y() >= q.y0 && chip.y() <= q.y1)
+                << c.outcome << " chip " << i << " at " << chip.x() << ", " << chip.y();
+        }
+        client.pump(300);
+        EXPECT_EQ(bowl.bowl().position(), XocDiaBat::kLifted) << c.outcome << ": the bowl lifts all the same";
+    }
+    GameAssets::getInstall().setLookup({});
+}
+
+TEST_F(XocDiaPushed, TheHostSliderSendsItsShareOfTheDoor) {
+    open();
+    XocDiaScrollCanHost& slider = table()->hostSlider();
+    struct Case {
+        int type;
+        double value;
+        const char* selection;
+        const char* caption; // "" when the value did not move
+        double ratio;
+    };
+    for (const Case& c :
+         {Case{1, 1'000'000, "SELECTION_EVEN", "Cân   cửa Chẵn  1M", 1},
+          Case{2, 500'000, "SELECTION_ODD", "Cân   cửa Lẻ  500K", .5}, Case{2, 0, "SELECTION_ODD", "", 0}}) {
+        slider.setVisible(true);
+        slider.setMinMax(0, 1'000'000, c.type);
+        const std::string before = slider.caption();
+        slider.slider().setValue(c.value);
+        if (*c.caption)
+            EXPECT_EQ(slider.caption(), c.caption);
+        else
+            EXPECT_EQ(slider.caption(), before) << "a slider that did not move keeps its caption";
+        tap(slider.acceptButton());
+        client.pump(16);
+        auto accepts = sent("Xocdia2AcceptBet");
+        ASSERT_FALSE(accepts.empty());
+        EXPECT_EQ(eng::JsonView(accepts.back())["data"]["betSelection"].str(), c.selection);
+        EXPECT_DOUBLE_EQ(eng::JsonView(accepts.back())["data"]["ratio"].num(), c.ratio);
+        EXPECT_FALSE(slider.visible());
+    }
 }
 
 TEST_F(XocDiaPushed, TheResultLightsTheDoorsPaysTheSeatsAndRedrawsTheHistory) {

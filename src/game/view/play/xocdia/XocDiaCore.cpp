@@ -59,7 +59,7 @@ constexpr std::array<ChipLook, 4> kXocDiaChips = {{
 constexpr eng::Point kXocDiaPickerAt{333, 538}, kXocDiaFirstChipAt{18, 6};
 constexpr float kXocDiaChipStep = 112, kXocDiaChipTapH = 96;
 constexpr eng::Point kXocDiaHousePlateAt{458, 34}, kXocDiaBankMarkAt{448, 40};
-constexpr float kXocDiaCountDownTop = 122, kXocDiaTakeBankY = 238;
+constexpr float kXocDiaCountDownTop = 156, kXocDiaTakeBankY = 252;
 constexpr eng::Point kXocDiaSliderAt{333, 520};
 constexpr eng::Point kXocDiaHistoryAt{12, 546};
 constexpr OutcomeStrip::Grid kXocDiaHistoryGrid{.columns = 8,
@@ -116,15 +116,15 @@ XocDiaCore::XocDiaCore() : TableCore(TableTraits{.codes = {"xocdia2"}, .felt = k
         doorTaps_[d] = tap;
     }
 
-    // Under the bowl, which lifts over it at the result, and under the seats, so that the host's
-    // plate stays readable.
-    countDown = layer.addChild<XocDiaCountDown>();
-    countDown->setPosition((TableCore::kDesignWidth - countDown->width()) / 2, kXocDiaCountDownTop);
-    countDown->setVisible(false);
-
     xdbat = layer.addChild<XocDiaBat>();
     xdbat->setPosition(TableCore::kDesignWidth / 2, kBowlY);
     xdbat->setRestY(kBowlY);
+
+    // Just under the host's plate, where it stays whole, and over the bowl, whose lid rises into it
+    // while shaking and lifts behind it at the result, so that the phase stays in sight.
+    countDown = layer.addChild<XocDiaCountDown>();
+    countDown->setPosition((TableCore::kDesignWidth - countDown->width()) / 2, kXocDiaCountDownTop);
+    countDown->setVisible(false);
 
     bgNhaCai = layer.addChild<eng::Image>(getTexture("XDBgNhaCai"));
     bgNhaCai->setPosition(kXocDiaHousePlateAt);
@@ -243,6 +243,8 @@ void XocDiaCore::resetTable() {
 void XocDiaCore::onPlaced(PlayerRoom& record, SeatView* view) {
     // A player placed again (joined anew, or back from the host's seat) is listed once.
     listPlayer->removeItem({record.id, ""});
+    // The host who comes back to the table takes the host's seat again, not a seat of its own.
+    if (hostPlayerId != 0 && record.id == hostPlayerId && record.id != ownId()) return seatHost(record);
     if (auto* seat = dynamic_cast<PlayerView*>(view))
         seat->setAvata(record.avatar_url);
     else
@@ -391,15 +393,19 @@ void XocDiaCore::changeHost(std::int64_t id) {
         iconBanLaChuong->setVisible(true);
         mvHost->setVisible(false);
     } else {
-        if (SeatView* shown = seatOf(id)) shown->setVisible(false);
-        listPlayer->removeItem({id, ""});
-        r->mv = eng::WeakRef<eng::Object>(mvHost.get());
-        mvHost->setVisible(true);
-        mvHost->setData(*r);
-        mvHost->setAvata(r->avatar_url);
+        seatHost(*r);
     }
     btnNhanChuong->setVisible(false);
     bgNhaCai->setVisible(false);
+}
+
+void XocDiaCore::seatHost(PlayerRoom& r) {
+    if (SeatView* shown = seatOf(r.id); shown && shown != mvHost.get()) shown->setVisible(false);
+    listPlayer->removeItem({r.id, ""});
+    r.mv = eng::WeakRef<eng::Object>(mvHost.get());
+    mvHost->setVisible(true);
+    mvHost->setData(r);
+    mvHost->setAvata(r.avatar_url);
 }
 
 // ----------------------------------------------------------------- doors, bets and accepting

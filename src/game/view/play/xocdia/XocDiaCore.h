@@ -80,6 +80,8 @@ private:
     void enterPhase(const std::string& phase);
     void updateScreen(const XocDiaSession& s, bool ktRebuild);
     void changeHost(std::int64_t id);
+    /// Shows another player in the host's seat, out of its own seat or the strip.
+    void seatHost(PlayerRoom& r);
     void applyAccepted(const std::map<std::string, std::int64_t>& pushed);
     void applyBets(const XocDiaSession& s, bool ktRebuild);
     void applyBalanced(const std::vector<XocDiaStakes>& pushed);
