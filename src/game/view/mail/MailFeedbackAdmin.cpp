@@ -82,9 +82,12 @@ void MailFeedbackAdmin::sendMessage() {
     if (text.empty()) return;
     const std::uint64_t serial = nextSerial_++;
     append(ChatMessage(std::string(ChatMessage::TYPE_USER), text), serial);
-    unanswered_.push_back(serial);
+    // A send made while the link is down is dropped and never answered: its bubble stays, and no
+    // later refusal may be taken for it.
+    auto& link = ClientToServer::getInstall();
+    if (link.isConnect()) unanswered_.push_back(serial);
     refresh();
-    ClientToServer::getInstall().senData(SendUserSendMsgToAdmin::begin(text));
+    link.senData(SendUserSendMsgToAdmin::begin(text));
     _input->setText("");
     _input->focus();
 }

@@ -116,6 +116,16 @@ TEST_F(Mailbox, SendingAppendsAtOnceAndARefusalTakesItsOwnBubbleAway) {
     EXPECT_EQ(eng::JsonView(sent("UserSendMsgToAdmin")[1])["message"].str(), "   "); // sent untrimmed
 }
 
+TEST_F(Mailbox, ASendDroppedWhileTheLinkIsDownKeepsItsBubbleThroughALaterRefusal) {
+    game::ClientToServer::getInstall().disconnect();
+    open();
+    say("lost");
+    // A refusal that cannot answer the dropped send takes nothing away.
+    game::ClientToServer::getInstall().handleWebSocketMessage(
+        R"({"success":false,"callId":"134","error":{"message":"refused"}})");
+    EXPECT_EQ(said().back(), "user:lost");
+}
+
 TEST(ChatBubble, AMessageWiderThanTheLineWrapsAndGrows) {
     test::ClientFixture client;
     game::ChatUser user(760);
