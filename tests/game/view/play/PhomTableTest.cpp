@@ -316,6 +316,8 @@ TEST_F(PhomClient, ResultsShowPointsAndMomThenTheTableClears) {
     EXPECT_EQ(t.score(0), "32 Điểm");
     EXPECT_EQ(ids().size(), 5u) << "the own cards stay in the hand";
     EXPECT_EQ(t.score(1), "58 Điểm");
+    EXPECT_TRUE(t.scoreWellShown(0) && t.scoreWellShown(1)) << "points sit in a recess";
+    EXPECT_FALSE(t.scoreWellShown(2)) << "an empty score shows no recess";
     EXPECT_EQ(t.banner(1).title(), PhomTitle::MOM);
     EXPECT_EQ(t.handRow(1).numChildren(), 1);
     EXPECT_EQ(t.players().at(kLeft).money, 104'000);
@@ -328,6 +330,7 @@ TEST_F(PhomClient, ResultsShowPointsAndMomThenTheTableClears) {
     EXPECT_FALSE(t.ended());
     EXPECT_TRUE(t.hand().empty());
     EXPECT_EQ(t.score(0), "");
+    EXPECT_FALSE(t.scoreWellShown(0));
     EXPECT_EQ(t.discards(1).numChildren(), 0);
     EXPECT_FALSE(t.pile().visible());
 }

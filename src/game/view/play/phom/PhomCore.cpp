@@ -124,6 +124,12 @@ PhomCore::PhomCore()
     buildSeats([](int) -> eng::Ref<SeatView> { return eng::make<PhomPlayerView>(); });
     for (int p = 0; p < kSeats; ++p) {
         const PhomSeatAreas& a = kPhomAreas[std::size_t(p)];
+        auto well = layer.addChild<eng::Image>(getTexture("PlayingPhomBgScore"));
+        well->setPosition(a.score.x + (a.score.width - well->width()) / 2,
+                          a.score.y + (a.score.height - well->height()) / 2);
+        well->setTouchable(false);
+        well->setVisible(false);
+        scoreWell_[std::size_t(p)] = well;
         auto label = ThemeGame::promptFactoryLoginCenter(a.score.width, a.score.height);
         label->setPosition(a.score.x, a.score.y);
         label->setTouchable(false);
@@ -217,6 +223,11 @@ void PhomCore::showBanner(int position, std::string_view name) {
     title.setTitle(name);
 }
 
+void PhomCore::setScore(int position, const std::string& text) {
+    arrLabelScore[std::size_t(position)]->setText(text);
+    scoreWell_[std::size_t(position)]->setVisible(!text.empty());
+}
+
 // ----------------------------------------------------------------- the flow of a match
 
 void PhomCore::resetTable() {
@@ -242,7 +253,7 @@ void PhomCore::resetTable() {
         for (auto* area : {arrLayoutCardDanh[std::size_t(p)].get(), arrLayoutCardAn[std::size_t(p)].get(),
                            arrLayoutHaPhom[std::size_t(p)].get(), arrLayoutCardHand[std::size_t(p)].get()})
             area->removeChildren();
-        arrLabelScore[std::size_t(p)]->setText("");
+        setScore(p, "");
         arrTitle[std::size_t(p)]->setVisible(false);
     }
     for (auto& [id, r] : arrPlayer) {
@@ -806,7 +817,7 @@ void PhomCore::showResults(const PhomSession& s) {
                 countCards();
             }
             if (count == 9 && !full) showBanner(p, PhomTitle::MOM);
-            arrLabelScore[std::size_t(p)]->setText(!full && points > 0 ? std::to_string(points) + " Điểm" : "");
+            setScore(p, !full && points > 0 ? std::to_string(points) + " Điểm" : "");
         }
     }
     layoutButtonPlay->removeChildren();

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] eng::Node& melds(int position) const { return *arrLayoutHaPhom[std::size_t(position)]; }
     [[nodiscard]] eng::Node& handRow(int position) const { return *arrLayoutCardHand[std::size_t(position)]; }
     [[nodiscard]] const std::string& score(int position) const { return arrLabelScore[std::size_t(position)]->text(); }
+    [[nodiscard]] bool scoreWellShown(int position) const { return scoreWell_[std::size_t(position)]->visible(); }
     [[nodiscard]] PhomTitle& banner(int position) const { return *arrTitle[std::size_t(position)]; }
     [[nodiscard]] PhomPlayerView* seatView(std::int64_t id) const;
     /// The hang-target buttons now on the table.
@@ -137,6 +138,7 @@ private:
     eng::NodeTween& fly(eng::Node& node, eng::Millis ms);
     void layoutRow(int position, eng::Node& row, float step) const;
     void showBanner(int position, std::string_view name);
+    void setScore(int position, const std::string& text);
     void emptyHand();
 
     // The state of the table (the reset clears what it says).
@@ -163,6 +165,8 @@ private:
 
     std::array<eng::Ref<eng::Node>, kSeats> arrLayoutCardDanh, arrLayoutCardAn, arrLayoutHaPhom, arrLayoutCardHand;
     std::array<eng::Ref<eng::Label>, kSeats> arrLabelScore;
+    /// The recess under each score label, shown while the label has text.
+    std::array<eng::Ref<eng::Image>, kSeats> scoreWell_;
     std::array<eng::Ref<PhomTitle>, kSeats> arrTitle;
     eng::Ref<eng::Node> layoutCardPlayer;
     eng::Ref<eng::LayoutGroup> layoutButtonPlay;
