@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/bacay/ScreenPlayBaCay.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
@@ -62,12 +63,9 @@ struct TableEntry {
 
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
-    {ConfigGameCode::BACAY, nullptr},
-    {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
-    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
-    {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
-    {ConfigGameCode::PHOM, &ScreenPlayPhom::create},
-    {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
+    {ConfigGameCode::BACAY, &ScreenPlayBaCay::create},     {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
+    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},       {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
+    {ConfigGameCode::PHOM, &ScreenPlayPhom::create},       {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
     {ConfigGameCode::MAUBINH, &ScreenPlayMauBinh::create},
 };
 
