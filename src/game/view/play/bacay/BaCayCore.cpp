@@ -111,6 +111,7 @@ void BaCayCore::_removeFromStage() {
 
 void BaCayCore::buildBaCayChangeGameSession(const BaCaySession& s, bool ktRebuild) {
     if (s.matchId) showMatchId(eng::JsonView(eng::Json{{"matchId", *s.matchId}}));
+    phase_ = s.phase;
     const bool first = objPhaseCount.count(s.phase) == 0;
     objPhaseCount[s.phase] = first ? 0 : objPhaseCount[s.phase] + 1;
     // Entering, the own flag comes from this hand, not from whatever the player last saw.

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] BaCayNanBai& squeeze() const { return *nanBai; }
     [[nodiscard]] BaCayTitleWin& titleWin() const { return *titleWin_; }
     [[nodiscard]] BaCayDialogChangeOwner& changeOwner() const { return *dialogChangeOwner; }
+    /// The phase of the last session object.
+    [[nodiscard]] const std::string& phase() const { return phase_; }
     /// The cards in flight of the deal.
     [[nodiscard]] int flying() const { return flying_; }
 
@@ -79,6 +81,7 @@ private:
     /// The deal's flights: not a reset's to cancel, only the table's leaving.
     eng::Owner dealGroup_;
     int flying_ = 0;
+    std::string phase_;
     std::optional<std::int64_t> joinOwner_;
 };
 

@@ -17,9 +17,8 @@ constexpr std::size_t kSqueezeTop = 2;
 
 BaCayNanBai::BaCayNanBai() {
     // The dimming takes every touch, so that nothing under the squeeze can be reached.
-    auto dim = addChild<eng::Button>(eng::make<eng::Quad>(TableCore::kDesignWidth, TableCore::kDesignHeight,
-                                                          eng::Color::rgb(0x000000, kSqueezeDimAlpha)));
-    dim->resize(TableCore::kDesignWidth, TableCore::kDesignHeight);
+    addChild<eng::Quad>(TableCore::kDesignWidth, TableCore::kDesignHeight, eng::Color::rgb(0))
+        ->setAlpha(kSqueezeDimAlpha);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto card = addChild<CardGame>(0);
         card->setPivot(card->cardWidth() / 2, card->cardHeight() / 2);

@@ -10,7 +10,8 @@ namespace {
 constexpr int kSeatFirstRightSeat = 4;
 /// The fan's origin from the seat: beside the avatar, further out on the own seat.
 constexpr eng::Point kSeatFanLeftSeat{110, 30}, kSeatFanOwnSeat{140, 30}, kSeatFanRightSeat{-75, 30};
-constexpr eng::Point kSeatNameAt{-38, 84}, kSeatOwnNameAt{-38, 104}, kSeatBetAt{100, 6}, kSeatRightBetAt{-100, 6};
+constexpr eng::Point kSeatNameAt{-38, 84}, kSeatOwnNameAt{-38, 104}, kSeatBetAt{96, -30}, kSeatRightBetAt{-106, -30},
+    kSeatOwnBetAt{126, -56};
 } // namespace
 
 BaCayPlayerView::BaCayPlayerView(int position) : position_(position) {
@@ -19,7 +20,6 @@ BaCayPlayerView::BaCayPlayerView(int position) : position_(position) {
     name_ = addChild<PlayerName>();
     content_ = addChild<BaCayPlayerContent>();
     bet_ = addChild<BaCayBetPlayer>();
-    bet_->setPosition(position_ >= kSeatFirstRightSeat ? kSeatRightBetAt : kSeatBetAt);
     bet_->setVisible(false);
     name_->setPosition(kSeatNameAt);
 }
@@ -30,6 +30,7 @@ void BaCayPlayerView::setData(const PlayerRoom& data) {
     content_->setScale(own ? kOwnScale : 1);
     name_->setPosition(own ? kSeatOwnNameAt : kSeatNameAt);
     fan_->setScale(own ? 1 : kOtherFanScale);
+    bet_->setPosition(position_ >= kSeatFirstRightSeat ? kSeatRightBetAt : own ? kSeatOwnBetAt : kSeatBetAt);
     fan_->setPosition(position_ >= kSeatFirstRightSeat ? kSeatFanRightSeat : own ? kSeatFanOwnSeat : kSeatFanLeftSeat);
     content_->setId(data.id);
     content_->setAvata(data.avatar_url);
