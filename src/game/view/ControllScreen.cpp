@@ -13,6 +13,7 @@
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
+#include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
@@ -46,7 +47,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::SELECT_GAME, make<ScreenSelectGame>, Bar::Show},
     {ConfigNameScreen::LOBBY, make<ScreenLobby>, Bar::Show},
     {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},
-    {ConfigNameScreen::DRAGON_TIGER, nullptr, Bar::Hide},
+    {ConfigNameScreen::DRAGON_TIGER, &DragonTigerScreen::create, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide},
     {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
