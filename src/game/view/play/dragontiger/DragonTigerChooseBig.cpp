@@ -3,7 +3,7 @@
 namespace game {
 
 DragonTigerChooseBig::DragonTigerChooseBig(std::string_view title) : DragonTigerTile(kWidth, kHeight) {
-    background().setColor(eng::Color::rgb(0x000000));
+    background().setColor(eng::Color::rgb(0x4a4a4a));
     addTitle(title, true);
 }
 

@@ -76,13 +76,20 @@ DragonTigerCore::DragonTigerCore() {
     lbMoneyPlayer = ThemeGame::promptFactoryLoginCenterBold(kDtWidth, kDtPromptH);
     lbMoneyPlayer->setY(kDtBalanceY);
     addChild(eng::Ref<eng::Node>(lbMoneyPlayer));
+    // The lines across the table take no touches from the doors under them.
+    for (eng::Node* line : {static_cast<eng::Node*>(lbError.get()), static_cast<eng::Node*>(lbMoneyPlayer.get()),
+                            static_cast<eng::Node*>(lbMoneyWin.get())})
+        line->setTouchable(false);
     groupButtonBet = addChild<eng::Node>();
     toggGroup = eng::make<eng::ToggleGroup>();
     const float rowWidth = float(arrBet.size()) * kDtChip + float(arrBet.size() - 1) * kDtChipGap;
     for (std::size_t i = 0; i < arrBet.size(); ++i) {
         auto up = eng::make<eng::Image>(getTexture(kDtChipPictures[i]));
         auto chip = groupButtonBet->addChild<eng::ToggleButton>(up);
-        chip->setSelectedSkin(eng::ButtonState::Up, eng::make<eng::Image>(getTexture("ZurAvoMiniXuHover")));
+        auto chosen = eng::make<eng::Node>();
+        chosen->addChild<eng::Image>(getTexture(kDtChipPictures[i]));
+        chosen->addChild<eng::Image>(getTexture("ZurAvoMiniXuHover"));
+        chip->setSelectedSkin(eng::ButtonState::Up, chosen);
         chip->resize(kDtChip, kDtChip);
         chip->setPressedScale(0.95f);
         chip->setLabelFactory(
