@@ -113,7 +113,7 @@ eng::Json Room::record(PlayerId viewer) const {
                       {"max_number_of_players", seats_.size()},
                       {"number_of_players", players.size()},
                       {"time_until_start", 0},
-                      {"owner_id", 0},
+                      {"owner_id", owner()},
                       {"register_leave_ids", leaving},
                       {"register_owner_ids", eng::Json::array()},
                       {"will_not_be_owner_next_round", false},

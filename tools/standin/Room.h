@@ -84,6 +84,8 @@ protected:
     [[nodiscard]] virtual eng::Json session(PlayerId viewer) const = 0;
     /// Starts a hand with the players seated now, at least two.
     virtual void startHand() = 0;
+    /// The player who holds the table's bank, for the room record; 0 at the tables without one.
+    [[nodiscard]] virtual PlayerId owner() const { return 0; }
 
     [[nodiscard]] const std::vector<Seat>& seats() const { return seats_; }
     [[nodiscard]] int seatOf(PlayerId player) const;

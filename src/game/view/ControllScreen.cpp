@@ -12,6 +12,8 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/bacay/ScreenPlayBaCay.h"
+#include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
@@ -45,7 +47,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::SELECT_GAME, make<ScreenSelectGame>, Bar::Show},
     {ConfigNameScreen::LOBBY, make<ScreenLobby>, Bar::Show},
     {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},
-    {ConfigNameScreen::DRAGON_TIGER, nullptr, Bar::Hide},
+    {ConfigNameScreen::DRAGON_TIGER, &DragonTigerScreen::create, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide},
     {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
@@ -62,12 +64,9 @@ struct TableEntry {
 
 /// The table screens of "playing_screen", by game code.
 constexpr TableEntry kTables[] = {
-    {ConfigGameCode::BACAY, nullptr},
-    {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
-    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},
-    {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
-    {ConfigGameCode::PHOM, &ScreenPlayPhom::create},
-    {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
+    {ConfigGameCode::BACAY, &ScreenPlayBaCay::create},     {ConfigGameCode::XOCDIA, &ScreenPlayXocDia::create},
+    {ConfigGameCode::TLMN, &ScreenPlayTLMN::create},       {ConfigGameCode::TLMNSOLO, &ScreenPlayTLMN::create},
+    {ConfigGameCode::PHOM, &ScreenPlayPhom::create},       {ConfigGameCode::PHOMSOLO, &ScreenPlayPhom::create},
     {ConfigGameCode::MAUBINH, &ScreenPlayMauBinh::create},
 };
 

@@ -1,0 +1,210 @@
+// Ba Cây: from the lobby's stake (the link of the web page leads there) to a seat among bots; three
+// cards dealt round the table, the stake against the bank chosen with the slider, the group pot and
+// a side bet offered, the link lost and the running hand found again at the login, the own cards
+// squeezed open, the scores, the changes and the bank's title, and the offer of the bank.
+#include "Tour.h"
+
+#include "game/model/MainData.h"
+#include "game/view/ControllDialog.h"
+#include "game/view/ControllScreen.h"
+#include "game/view/lobby/ButtonTable.h"
+#include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/bacay/ScreenPlayBaCay.h"
+
+#include <functional>
+
+// Its own namespace: the stops are compiled in batches, and each has its own `table()`.
+namespace tour::bacay {
+namespace {
+
+constexpr std::size_t kStakeIndex = 0;
+constexpr eng::Point kNoticeOk{568, 465};
+constexpr eng::Millis kHand = 50'000;
+
+game::BaCayCore* table() {
+    auto* screen = dynamic_cast<game::ScreenPlayBaCay*>(game::ControllScreen::getInstall().currentScreen());
+    return screen ? screen->bacay() : nullptr;
+}
+
+std::int64_t me() { return game::MainData::getInstall().player().player_id; }
+bool holdsBank() { return game::MainData::getInstall().player().isOwner; }
+
+bool waitFor(Tour& t, const std::function<bool(game::BaCayCore&)>& holds, eng::Millis ms) {
+    for (eng::Millis waited = 0; waited < ms; waited += 100) {
+        if (game::BaCayCore* core = table(); core && holds(*core)) return true;
+        t.wait(100);
+    }
+    game::BaCayCore* core = table();
+    return core && holds(*core);
+}
+
+bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
+    return waitFor(
+        t, [phase](game::BaCayCore& c) { return c.phase() == phase; }, ms);
+}
+
+void sitDown(Tour& t) {
+    game::ControllScreen::getInstall().changeScreenWithGameCode("bacay2");
+    t.wait(500);
+    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
+    t.expect(lobby && lobby->core() && lobby->core()->stakes().size() > kStakeIndex, "the lobby shows its stakes");
+    if (!lobby || !lobby->core() || lobby->core()->stakes().size() <= kStakeIndex) return;
+    t.tap(*lobby->core()->stakes()[kStakeIndex]);
+    t.wait(500);
+    game::BaCayCore* core = table();
+    t.expect(core != nullptr, "a stake opens the table");
+    if (!core) return;
+    t.expect(core->players().size() >= 2, "bots sit with the player");
+    t.expect(core->seatOfPlayer(me()) == core->seat(0), "the own seat is at the bottom");
+}
+
+void enterFromLobby(Tour& t) {
+    t.start();
+    t.wait(2'500);
+    t.login();
+    t.wait(1'000);
+    sitDown(t);
+    t.save("seated");
+}
+
+void deal(Tour& t) {
+    const bool dealt = waitForPhase(t, "PHASE_1_START", 12'000);
+    t.expect(dealt, "a hand starts");
+    t.wait(400);
+    t.save("dealing");
+    t.wait(2'400);
+    game::BaCayCore* core = table();
+    if (!core) return;
+    t.expect(core->flying() == 0, "every card has landed");
+    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "three cards lie at the own seat");
+}
+
+void stake(Tour& t) {
+    const bool phase = waitForPhase(t, "PHASE_2_MANDATORY_BET", 5'000);
+    t.expect(phase, "the stakes against the bank come");
+    t.wait(300);
+    game::BaCayCore* core = table();
+    if (!core || holdsBank()) return;
+    auto& slider = core->stakeSlider();
+    t.expect(slider.visible(), "the slider offers the stake");
+    eng::Button& thumb = slider.slider().thumb();
+    const eng::Point from = thumb.localToGlobal({thumb.boxWidth() / 2, thumb.boxHeight() / 2});
+    t.drag(from, {from.x, from.y - 120});
+    t.wait(200);
+    if (!table()) return;
+    t.expect(table()->stakeSlider().amount() > game::MainData::getInstall().currentRoomData->requirement,
+             "the slider raises the stake");
+    t.save("stake");
+    t.tap(table()->stakeSlider().stakeButton());
+    t.wait(600);
+    if (!table()) return;
+    t.expect(!table()->stakeSlider().visible(), "the accepted stake hides the slider");
+    t.expect(table()->seatOfPlayer(me())->betPlate().visible(), "and stands on the own plate");
+}
+
+void groupBet(Tour& t) {
+    const bool phase = waitForPhase(t, "PHASE_3_GROUP_BET", 10'000);
+    t.expect(phase, "the group pot and side bets come");
+    t.wait(300);
+    game::BaCayCore* core = table();
+    if (!core || holdsBank() || !core->botMenu().visible()) return;
+    t.tap(core->botMenu().button(game::BaCayBotMenu::GopGa));
+    for (const auto& [id, record] : core->players()) {
+        auto* seat = core->seatOfPlayer(id);
+        if (seat && seat->content().bienX1().visible() && seat->content().bienX1().enabled()) {
+            t.tap(seat->content().bienX1());
+            break;
+        }
+    }
+    t.wait(800);
+    if (!table()) return;
+    t.expect(table()->groupPot().visible(), "the pot shows its members");
+    t.expect(table()->seatOfPlayer(me())->content().ga().visible(), "the own seat joined it");
+    t.save("group-bet");
+}
+
+void rejoin(Tour& t) {
+    for (auto link : t.server().links()) t.server().cut(link);
+    t.wait(1'000);
+    t.tap(kNoticeOk);
+    t.wait(300);
+    t.login();
+    t.wait(1'500);
+    game::BaCayCore* core = table();
+    t.expect(core != nullptr, "the login returns to the running hand");
+    if (!core) return;
+    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "the own cards are found again");
+    t.save("rejoined");
+}
+
+void squeeze(Tour& t) {
+    const bool open = waitFor(
+        t, [](game::BaCayCore& c) { return c.squeeze().visible(); }, 15'000);
+    t.expect(open, "the own cards open in the squeeze");
+    if (!open) return;
+    t.save("squeeze");
+    t.drag({568, 320}, {700, 330});
+    t.wait(200);
+    if (!table()) return;
+    t.save("squeeze-dragged");
+    game::CardGame& top = table()->squeeze().card(2);
+    t.tap(top);
+    t.wait(200);
+    if (!table()) return;
+    t.expect(table()->squeeze().card(2).getId() != "0 0", "a tap turns the top card");
+    t.save("squeeze-turned");
+    t.tap(table()->squeeze().flipAll());
+    t.wait(300);
+    if (table()) t.expect(!table()->squeeze().visible(), "flipping all closes the squeeze");
+}
+
+void result(Tour& t) {
+    const bool shown = waitForPhase(t, "PHASE_5_RESULT", 12'000);
+    t.expect(shown, "the hand comes to its result");
+    t.wait(600);
+    game::BaCayCore* core = table();
+    if (!core) return;
+    t.expect(core->seatOfPlayer(me())->fan().scorePlate().visible(), "the own score shows");
+    t.expect(core->seatOfPlayer(me())->content().moneyWin().visible(), "and the own change");
+    t.save("result");
+}
+
+void offer(Tour& t) {
+    const bool phase = waitForPhase(t, "PHASE_6_CHANGE_OWNER", 8'000);
+    t.expect(phase, "the bank is offered");
+    t.wait(300);
+    if (table() && table()->changeOwner().visible()) {
+        t.save("offer");
+        table()->changeOwner().confirm().dispatch(game::DialogConfirm::OK);
+        t.wait(300);
+    }
+    // The player whose link went is let go when the hand is over.
+    for (int i = 0; i < 200 && table(); ++i) t.wait(100);
+    t.expect(table() == nullptr, "the hand over, the player is let go");
+}
+
+void nextHand(Tour& t) {
+    t.wait(500);
+    sitDown(t);
+    const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
+    t.expect(next, "the next hand starts");
+    t.wait(500);
+    t.save("next-hand");
+}
+
+RegisterStop bacay({"bacay2",
+                    {
+                        [](Tour& t) { enterFromLobby(t); },
+                        [](Tour& t) { deal(t); },
+                        [](Tour& t) { stake(t); },
+                        [](Tour& t) { groupBet(t); },
+                        [](Tour& t) { rejoin(t); },
+                        [](Tour& t) { squeeze(t); },
+                        [](Tour& t) { result(t); },
+                        [](Tour& t) { offer(t); },
+                        [](Tour& t) { nextHand(t); },
+                    }});
+
+} // namespace
+} // namespace tour::bacay

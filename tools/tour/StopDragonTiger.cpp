@@ -1,0 +1,99 @@
+// Dragon Tiger: opened by its game code, the match polled, a chip chosen and flown to a door, the
+// amounts following the server, a bet refused once betting closes, the two cards turned over with
+// the winning doors blinking, the doors cleared, the rules opened and the way back home.
+#include "Tour.h"
+
+#include "game/view/ControllDialog.h"
+#include "game/view/ControllScreen.h"
+#include "game/view/ControllScreenDialog.h"
+#include "game/view/play/dragontiger/DragonTigerScreen.h"
+
+#include <functional>
+
+// Its own namespace: the stops are compiled in batches, and each has its own `table()`.
+namespace tour::dragontiger {
+namespace {
+
+game::DragonTigerCore* table() {
+    auto* screen = dynamic_cast<game::DragonTigerScreen*>(game::ControllScreen::getInstall().currentScreen());
+    return screen ? screen->core() : nullptr;
+}
+
+bool waitFor(Tour& t, const std::function<bool(game::DragonTigerCore&)>& holds, eng::Millis ms) {
+    for (eng::Millis waited = 0; waited < ms; waited += 100) {
+        if (game::DragonTigerCore* core = table(); core && holds(*core)) return true;
+        t.wait(100);
+    }
+    game::DragonTigerCore* core = table();
+    return core && holds(*core);
+}
+
+void open(Tour& t) {
+    t.start();
+    t.wait(2'500);
+    t.login();
+    t.wait(1'000);
+    game::ControllScreen::getInstall().changeScreenWithGameCode("dragontiger");
+    t.wait(800);
+    t.expect(table() != nullptr, "the game code opens the table");
+    t.save("open");
+}
+
+void bet(Tour& t) {
+    const bool open = waitFor(
+        t, [](game::DragonTigerCore& c) { return c.bettingOpen(); }, 25'000);
+    t.expect(open, "a match takes bets");
+    if (!table()) return;
+    t.tap(table()->chip(1));
+    t.wait(100);
+    if (!table()) return;
+    t.expect(table()->chipValue() == 1'000, "a tapped chip is chosen");
+    t.tap(table()->dragon().betBigType->button());
+    t.wait(150);
+    if (table()) t.save("chip-flying");
+    t.wait(2'200);
+    if (!table()) return;
+    t.expect(table()->dragon().betBigType->ownText() == "1K", "the own amount follows the server");
+    t.save("bet");
+}
+
+void closed(Tour& t) {
+    const bool shut = waitFor(
+        t, [](game::DragonTigerCore& c) { return !c.bettingOpen(); }, 20'000);
+    t.expect(shut, "betting closes");
+    if (!table()) return;
+    t.tap(table()->tie().button());
+    t.wait(200);
+    t.expect(game::ControllDialog::getInstall().shown("toast") != nullptr, "a closed match refuses the bet");
+    t.save("closed");
+}
+
+void result(Tour& t) {
+    const bool shown = waitFor(
+        t, [](game::DragonTigerCore& c) { return c.cardOfDragon().visible(); }, 10'000);
+    t.expect(shown, "the finish turns the cards over");
+    t.wait(700);
+    t.save("result");
+    t.wait(5'000);
+    if (table()) t.expect(!table()->cardOfDragon().visible(), "the table clears after 5 s");
+}
+
+void help(Tour& t) {
+    if (!table()) return;
+    t.tap(table()->helpButton());
+    t.wait(1'500);
+    t.expect(game::ControllScreenDialog::getInstall().shown("web_view") != nullptr, "help opens the rules");
+    t.save("help");
+}
+
+RegisterStop dragontiger({"dragontiger",
+                          {
+                              [](Tour& t) { open(t); },
+                              [](Tour& t) { bet(t); },
+                              [](Tour& t) { closed(t); },
+                              [](Tour& t) { result(t); },
+                              [](Tour& t) { help(t); },
+                          }});
+
+} // namespace
+} // namespace tour::dragontiger
