@@ -20,6 +20,7 @@
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
+#include "game/view/slotgame/z23vietnam/ScreenSlotZ23.h"
 
 #include <algorithm>
 #include <string>
@@ -53,7 +54,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
     {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},
-    {ConfigNameScreen::SLOT_Z23, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_Z23, make<ScreenSlotZ23>, Bar::Hide},
     {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},
 };
 

@@ -90,7 +90,7 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     data.currentGameData = phom;
     data.gameData.clear(); // a catalogue without these games
     const auto* before = screens.currentScreen();
-    for (const char* code : {"tienlen", "slotbongda", "mua_ban"}) { // screens not built yet
+    for (const char* code : {"tienlen", "slotacp", "mua_ban"}) { // screens not built yet
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;

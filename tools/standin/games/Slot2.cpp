@@ -1,11 +1,13 @@
-// The 20-line slot game "slot2", played by the Vu Va Dar and Vad Arav screens: the stake per line, all
-// twenty lines, seeded reels on real strips, wins for three or more of a symbol on a line, the three
-// jackpots and the players' histories.
+// The 20-line slot games that answer a spin with one "SlotResult": "slot2", played by the Vu Va Dar and
+// Vad Arav screens, and Z23's "slotbongda". Each is a row of kGames: the stake per line, all twenty
+// lines, seeded reels on real strips, wins for three or more of a symbol on a line, the three jackpots
+// and the players' histories.
 #include "Catalogue.h"
 #include "Standin.h"
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <deque>
@@ -22,7 +24,29 @@ constexpr int kLines = 20;
 constexpr int kSymbols = 7;
 constexpr int kJackpotSymbol = 7;
 constexpr std::size_t kHistory = 10;
-constexpr const char* kGame = "slot2";
+
+/// What one game of the table is called on the wire.
+struct Game {
+    const char* code;
+    const char* stakeMethod;
+    const char* linesMethod;
+    const char* spinMethod;
+    const char* historyMethod;
+    const char* historyPush;
+    const char* jackpotPrefix;
+    /// The key of the game's stakes in the bet lists, or empty for the fixed list.
+    const char* stakesKey;
+};
+
+constexpr std::array<Game, 2> kGames = {{
+    {"slot2", "SlotChooseMoneyPerLine", "SlotChoosePaylines", "SlotSpin", "SlotGetHistory", "SlotHistory",
+     "SLOT_JACKPOT_CODE_", "slot2"},
+    {"slotbongda", "SlotbongdaChooseMoneyPerLine", "SlotbongdaChoosePaylines", "SlotbongdaSpin", "SlotbongdaGetHistory",
+     "SlotbongdaGetHistory", "SLOTBONGDA_JACKPOT_CODE_", ""},
+}};
+
+/// The stakes of a game without a list of its own.
+constexpr std::array<std::int64_t, 9> kFixedStakes = {25, 50, 100, 250, 500, 1'000, 2'500, 5'000, 10'000};
 
 /// The rows of each reel on each line, top 0.
 constexpr std::array<std::array<int, kReels>, kLines> kLinesRows = {{
@@ -61,22 +85,22 @@ std::string startedTime(eng::Millis now) {
     return text;
 }
 
-std::string tierCode(std::int64_t stake) {
-    return std::string("SLOT_JACKPOT_CODE_") + (stake < 101 ? "100" : stake < 1001 ? "1000" : "10000");
+std::string tierCode(const Game& game, std::int64_t stake) {
+    return std::string(game.jackpotPrefix) + (stake < 101 ? "100" : stake < 1001 ? "1000" : "10000");
 }
 
 class Slot2 final : public GameHandler {
 public:
-    explicit Slot2(Standin& s) : s_(s) { seedBigWins(); }
+    Slot2(Standin& s, const Game& game) : s_(s), game_(game) { seedBigWins(); }
 
     [[nodiscard]] std::vector<std::string> methods() const override {
-        return {"SlotChooseMoneyPerLine", "SlotChoosePaylines", "SlotSpin", "SlotGetHistory"};
+        return {game_.stakeMethod, game_.linesMethod, game_.spinMethod, game_.historyMethod};
     }
 
     void handle(const Request& r) override {
-        if (r.method == "SlotChooseMoneyPerLine") return chooseStake(r);
-        if (r.method == "SlotChoosePaylines") return chooseLines(r);
-        if (r.method == "SlotSpin") return spin(r);
+        if (r.method == game_.stakeMethod) return chooseStake(r);
+        if (r.method == game_.linesMethod) return chooseLines(r);
+        if (r.method == game_.spinMethod) return spin(r);
         history(r);
     }
 
@@ -90,7 +114,11 @@ private:
     void chooseStake(const Request& r) {
         const std::int64_t stake = r.data["moneyPerLine"].i64();
         bool listed = false;
-        eng::JsonView(Catalogue::slotStakes())[kGame].forEach([&](eng::JsonView v) { listed |= v.i64() == stake; });
+        if (*game_.stakesKey)
+            eng::JsonView(Catalogue::slotStakes())[game_.stakesKey].forEach(
+                [&](eng::JsonView v) { listed |= v.i64() == stake; });
+        else
+            listed = std::find(kFixedStakes.begin(), kFixedStakes.end(), stake) != kFixedStakes.end();
         if (!listed) return s_.refuse(r, "Mức cược không hợp lệ");
         seats_[r.player->id].stake = stake;
         s_.reply(r, {{"moneyPerLine", stake}});
@@ -108,7 +136,7 @@ private:
     }
 
     Grid deal() {
-        if (auto fixed = s_.takeFixedDeal(kGame)) {
+        if (auto fixed = s_.takeFixedDeal(game_.code)) {
             Grid g{};
             eng::JsonView v(*fixed);
             for (int w = 0; w < kReels; ++w)
@@ -163,7 +191,7 @@ private:
         }
         std::int64_t pot = 0;
         if (jackpot) {
-            const std::string code = tierCode(seat.stake);
+            const std::string code = tierCode(game_, seat.stake);
             eng::JsonView(Catalogue::jackpots(s_.clock().now()))["results"].forEach([&](eng::JsonView j) {
                 if (j["code"].str() == code) pot = j["value"].i64();
             });
@@ -185,7 +213,7 @@ private:
             const eng::Json hit = {{"moneyAmount", pot},
                                    {"hitPlayerId", player.id},
                                    {"hitPlayerUsername", player.username},
-                                   {"gamecode", kGame}};
+                                   {"gamecode", game_.code}};
             for (LinkId link : s_.links()) s_.push(link, "NotifySomeoneHitJackpot", hit);
         }
     }
@@ -210,7 +238,7 @@ private:
     void history(const Request& r) {
         const Seat& seat = seats_[r.player->id];
         s_.reply(r, {});
-        s_.push(r.link, "SlotHistory",
+        s_.push(r.link, game_.historyPush,
                 {{"last10BigWin", eng::Json(std::vector<std::string>(bigWins_.begin(), bigWins_.end()))},
                  {"myLast10", eng::Json(std::vector<std::string>(seat.mine.begin(), seat.mine.end()))}});
     }
@@ -235,11 +263,13 @@ private:
     }
 
     Standin& s_;
+    const Game& game_;
     std::map<PlayerId, Seat> seats_;
     std::deque<std::string> bigWins_;
 };
 
-const RegisterGame kSlot2("slot2", [](Standin& s) { return std::make_unique<Slot2>(s); });
+const RegisterGame kSlot2(kGames[0].code, [](Standin& s) { return std::make_unique<Slot2>(s, kGames[0]); });
+const RegisterGame kSlotBongda(kGames[1].code, [](Standin& s) { return std::make_unique<Slot2>(s, kGames[1]); });
 
 } // namespace
 

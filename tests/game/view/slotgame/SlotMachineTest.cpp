@@ -1,4 +1,4 @@
-#include "game/ClientFixture.h"
+#include "game/view/slotgame/SlotClient.h"
 
 #include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/PlayingLogic.h"
@@ -12,38 +12,6 @@
 #include <algorithm>
 
 using namespace game;
-
-/// The client on the Vu Va Dar screen, against the stand-in's "slot2".
-struct SlotClient : ::testing::Test {
-    test::ClientFixture client;
-
-    void SetUp() override {
-        client.startLayers();
-        client.login();
-        open(ConfigNameScreen::SLOT_VUVADAR);
-    }
-    void open(std::string_view screen) {
-        ControllScreen::getInstall().changeScreen(screen);
-        client.pump(200);
-        ASSERT_NE(panel(), nullptr);
-    }
-    static SlotMachinePanel* panel() {
-        auto* screen = dynamic_cast<ScreenSlot20*>(ControllScreen::getInstall().currentScreen());
-        return screen ? screen->panel() : nullptr;
-    }
-    std::vector<eng::JsonView> sent(const std::string& method) const {
-        std::vector<eng::JsonView> out;
-        for (const auto& m : client.server.received())
-            if (eng::JsonView(m)["method"].str() == method) out.emplace_back(m);
-        return out;
-    }
-    void press(eng::Button& b) {
-        b.dispatch(eng::events::TRIGGERED);
-        client.pump(50);
-    }
-    void fix(const char* grid) { client.server.fixNextDeal("slot2", {{"slotResult", eng::Json::parse(grid)}}); }
-    std::int64_t money() { return MainData::getInstall().player().money; }
-};
 
 TEST_F(SlotClient, OpensAtTheFirstStakeAndSendsAllTwentyLines) {
     EXPECT_EQ(panel()->currentBet(), 25);

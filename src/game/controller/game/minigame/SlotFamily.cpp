@@ -26,4 +26,25 @@ const SlotFamily& SlotFamily::slot2() {
     return family;
 }
 
+const SlotFamily& SlotFamily::z23() {
+    static const SlotFamily family{
+        .serverCode = "slotbongda",
+        .stakeEvent = EventGame::Z23ChooseMoneyPerLine,
+        .spinEvent = EventGame::Z23Spin,
+        .stakeRequest = &SendSlotZ23ChooseMoneyPerLine::begin,
+        .linesRequest = &SendSlotZ23ChooseNumberOfPaylines::begin,
+        .spinRequest = &SendSlotbongdaSpin::begin,
+        .stakeCallId = "154",
+        .spinCallId = "151",
+        .resultPush = "SlotResult",
+        .stakeListKey = {},
+        .jackpotPrefix = "SLOTBONGDA_JACKPOT_CODE_",
+        .tierSuffixes = {"100", "1000", "10000"},
+        .topType = 11,
+        .historyType = 10,
+        .helpPicture = "DOVHelp",
+    };
+    return family;
+}
+
 } // namespace game

@@ -29,6 +29,8 @@ struct SlotFamily {
 
     /// Vu Va Dar and Vad Arav: the server game "slot2".
     static const SlotFamily& slot2();
+    /// Z23: the server game "slotbongda", at its fixed stakes.
+    static const SlotFamily& z23();
 };
 
 /// Types that the controllers send to their views beside the results.

@@ -47,13 +47,18 @@ std::optional<SlotSpinResult> SlotSpinResult::read(eng::JsonView data) {
             result.grid[std::size_t(w)][std::size_t(r)] = *symbol;
         }
     }
-    result.sumWonMoney = std::max<std::int64_t>(0, data["sumWonMoney"].i64());
+    result.readWinnings(data);
+    return result;
+}
+
+void SlotSpinResult::readWinnings(eng::JsonView data) {
+    sumWonMoney = std::max<std::int64_t>(0, data["sumWonMoney"].i64());
+    wonLines.clear();
     data["mapPaylineIndexToWonMoney"].forEachMember([&](std::string_view key, eng::JsonView value) {
         auto line = lineOf(key);
         const std::int64_t money = value.i64();
-        if (line && money > 0) result.wonLines.emplace_back(*line, money);
+        if (line && money > 0) wonLines.emplace_back(*line, money);
     });
-    return result;
 }
 
 } // namespace game

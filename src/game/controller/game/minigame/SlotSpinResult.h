@@ -23,6 +23,9 @@ struct SlotSpinResult {
     /// Reads the push's data. A grid that is not 5 reels of 3 symbols 1 to 7 (numbers or numeric
     /// texts) gives none: such a result cannot be shown as the server meant it.
     [[nodiscard]] static std::optional<SlotSpinResult> read(eng::JsonView data);
+    /// Reads only the amounts (`sumWonMoney`, `mapPaylineIndexToWonMoney`) into this result, in place of
+    /// the ones it held.
+    void readWinnings(eng::JsonView data);
 };
 
 } // namespace game

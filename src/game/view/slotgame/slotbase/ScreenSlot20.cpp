@@ -41,7 +41,7 @@ void ScreenSlot20::_resize() {
     bg_->setScale(float(mainData.scaleMax));
     bg_->setPosition((stageW - bg_->width()) / 2, (stageH - bg_->height()) / 2);
     panel_->setScale(float(mainData.scaleMin));
-    panel_->setPosition((stageW - panel_->width()) / 2, 0);
+    panel_->setPosition((stageW - panel_->centringWidth()) / 2, 0);
 }
 
 } // namespace game

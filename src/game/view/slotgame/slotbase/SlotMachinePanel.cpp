@@ -47,11 +47,14 @@ SlotMachinePanel::SlotMachinePanel(const SlotFamily& family, const SlotPanelLayo
     auto backdrop = addChild<eng::Image>(getTexture("DOVKhungQuay1"));
     backdrop->resize(1136, 640);
     backdrop->setAlpha(0);
+    bgMask_ = backdrop;
     auto reelFrame = eng::make<eng::Image>(getTexture("DOVKhungQuay1"));
     reelFrame->setPosition(layout_.reelFrame);
     auto machineFrame = eng::make<eng::Image>(getTexture("DOVKhungQuay2"));
     machineFrame->setPosition(layout_.machineFrame);
-    if (layout_.reelFrameFirst) {
+    if (!layout_.reelFrameShown) {
+        addChild(machineFrame);
+    } else if (layout_.reelFrameFirst) {
         addChild(reelFrame);
         addChild(machineFrame);
     } else {
@@ -154,8 +157,8 @@ void SlotMachinePanel::_addToStage() {
 }
 
 void SlotMachinePanel::_removeFromStage() {
+    // No new skin: the screen has let its atlas go by now, and a visit builds a new panel.
     ktAuto_ = false;
-    showAuto();
     unlisten(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotMachinePanel::onControllerData);
     // The counter would go on counting for a panel nobody sees.
     if (getJackpot) getJackpot->clearTimer();

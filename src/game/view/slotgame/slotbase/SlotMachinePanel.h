@@ -28,6 +28,8 @@ struct SlotPanelLayout {
     float columnStep = 70;
     /// The centre of the floating win amount.
     eng::Point floatingWin;
+    /// Whether the reel frame is drawn; Z23 has the machine frame only.
+    bool reelFrameShown = true;
 };
 
 /// The machine of a 20-line slot: the reels and the win lines, the stake stepper with the total of
@@ -61,6 +63,11 @@ public:
     [[nodiscard]] eng::Button& helpButton() const { return *btnHelp; }
     [[nodiscard]] eng::Label& winLabel() const { return *lbWinMoney; }
     [[nodiscard]] eng::Label& jackpotLabel() const { return *lbJackpot; }
+    [[nodiscard]] eng::Button& backButton() const { return *btnBack; }
+    /// The invisible backdrop of the design size under everything, which gives the panel its width.
+    [[nodiscard]] eng::Node& bgMask() const { return *bgMask_; }
+    /// The width by which the screen centres the panel, in the screen's space.
+    [[nodiscard]] virtual float centringWidth() const { return width(); }
 
 protected:
     void _addToStage() override;
@@ -84,6 +91,7 @@ private:
     bool ktPlay_ = false, ktAuto_ = false;
     eng::Ref<SlotReelsView> reels_;
     eng::Ref<SlotWinLine> lineWin;
+    eng::Ref<eng::Node> bgMask_;
     eng::Ref<eng::Label> lbJackpot, lbBet, lbTotalBet, lbWinMoney;
     eng::Ref<SlotHKMoneyWin> lbMoneyWin;
     eng::Ref<eng::Button> btnQuay, btnAuto, btnDown, btnUp, btnTop, btnHistory, btnHelp, btnBack;

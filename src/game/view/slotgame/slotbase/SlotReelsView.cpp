@@ -52,7 +52,25 @@ void SlotReelsView::onData(const eng::Event& event) {
     eng::JsonView e = event.view();
     if (e["type"].str() != layout_.resultType) return;
     Console::log("vuvadar : " + e["data"].raw().dump());
-    auto result = SlotSpinResult::read(e["data"]);
+    if (layout_.twoPhase) return onPhase(e["data"]);
+    onSymbols(e["data"]);
+}
+
+void SlotReelsView::onPhase(eng::JsonView data) {
+    const std::string phase = data["Phase"].str();
+    if (phase == "PHASE_1_SPIN") {
+        ktWheelsEnd_ = ktRequestEnd_ = false;
+        return onSymbols(data);
+    }
+    // Winnings without the symbols of their spin cannot be shown.
+    if (phase != "PHASE_4_RESULT" || !result_) return;
+    result_->readWinnings(data);
+    ktRequestEnd_ = true;
+    if (ktWheelsEnd_) showResult();
+}
+
+void SlotReelsView::onSymbols(eng::JsonView data) {
+    auto result = SlotSpinResult::read(data);
     if (!result) {
         // Nothing can be shown that the server did not mean: the spin ends here.
         Console::log("slot result unreadable");
@@ -88,6 +106,14 @@ void SlotReelsView::begin(const SlotSpinResult& result) {
 void SlotReelsView::onEndRotation() {
     if (settling_ || !spinning_ || !result_) return;
     spinning_ = false;
+    if (layout_.twoPhase) {
+        ktWheelsEnd_ = true;
+        if (!ktRequestEnd_) return;
+    }
+    showResult();
+}
+
+void SlotReelsView::showResult() {
     dispatch(SHOW_MONEY_WIN, {{"money", result_->sumWonMoney}});
     if (result_->sumWonMoney <= 0) return checkAuto(RESET_AFTER_LOSS);
     for (const auto& [line, money] : result_->wonLines) showKetQua(line);

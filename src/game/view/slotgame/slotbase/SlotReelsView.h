@@ -21,13 +21,17 @@ struct SlotReelsLayout {
     double step = 0.2;
     std::string_view symbolPrefix = "DOVItem";
     std::string_view resultType = "SlotResult";
+    /// The result comes in two pushes of one type: the symbols ("PHASE_1_SPIN") and later the
+    /// winnings ("PHASE_4_RESULT"), shown once both the reels have stopped and the winnings are in.
+    bool twoPhase = false;
 };
 
 /// The 5 x 3 window of a 20-line slot: on the game's result it spins the reels, stops them from the
 /// left on exactly the server's grid, then tells its panel the amount (SHOW_MONEY_WIN), each winning
 /// line (SHOW_LINE) and, after a pause, that the spin is over (RESET_GAME). Winning symbols play their
 /// effect until the next spin. A result it cannot show ends the spin at once. Leaving the stage ends
-/// the reels and every pending call.
+/// the reels and every pending call. A two-phase game's winnings may come before or after the reels
+/// stop; a repeated second phase shows them again.
 class SlotReelsView : public BaseScreen {
 public:
     static constexpr int TOTAL_ROW = 3;
@@ -53,8 +57,11 @@ protected:
 
 private:
     void onData(const eng::Event& event);
+    void onSymbols(eng::JsonView data);
+    void onPhase(eng::JsonView data);
     void begin(const SlotSpinResult& result);
     void onEndRotation();
+    void showResult();
     void showKetQua(int line);
     void checkAuto(eng::Millis delay);
 
@@ -64,6 +71,8 @@ private:
     std::optional<SlotSpinResult> result_;
     eng::TimerId answerTimer_ = 0, resetTimer_ = 0;
     bool spinning_ = false, settling_ = false;
+    /// Two-phase games: the reels stopped since the symbols came; the winnings of that spin came.
+    bool ktWheelsEnd_ = false, ktRequestEnd_ = false;
 };
 
 } // namespace game

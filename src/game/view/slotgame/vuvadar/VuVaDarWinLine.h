@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Vu Va Dar's twenty lines, laid out by hand over its reel window.
-class VuVaDarWinLine final : public SlotWinLine {
+/// Vu Va Dar's twenty lines, laid out by hand over its reel window (Z23 draws the same).
+class VuVaDarWinLine : public SlotWinLine {
 public:
     [[nodiscard]] std::vector<Stroke> strokesOf(int idx) const override;
 };
