@@ -111,6 +111,8 @@ void VevIdoKavoChooseMoney::_addToStage() {
 
 void VevIdoKavoChooseMoney::setNoChoose() {
     amount_.clear();
+    // Only here may the chips go unselected: a tap on the chosen chip keeps it chosen.
+    group_->setRequiresSelection(false);
     group_->setSelectedIndex(-1);
 }
 
@@ -123,6 +125,7 @@ void VevIdoKavoChooseMoney::chipChanged() {
     const int index = group_->selectedIndex();
     // A change to no selection (setNoChoose) reports nothing.
     if (index < 0 || index >= int(arrMoney.size())) return;
+    group_->setRequiresSelection(true);
     const std::int64_t balance = mainData.player().money;
     const std::int64_t value = arrMoney[std::size_t(index)];
     amount_.choose(value == ALL_IN ? balance : value, balance);

@@ -226,6 +226,8 @@ void VevIdoKavoCore::applyPhase(const VevIdoMatch& match) {
     } else if (match.phase == VevIdoMatch::PHASE_RESULT) {
         // A result without three readable faces is no result to show.
         if (ktShowEnd || !match.shakingResult) return;
+        if (match.matchNumber && *match.matchNumber == resultPlayed_) return;
+        resultPlayed_ = match.matchNumber.value_or(std::string());
         ktShowEnd = true;
         ktShowTime = ktPlay = false;
         countDown_->setVisible(false);

@@ -98,6 +98,9 @@ private:
     std::array<std::string, kHistorySlots> slotKinds_;
     eng::Ref<VevIdoKavo8Loading> spinner_;
     eng::TimerId pollTimer_ = 0, resetTimer_ = 0;
+    /// The match number of the last result played. The server may go on reporting a result after
+    /// the table's reset (the poll's answer, for one), and a match is shaken and paid out once.
+    std::string resultPlayed_;
 };
 
 } // namespace game

@@ -120,6 +120,24 @@ TEST_F(RorEreTable, APhaseStepRunsOncePerMatchAndTheResultResetsEightSecondsLate
     EXPECT_FALSE(table->ktShowEnd) << "a result without three faces shows nothing";
 }
 
+TEST_F(RorEreTable, AResultReportedAgainAfterTheResetIsNotPlayedAgain) {
+    const eng::Json result = {{"phase", "PHASE_3_RESULT"},
+                              {"shakingResult", {4, 4, 4}},
+                              {"myEndMatchWinningMoney", 5'000},
+                              {"matchId", "vevido_money_7"}};
+    update(result);
+    client.pump(8'500);
+    EXPECT_FALSE(table->scoreShown()) << "reset 8 s after the result";
+    // The server's result phase outlasts the reset: the poll's answer still reports it.
+    update(result);
+    client.pump(2'000);
+    EXPECT_FALSE(table->ktShowEnd);
+    EXPECT_FALSE(table->scoreShown());
+    EXPECT_FALSE(table->moneyWin().visible()) << "one match pays out once";
+    update({{"phase", "PHASE_3_RESULT"}, {"shakingResult", {1, 2, 3}}, {"matchId", "vevido_money_8"}});
+    EXPECT_TRUE(table->ktShowEnd) << "the next match plays its own";
+}
+
 TEST_F(RorEreTable, TheHistoryRowShowsTheLastTwelveAndTheMatchInPlay) {
     EXPECT_EQ(table->historyRow()[0], "") << "nothing before the first history";
     update({{"vevidoHistory", history(30)}});

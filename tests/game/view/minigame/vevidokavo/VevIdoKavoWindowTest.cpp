@@ -121,6 +121,7 @@ TEST_F(RorEre, TheChooserCapsAtTheBalanceAndKeepsItsPage) {
     client.headless.tap(chooser.backButton());
     client.headless.tap(chooser.chip(3));
     EXPECT_EQ(reported, (std::vector<std::int64_t>{10'000, 100'005})) << "a chosen chip reports nothing again";
+    EXPECT_EQ(chooser.chipSelected(), 3) << "and stays chosen";
     MainData::getInstall().player().money = 12'000;
     client.headless.tap(chooser.chip(4));  // 50K
     client.headless.tap(chooser.chip(11)); // all in
