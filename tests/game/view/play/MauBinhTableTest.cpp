@@ -233,3 +233,65 @@ TEST_F(MauBinhClient, ADropOverTwoCardsGoesToTheOneUnderTheFingerOrElseTheLastTa
     EXPECT_EQ(overlay.ids()[8], "s 8");
     EXPECT_EQ(overlay.ids()[10], "s 7") << "the finger on the third card takes it";
 }
+
+/// The client logged in but seated at no table of the stand-in, so that only the pushes of a test
+/// reach the table that it enters.
+struct MauBinhAlone : MauBinhClient {
+    void SetUp() override {
+        client.startLayers();
+        client.login();
+        MainData::getInstall().currentGameData = GameData{.currency_type = "money", .game_code = "maubinh"};
+    }
+};
+
+TEST_F(MauBinhAlone, PushesOfAHandDealOnceAndTheResultsWaitForTheDeal) {
+    eng::Json reply = {{"success", true},
+                       {"callId", "72"},
+                       {"data",
+                        {{"game_code", "maubinh"},
+                         {"currency_type", "money"},
+                         {"requirement", 1'000},
+                         {"players", {{"0", {{"id", me()}, {"display_name", "me"}}}}}}}};
+    GetCurrentRoom::begin(eng::JsonView(reply)["data"]);
+    ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, reply);
+    client.pump(16);
+    MauBinhCore& t = *table();
+    auto change = [&](const std::vector<std::string>& cards, bool forceEnd) {
+        client.push({{"method", "maubinh_money_change_game_session"},
+                     {"data", {{"cards", cards}, {"players_id", {me()}}, {"force_end_game", forceEnd}}}});
+    };
+
+    change(kMauBinhHand, true);
+    EXPECT_EQ(t.ownCards(), kMauBinhHand) << "taken without a deal";
+    EXPECT_FALSE(t.dealing());
+    change(kMauBinhSixPairs, false);
+    client.pump(3'000);
+    EXPECT_EQ(t.ownCards(), kMauBinhHand) << "the cards held are kept";
+    EXPECT_FALSE(t.dealing());
+    EXPECT_FALSE(t.sortCard().visible());
+
+    client.push({{"method", "maubinh_money_about_to_start_game"}, {"data", {{"seconds", 3}}}});
+    EXPECT_TRUE(t.ownCards().empty());
+    change(kMauBinhHand, false);
+    ASSERT_TRUE(t.dealing()) << "one player: the last card at 1.3 s, the results wait 2 s";
+    client.pump(500);
+    const eng::Json result = {{"id", me()},
+                              {"organized_cards_data",
+                               {{"top", {"s 5", "h 5", "c 9"}},
+                                {"middle", {"s a", "h a", "d k", "c 2", "d 2"}},
+                                {"bottom", {"s 3", "s 7", "s 8", "s j", "s q"}}}},
+                              {"compare_data_2", {{"9", {{"c", 3}, {"la", -1}, {"a", 2}}}}},
+                              {"ace_multiplier", 1},
+                              {"money", 123'456'789'012}};
+    client.push({{"method", "maubinh_money_finish_game_session"}, {"data", {{"results", {result}}}}});
+    client.pump(1'900);
+    EXPECT_FALSE(t.sortCard().visible()) << "the hand ended during the deal";
+    EXPECT_TRUE(t.reveal().steps.empty());
+    client.pump(200);
+    EXPECT_FALSE(t.reveal().steps.empty());
+    EXPECT_EQ(t.players().at(me()).money, 123'456'789'012);
+    client.pump(9'800);
+    EXPECT_FALSE(t.ownCards().empty()) << "the reset comes 12 s after the push, before the reveal's own";
+    client.pump(200);
+    EXPECT_TRUE(t.ownCards().empty());
+}
