@@ -392,3 +392,46 @@ TEST_F(PhomClient, DamagedSessionObjectsChangeNothingThatIsNotThere) {
     EXPECT_TRUE(t.hand().empty());
     EXPECT_TRUE(t.bar().empty()) << "not in play: no bar";
 }
+
+TEST_F(PhomClient, AnInstantWinLaysTheWinnersMeldsAndAFullHandHidesThePoints) {
+    struct Case {
+        bool full;
+        std::vector<std::vector<std::string>> winHand;
+        int groups, handRows;
+        std::string score;
+    };
+    const std::vector<std::vector<std::string>> three = {{"Ac", "2c", "3c"}, {"5h", "5d", "5s"}, {"9h", "Th", "Jh"}};
+    const std::vector<Case> cases = {
+        {true, three, 3, 0, ""},                   // the winner's melds go down, no points, no banner
+        {false, {three.front()}, 0, 1, "51 Điểm"}, // a single meld names no winner: the hand shows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        PhomCore& t = *table();
+        change(match(kTop, "phase_pop", kNine), 4'400);
+        change({{"phase", "phase_draw_or_eat"},
+                {"turnPlayerId", kLeft},
+                {"mapPlayerIdToPoppedCards", {{key(kTop), {"Qs"}}}},
+                {"poppedCard", "Qs"},
+                {"deckLen", 9}},
+               300);
+        change({{"poppedCard", "Kd"},
+                {"mapPlayerIdToPoppedCards", {{key(kTop), {"Qs"}}, {key(kLeft), {"Kd"}}}},
+                {"isSomeoneHas10FullCombos", c.full},
+                {"instantWinHand", c.winHand},
+                {"mapPlayerIdToHand",
+                 {{key(me()), kNine}, {key(kLeft), {"Ac", "2c", "3c", "5h", "5d", "5s", "9h", "Th", "Jh"}}}},
+                {"results", {{{"id", kLeft}, {"FinishedMoney", 109'000}, {"EndMatchWinningMoney", 9'000}}}}},
+               300);
+        EXPECT_EQ(t.titleU().visible(), c.full);
+        EXPECT_EQ(t.melds(1).numChildren(), c.groups);
+        EXPECT_EQ(t.handRow(1).numChildren(), c.handRows);
+        EXPECT_EQ(t.score(1), c.score);
+        EXPECT_EQ(t.banner(1).visible(), !c.full) << "nine cards: móm only without a full hand";
+        EXPECT_EQ(t.discards(1).numChildren(), c.full ? 0 : 1) << "a full hand plays no last discard";
+        client.pump(2'300);
+        EXPECT_FALSE(t.titleU().visible());
+        client.pump(3'500);
+        EXPECT_FALSE(t.ended());
+    }
+}
