@@ -54,7 +54,6 @@ constexpr eng::Rect kAutoBox{112.5f, 522, 150, 29};
 constexpr float kArrowInset = 22;
 constexpr float kTextSize = 20, kSmallSize = 16;
 constexpr std::uint32_t kMoneyColor = 0xFFD968;
-constexpr float kPressed = 0.95f;
 
 constexpr std::array<const char*, 3> kHandFrames = {"OTTBtnBua", "OTTBtnBao", "OTTBtnKeo"};
 constexpr std::array<const char*, 3> kStakeFrames = {"OTT1k", "OTT2k", "OTT5k"};
@@ -68,12 +67,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kAutoCapt
 constexpr std::string_view kTextReady = "14", kTextWaiting = "15", kTextNoMoney = "16", kTextSearching = "181";
 constexpr std::string_view kJackpotCallId = "45";
 constexpr int kRandomSpread = 1000;
-
-eng::Ref<eng::Button> pictureButton(const std::string& up, const std::string& chosen) {
-    auto button = eng::make<eng::Button>(eng::make<eng::Image>(BaseScreen::getTexture(up)));
-    button->setSkin(eng::ButtonState::Disabled, eng::make<eng::Image>(BaseScreen::getTexture(chosen)));
-    return button;
-}
 
 void resizeText(eng::Label& label, float size) {
     auto format = label.field().format();
@@ -101,17 +94,15 @@ ZadAzIrCore::ZadAzIrCore() {
                                kOpponent.y - ZadAzIrAvatarDoiThu::SIZE / 2);
 
     for (std::size_t i = 0; i < arrChoosePlayer.size(); ++i) {
-        auto hand = Widgets::add(*this, pictureButton(kHandFrames[i], std::string(kHandFrames[i]) + "Press"));
+        auto hand = Widgets::add(*this, Widgets::picture(kHandFrames[i], std::string(kHandFrames[i]) + "Press"));
         hand->resize(kHandSize, kHandSize);
-        hand->setPressedScale(kPressed);
         hand->setPosition(kHandX[i] - kHandSize / 2, kHandY);
         hand->onTriggered([this, i] { chooseHand(int(i)); });
         arrChoosePlayer[i] = hand;
     }
     for (std::size_t i = 0; i < arrChooseMoney.size(); ++i) {
-        auto stake = Widgets::add(*this, pictureButton(kStakeFrames[i], std::string(kStakeFrames[i]) + "press"));
+        auto stake = Widgets::add(*this, Widgets::picture(kStakeFrames[i], std::string(kStakeFrames[i]) + "press"));
         stake->resize(kStakeW, kStakeH);
-        stake->setPressedScale(kPressed);
         stake->setPosition(kStakeX, kStakeY + float(i) * (kStakeH + kStakeGap));
         stake->onTriggered([this, i] { chooseStake(int(i)); });
         arrChooseMoney[i] = stake;
@@ -174,7 +165,6 @@ ZadAzIrCore::ZadAzIrCore() {
     btnTop_->onTriggered([this] { openTop(); });
     btnClose_ = Widgets::add(*this, Widgets::picture("DialogBtnClose"));
     btnClose_->resize(kCloseSize, kCloseSize);
-    btnClose_->setPressedScale(kPressed);
     btnClose_->setPosition(kCloseX, kCloseY);
     btnClose_->onTriggered([this] { close(); });
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
+#include "game/view/widget/Widgets.h"
 
 namespace game {
 
@@ -15,10 +16,8 @@ ZadAzIrMenuAuto::ZadAzIrMenuAuto() {
     bg->resize(WIDTH, HEIGHT);
     for (int i = 0; i < COUNT; ++i) {
         const std::string frame = kMenuFrames[std::size_t(i)];
-        auto button = addChild<eng::Button>(eng::make<eng::Image>(getTexture(frame)));
-        button->setSkin(eng::ButtonState::Disabled, eng::make<eng::Image>(getTexture(frame + "Press")));
+        auto button = Widgets::add(*this, Widgets::picture(frame, frame + "Press"));
         button->resize(BUTTON_W, BUTTON_H);
-        button->setPressedScale(0.95f);
         button->setPosition((WIDTH - BUTTON_W) / 2, TOP + float(i) * (BUTTON_H + GAP));
         button->onTriggered([this, i] { choose(i); });
         arrButton[std::size_t(i)] = button;
