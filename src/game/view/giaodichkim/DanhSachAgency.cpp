@@ -35,7 +35,9 @@ void DanhSachAgency::_changeData(eng::JsonView typed) {
     const eng::JsonView list = typed["data"]["data"];
     int idx = 0;
     if (type == "173") {
-        auto take = [&](eng::JsonView entry) { agencies_.push_back(Agency::read(entry, idx++)); };
+        auto take = [&](eng::JsonView entry) {
+            if (entry.isObject()) agencies_.push_back(Agency::read(entry, idx++));
+        };
         list.forEach(take);
         list.forEachMember([&](std::string_view, eng::JsonView entry) { take(entry); });
     } else if (type == "128") {

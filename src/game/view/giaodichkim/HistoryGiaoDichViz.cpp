@@ -74,6 +74,7 @@ void HistoryGiaoDichViz::_getData(const eng::Event& event) {
         return;
     grid_->clearTiles();
     message["data"]["list"].forEach([this](eng::JsonView entry) {
+        if (!entry.isObject()) return;
         auto row = makeRow();
         row->setColumns({entry["sender_id"].str(), entry["target_id"].str(),
                          PlayingLogic::format(entry["amount_viz"].i64()), shownTime(entry["created_time"].str())});

@@ -30,11 +30,15 @@ void sendSellers(eng::JsonView) { send(SendGetSellers::begin()); }
 void sendBuyers(eng::JsonView) { send(SendGetBuyers::begin()); }
 void sendAgencies(eng::JsonView d) { send(SendGetAgencies::begin(d["isSeller"].boolean())); }
 
-/// The entries of a list reply: an array's elements or an object's members, in order; none else.
+/// The entries of a list reply: an array's elements or an object's members, in order, that are
+/// records; anything else is no list and gives none.
 template <class F>
 void eachEntry(eng::JsonView list, F&& fn) {
-    list.forEach(fn);
-    list.forEachMember([&](std::string_view, eng::JsonView entry) { fn(entry); });
+    auto take = [&](eng::JsonView entry) {
+        if (entry.isObject()) fn(entry);
+    };
+    list.forEach(take);
+    list.forEachMember([&](std::string_view, eng::JsonView entry) { take(entry); });
 }
 
 } // namespace
