@@ -38,17 +38,18 @@ DialogGiaoDichViz::DialogGiaoDichViz() {
     PopupFrame::contentPanel(*this, kContentX, kContentY, kContentW, kContentH, false);
     area_ = addChild<eng::Node>();
     area_->setPosition(kContentX, kContentY);
-}
-
-void DialogGiaoDichViz::_addToStage() {
-    // First, so that it hears what the first panel asks for.
-    if (!controller_) controller_ = addChild<ControllGiaoDichViz>();
+    // Nothing is chosen until the dialog shows; a change to no tab is the form tabs' own doing.
     listen(*tabs_, eng::events::CHANGE, [this](const eng::Event&) {
         const std::string key = tabs_->selectedKey();
         if (key.empty()) return;
         mainData.playSound("button_click");
         setIndex(std::stoi(key));
     });
+}
+
+void DialogGiaoDichViz::_addToStage() {
+    // First, so that it hears what the first panel asks for.
+    if (!controller_) controller_ = addChild<ControllGiaoDichViz>();
     tabs_->select("");
     if (tabs_->tab(std::to_string(TYPE_DANHSACHBAN)))
         tabs_->select(std::to_string(TYPE_DANHSACHBAN));

@@ -28,7 +28,7 @@ constexpr float kRowLeftX = 30, kRowNameY = 14, kRowMoneyY = 62, kRowRateY = 104
 constexpr float kRowContactX = 778, kRowContactY = 16, kRowContactStep = 58;
 constexpr float kRowDealX = 776, kRowDealY = 92, kRowDealW = 166, kRowDealH = 56;
 constexpr float kRowBankX = 318, kRowBankW = 392, kRowLineY1 = 18, kRowLineY2 = 88, kRowCopyGap = 6;
-constexpr float kRowFieldText = 20;
+constexpr float kRowFieldText = 20, kRowEmblemW = 130;
 
 /// A contact button: opens `link` of the field, or says `missing` when the field is empty.
 eng::Ref<eng::Button> contact(std::string_view frame, std::function<void()> press) {
@@ -124,7 +124,12 @@ void ItemAgencyBuyer::_clickDeal() {
     ControllScreenDialog::getInstall().addXacNhanCKNganHang(agency_);
 }
 
-ItemAgencySeller::ItemAgencySeller() : ItemAgency(ControllLanguage::getInstall().getData("111")) {}
+ItemAgencySeller::ItemAgencySeller() : ItemAgency(ControllLanguage::getInstall().getData("111")) {
+    // Where a sellers-list row shows the bank account, the emblem of a sale.
+    auto emblem = addChild<eng::Image>(getTexture("GiaoDichVizIconBan"));
+    emblem->setPosition(kRowBankX + (kRowBankW - kRowEmblemW) / 2, (kHeight - kRowEmblemW) / 2);
+    emblem->setTouchable(false);
+}
 
 void ItemAgencySeller::_clickDeal() { ControllScreenDialog::getInstall().addXacThucCKViz(agency_); }
 
