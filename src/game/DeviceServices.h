@@ -13,7 +13,7 @@ public:
     virtual void keepScreenAwake(bool on) = 0;
     /// Off: frames are neither stepped nor drawn until it is on again.
     virtual void setRendering(bool on) = 0;
-    /// Opens an http(s), tel: or sms: link without a shell; false for anything else.
+    /// Opens an http(s), tel:, sms:, mailto: or skype: link without a shell; false for anything else.
     virtual bool openUrl(const std::string& url) = 0;
 };
 

@@ -20,8 +20,8 @@ void DesktopDevice::keepScreenAwake(bool on) {
 void DesktopDevice::setRendering(bool on) { game::Console::log(on ? "rendering on" : "rendering suspended"); }
 
 bool DesktopDevice::openUrl(const std::string& url) {
-    const bool allowed =
-        url.starts_with("http://") || url.starts_with("https://") || url.starts_with("tel:") || url.starts_with("sms:");
+    const bool allowed = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("tel:") ||
+                         url.starts_with("sms:") || url.starts_with("mailto:") || url.starts_with("skype:");
     if (!allowed) return false;
     // Handed over as one argument, never through a shell.
     char opener[] = "xdg-open";

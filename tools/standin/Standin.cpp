@@ -107,7 +107,6 @@ const std::map<std::string, Standin::Handler, std::less<>>& Standin::entryHandle
         {"get_player_data", &Standin::getPlayerData},
         {"get_current_room", &Standin::getCurrentRoom},
         {"get_game", &Standin::getGame},
-        {"GetMyAgencyInfo", &Standin::getMyAgencyInfo},
         {"get_jackpot_data", &Standin::getJackpotData},
         {"logout", &Standin::logout},
     };
@@ -208,10 +207,6 @@ void Standin::getGame(const Request& request) {
     auto game = Catalogue::game(request.data["game_code"].str(), request.data["currency_type"].str());
     if (!game) return refuse(request, kUnknownAction);
     reply(request, *game);
-}
-
-void Standin::getMyAgencyInfo(const Request& request) {
-    reply(request, eng::Json::object()); // no player of the stand-in is an agent
 }
 
 void Standin::getJackpotData(const Request& request) { reply(request, Catalogue::jackpots(clock_.now())); }

@@ -107,7 +107,6 @@ private:
     void getPlayerData(const Request& request);
     void getCurrentRoom(const Request& request);
     void getGame(const Request& request);
-    void getMyAgencyInfo(const Request& request);
     void getJackpotData(const Request& request);
     void logout(const Request& request);
     void log(const std::string& line) const;

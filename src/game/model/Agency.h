@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct Partner;
+
 /// An agent who trades VIZ for bank money.
 struct Agency {
     std::string bank_address;
@@ -26,6 +28,9 @@ struct Agency {
 
     /// One entry of the agencies reply ("173"), at position `idx` of its list.
     static Agency read(eng::JsonView entry, int idx);
+    /// A listed trading partner as the agent rows show it: the bank holder is the shown name, the
+    /// rate is read from its text (0 when it is none), no address or Skype name.
+    static Agency from(const Partner& partner, int idx);
 };
 
 } // namespace game

@@ -24,6 +24,10 @@ struct Partner {
 
     /// One entry of the sellers ("128") or buyers ("129") reply.
     static Partner read(eng::JsonView entry);
+    /// The record as the controller hands it to the views: its fields under their own names.
+    [[nodiscard]] eng::Json record() const;
+    /// A record written by `record`.
+    static Partner ofRecord(eng::JsonView record);
 };
 
 } // namespace game

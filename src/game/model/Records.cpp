@@ -34,4 +34,48 @@ Partner Partner::read(eng::JsonView e) {
     return p;
 }
 
+eng::Json Partner::record() const {
+    return {{"DienThoai", DienThoai},
+            {"DisplayName", DisplayName},
+            {"FullName", FullName},
+            {"Email", Email},
+            {"Id", Id},
+            {"SoTK", SoTK},
+            {"TenNganHang", TenNganHang},
+            {"TiGia", TiGia},
+            {"Username", Username},
+            {"label", label},
+            {"money", money}};
+}
+
+Partner Partner::ofRecord(eng::JsonView r) {
+    Partner p;
+    p.DienThoai = r["DienThoai"].str();
+    p.DisplayName = r["DisplayName"].str();
+    p.FullName = r["FullName"].str();
+    p.Email = r["Email"].str();
+    p.Id = r["Id"].i64();
+    p.SoTK = r["SoTK"].str();
+    p.TenNganHang = r["TenNganHang"].str();
+    p.TiGia = r["TiGia"].str();
+    p.Username = r["Username"].str();
+    p.label = r["label"].str();
+    p.money = r["money"].i64();
+    return p;
+}
+
+Agency Agency::from(const Partner& p, int idx) {
+    Agency a;
+    a.id = p.Id;
+    a.bank_account__name = p.FullName;
+    a.bank_account_number = p.SoTK;
+    a.bank_name = p.TenNganHang;
+    a.bank_email = p.Email;
+    a.bank_phone = p.DienThoai;
+    a.bank_rate_viz_to_vnd = eng::JsonView(eng::Json(p.TiGia)).num();
+    a.money = p.money;
+    a.idx = idx;
+    return a;
+}
+
 } // namespace game

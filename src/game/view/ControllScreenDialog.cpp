@@ -8,6 +8,10 @@
 #include "game/view/Singleton.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
+#include "game/view/giaodichkim/AgencyDeal.h"
+#include "game/view/giaodichkim/DangKyDaiLy.h"
+#include "game/view/giaodichkim/DialogGiaoDichViz.h"
+#include "game/view/giaodichkim/GiaoDichViz.h"
 #include "game/view/lobby/LobbyCreateTable.h"
 #include "game/view/lobby/LobbyVaoBan.h"
 #include "game/view/login/DialogLogin.h"
@@ -115,7 +119,7 @@ void ControllScreenDialog::addScreenThongTinCaNhan() {
     open("thong_tin_ca_nhan", eng::make<ScreenDialogThongTinCaNhan>(), {});
 }
 void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
-void ControllScreenDialog::addChangeViz() { notBuilt("addChangeViz"); }
+void ControllScreenDialog::addChangeViz() { open("mua_ban", eng::make<DialogGiaoDichViz>(), {}); }
 void ControllScreenDialog::addDoiThuong() { open("doi_thuong", eng::make<DialogDoiThuong>(), {}); }
 void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
 void ControllScreenDialog::addSlotTambaHelp(const std::string& pictureName) {
@@ -140,9 +144,15 @@ void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
 void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
 void ControllScreenDialog::addDoiTichLuy() { open("doi_tich_luy", eng::make<DialogDoiTichLuy>(), {}); }
-void ControllScreenDialog::addDieuKienXacThuc() { notBuilt("addDieuKienXacThuc"); }
-void ControllScreenDialog::addXacNhanCKNganHang(const Agency&) { notBuilt("addXacNhanCKNganHang"); }
-void ControllScreenDialog::addXacThucCKViz(const Agency&) { notBuilt("addXacThucCKViz"); }
+void ControllScreenDialog::addDieuKienXacThuc() {
+    open("dieu_kien_xac_thuc", eng::make<DieuKienXacThuc>(), {.layer = 2});
+}
+void ControllScreenDialog::addXacNhanCKNganHang(const Agency& agency) {
+    open("xac_nhan_ck_ngan_hang", eng::make<XacNhanCKNganHang>(agency), {.layer = 2});
+}
+void ControllScreenDialog::addXacThucCKViz(const Agency& agency) {
+    open("xac_thuc_ck_viz", eng::make<XacThucCKViz>(agency), {.layer = 2});
+}
 void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
 void ControllScreenDialog::addEventTop(const DataEvent&) { notBuilt("addEventTop"); }
 void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); }
@@ -153,8 +163,8 @@ void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
     open("xac_thuc_kh", eng::make<DoiThuongXacThucMuaVatPham>(item), {.layer = 2});
 }
 void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
-void ControllScreenDialog::addGiaoDichViz() { notBuilt("addGiaoDichViz"); }
-void ControllScreenDialog::addDangKyDaiLy() { notBuilt("addDangKyDaiLy"); }
+void ControllScreenDialog::addGiaoDichViz() { open("giao_dich_viz", eng::make<GiaoDichViz>(), {.layer = 2}); }
+void ControllScreenDialog::addDangKyDaiLy() { open("dang_ky_dai_ly", eng::make<DangKyDaiLy>(), {.layer = 2}); }
 void ControllScreenDialog::addMoneyStep2(const std::string&, const std::string&) { notBuilt("addMoneyStep2"); }
 
 } // namespace game

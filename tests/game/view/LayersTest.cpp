@@ -90,7 +90,7 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     data.currentGameData = phom;
     data.gameData.clear(); // a catalogue without these games
     const auto* before = screens.currentScreen();
-    for (const char* code : {"tienlen", "slotacp", "mua_ban"}) { // screens not built yet
+    for (const char* code : {"tienlen", "slotacp", "xocdia2"}) { // screens not built yet, lobbies not in the catalogue
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
@@ -103,8 +103,9 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     EXPECT_TRUE(client.logged("gameCode : poker"));
 
     // The cashier's and the mailbox's codes open their dialogs, and hide the overlay.
-    for (auto [code, kind] : {std::pair{"cua_hang", "cua_hang"}, std::pair{"nap_tien", "cua_hang"},
-                              std::pair{"doi_thuong", "doi_thuong"}, std::pair{"hom_thu", "hom_thu"}}) {
+    for (auto [code, kind] :
+         {std::pair{"cua_hang", "cua_hang"}, std::pair{"nap_tien", "cua_hang"}, std::pair{"doi_thuong", "doi_thuong"},
+          std::pair{"hom_thu", "hom_thu"}, std::pair{"mua_ban", "mua_ban"}}) {
         ControllScreenDialog::getInstall().removeAll();
         loading.showLoading();
         screens.changeScreenWithGameCode(code);

@@ -8,11 +8,14 @@
 
 namespace game {
 
-std::string Links::tel(std::string_view number) {
+namespace {
+/// `scheme` and `value` with every byte but the letters, digits, "-", "." and "_" and those of
+/// `keep` percent-encoded.
+std::string encoded(std::string_view scheme, std::string_view value, std::string_view keep) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string link = "tel:";
-    for (unsigned char c : number) {
-        if (std::isalnum(c) || c == '+' || c == '-' || c == '.' || c == '_') {
+    std::string link(scheme);
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || keep.find(char(c)) != std::string_view::npos) {
             link.push_back(char(c));
         } else {
             link.push_back('%');
@@ -22,13 +25,18 @@ std::string Links::tel(std::string_view number) {
     }
     return link;
 }
+} // namespace
+
+std::string Links::tel(std::string_view number) { return encoded("tel:", number, "+"); }
+std::string Links::mailto(std::string_view address) { return encoded("mailto:", address, "@+"); }
+std::string Links::skype(std::string_view name) { return encoded("skype:", name, ""); }
 
 bool Links::openable(std::string_view link) {
     std::string scheme;
     for (char c : link.substr(0, link.find(':'))) scheme.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     if (link.find(':') == std::string_view::npos) return false;
     if (scheme == "http" || scheme == "https") return link.substr(scheme.size()).starts_with("://");
-    return scheme == "tel" || scheme == "sms" || scheme == "mailto";
+    return scheme == "tel" || scheme == "sms" || scheme == "mailto" || scheme == "skype";
 }
 
 bool Links::open(const std::string& link) {

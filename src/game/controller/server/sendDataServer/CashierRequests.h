@@ -100,6 +100,11 @@ struct SendGetBuyers {
     static std::string begin() { return request("GetBuyers", "129"); }
 };
 
+/// The agents who sell VIZ (`isSeller` true) or buy it.
+struct SendGetAgencies {
+    static std::string begin(bool seller) { return request("GetAgencies", "173", {{"isSeller", seller}}); }
+};
+
 struct SendAgencyTransferList {
     static std::string begin(bool selling, bool showChecked, Number limit, Number offset) {
         return request(
