@@ -158,9 +158,10 @@ TEST_F(TienLenClient, AHandEndsWithResultsAndTheTableClearsFiveSecondsLater) {
     bool finished = false;
     for (int i = 0; i < 2'000 && !finished; ++i) {
         // The own seat passes, or leads its lowest card.
-        if (std::find(table()->buttons().begin(), table()->buttons().end(), Pass) != table()->buttons().end()) {
+        const std::vector<TLMNButton> shown = table()->buttons(); // a copy each call: search one of them
+        if (std::find(shown.begin(), shown.end(), Pass) != shown.end()) {
             press(Pass);
-        } else if (!table()->buttons().empty() && table()->buttons().front() == Play) {
+        } else if (!shown.empty() && shown.front() == Play) {
             touch(*table()->hand()[0], {});
             press(Play);
         }
