@@ -23,7 +23,8 @@ constexpr float kDuDoanPanelX = 20, kDuDoanPanelY = 80, kDuDoanPanelW = 710, kDu
 constexpr float kDuDoanTitleY = 16, kDuDoanTitleH = 50;
 constexpr float kDuDoanTextX = 45, kDuDoanTextY = 90, kDuDoanTextW = 660, kDuDoanTextH = 80;
 constexpr float kDuDoanDoorW = 200, kDuDoanDoorH = 55, kDuDoanDoorY = 196, kDuDoanTotalH = 26;
-constexpr float kDuDoanPlayersY = 300, kDuDoanPlayersH = 36;
+constexpr float kDuDoanPlayersY = 260, kDuDoanPlayersH = 36;
+constexpr eng::Point kDuDoanMatch{45, 312};
 constexpr float kDuDoanKeypadY = 245;
 constexpr eng::Point kDuDoanClose{676, 10};
 constexpr float kDuDoanCloseSize = 64;
@@ -72,6 +73,7 @@ ScreenDuDoanZ23::ScreenDuDoanZ23() {
         totals_[i] = total;
     }
     listen(*group_, eng::events::CHANGE, &ScreenDuDoanZ23::doorChanged);
+    addChild<eng::Image>(getTexture("DuDoanBgTranDau"))->setPosition(kDuDoanMatch);
     lbPlayers_ =
         Widgets::add(*this, Widgets::label(22, kDuDoanInk, eng::Align::Center, kDuDoanPanelW, kDuDoanPlayersH));
     lbPlayers_->setPosition(kDuDoanPanelX, kDuDoanPlayersY);

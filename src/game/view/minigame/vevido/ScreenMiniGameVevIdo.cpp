@@ -2,8 +2,11 @@
 
 #include "game/model/MainData.h"
 #include "game/view/ScreenSize.h"
+
+#include "game/view/minigame/vevido/VevIdoBanPhimAo.h"
 #include "game/view/minigame/vevido/VevIdoCore.h"
 #include "game/view/minigame/vevido/VevIdoMask.h"
+#include <algorithm>
 
 namespace game {
 
@@ -20,7 +23,11 @@ void ScreenMiniGameVevIdo::layout() {
     const auto scale = float(mainData.scaleMin);
     const auto& stage = ScreenSize::getInstall();
     core_->setScale(scale);
-    core_->setPosition((stage.width - VevIdoMask::WIDTH * scale) / 2, (stage.height - VevIdoMask::HEIGHT * scale) / 2);
+    // Centred by the hit area, unless the keypad under it would pass the stage's bottom edge.
+    const float centred = (stage.height - VevIdoMask::HEIGHT * scale) / 2;
+    const float keypadBottom = (VevIdoCore::KEYPAD_Y + VevIdoBanPhimAo::HEIGHT) * scale;
+    core_->setPosition((stage.width - VevIdoMask::WIDTH * scale) / 2,
+                       std::max(0.f, std::min(centred, stage.height - keypadBottom)));
 }
 
 void ScreenMiniGameVevIdo::onCompleteResource() {

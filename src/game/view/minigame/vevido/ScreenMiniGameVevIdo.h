@@ -10,7 +10,8 @@ class VevIdoCore;
 class VevIdoMask;
 
 /// The window of the older Ror Ere panel: once its atlas "MiniGameVevIdo" is in, the panel at
-/// `scaleMin`, centred on the stage by the size of its hit area; it passes the panel's close on and
+/// `scaleMin`, centred on the stage by the size of its hit area but raised as far as its keypad
+/// needs to stay on the stage; it passes the panel's close on and
 /// releases its atlas when it leaves.
 class ScreenMiniGameVevIdo final : public FloatingWindow {
 public:

@@ -13,6 +13,7 @@
 #include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
+#include "game/view/ControllScreenDialog.h"
 #include "game/view/minigame/vevido/VevIdoBanPhimAo.h"
 #include "game/view/minigame/vevido/VevIdoBat.h"
 #include "game/view/minigame/vevido/VevIdoChat.h"
@@ -33,11 +34,12 @@ constexpr float kOldPlayersY = 62, kOldPlayersH = 26, kOldTotalY = 98, kOldTotal
 constexpr float kOldBetY = 142, kOldBetW = 145, kOldBetH = 35, kOldStakeY = 182, kOldStakeH = 28;
 constexpr float kOldEntryDrop = 5;
 constexpr eng::Point kOldBowl{260, 190}, kOldCountDown{200, 205};
-constexpr float kOldLineY = 262, kOldLineH = 35, kOldBalanceX = 28, kOldBalanceW = 220;
+constexpr float kOldLineY = 262, kOldLineH = 35, kOldBalanceX = 56, kOldBalanceW = 200;
 constexpr float kOldStatusX = 262, kOldStatusW = 230;
 constexpr float kOldHistoryX = 60, kOldHistoryY = 318, kOldSlot = 24, kOldSlotGap = 2.5f;
-constexpr eng::Point kOldHistoryBtn{486, 196}, kOldChatBtn{486, 250}, kOldClose{458, -8};
-constexpr eng::Point kOldKeypad{10, 360}, kOldChat{505, 105};
+constexpr eng::Point kOldHistoryBtn{494, 120}, kOldChatBtn{494, 178}, kOldClose{458, -8};
+constexpr eng::Point kOldKeypad{10, VevIdoCore::KEYPAD_Y}, kOldChat{505, 105};
+constexpr const char* kOldSessionPrefix = "Phiên #";
 constexpr float kOldSideButton = 50, kOldCloseSize = 64;
 constexpr float kOldWinY = 200, kOldWinW = 450;
 constexpr eng::Point kOldEffTai{0, 28}, kOldEffXiu{325, 28};
@@ -116,6 +118,8 @@ VevIdoCore::VevIdoCore() {
     btnHistory_->resize(kOldSideButton, kOldSideButton);
     btnHistory_->setPressedScale(0.96f);
     btnHistory_->setPosition(kOldHistoryBtn);
+    btnHistory_->onTriggered(
+        [this] { ControllScreenDialog::getInstall().addChartVevIdo(history, kOldSessionPrefix + strPhien); });
     btnChat_ = Widgets::add(*this, Widgets::picture("VevIdoBtnChat"));
     btnChat_->resize(kOldSideButton, kOldSideButton);
     btnChat_->setPressedScale(0.96f);
@@ -213,6 +217,7 @@ void VevIdoCore::buildVevIdoChangeGameSession(const eng::Json& data) {
         drawHistory();
     }
     if (match.chat) ChatHistory = *match.chat;
+    if (match.matchNumber) strPhien = *match.matchNumber;
 }
 
 void VevIdoCore::applyPhase(const VevIdoMatch& match) {

@@ -33,12 +33,15 @@ class VevIdoMask;
 /// bowl, players and money on each side, the player's own stakes, the last 14 results and the
 /// balance). A stake is typed on the bet keypad below it after a side's button is pressed and sent
 /// on accept; the server judges it. A result resets the panel 4 s later. The chat opens over its
-/// right edge. Its close button dispatches "close_screen".
+/// right edge, and its history button opens the history chart of the latest history. Its close
+/// button dispatches "close_screen".
 class VevIdoCore final : public BaseSceenSlot {
 public:
     static constexpr float WIDTH = 515, HEIGHT = 365;
     static constexpr eng::Millis kPollMs = 5000, kResetMs = 4000;
     static constexpr int kHistorySlots = 15, kHistoryShown = 14;
+    /// The keypad's top, below the hit area.
+    static constexpr float KEYPAD_Y = 360;
 
     VevIdoCore();
     ~VevIdoCore() override;
@@ -52,6 +55,8 @@ public:
     bool ktShowDat = false;
     eng::Json history = eng::Json::array();
     eng::Json ChatHistory = eng::Json::array();
+    /// The number of the match last reported, for the history chart's heading.
+    std::string strPhien;
 
     enum Text { Balance, Status, PlayersTai, PlayersXiu, MoneyTai, MoneyXiu, StakeTai, StakeXiu, BetTai, BetXiu };
     [[nodiscard]] std::string text(Text which) const;

@@ -7,7 +7,7 @@
 namespace game {
 
 VevIdoInputMoney::VevIdoInputMoney()
-    : label_(Widgets::add(*this, Widgets::label(22, 0xFFD968, eng::Align::Center, WIDTH, HEIGHT, true))) {
+    : label_(Widgets::add(*this, Widgets::label(22, 0x4D080F, eng::Align::Center, WIDTH, HEIGHT, true))) {
     label_->setText("0");
 }
 

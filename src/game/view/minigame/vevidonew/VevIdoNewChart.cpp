@@ -16,13 +16,15 @@ namespace game {
 
 namespace {
 constexpr eng::Rect kChartGrid{50, 50, 52, 52}, kChartWellGrid{20, 20, 20, 20};
-constexpr eng::Point kChartCounts{65, 63}, kChartBackdrop{100, 70}, kChartLineAt{30, 14};
+constexpr eng::Point kChartCounts{65, 63}, kChartBackdrop{100, 70}, kChartLineAt{36, 14};
 constexpr float kChartCountsW = 955, kChartCountsH = 522;
 constexpr eng::Point kChartBack{785, 480}, kChartNext{915, 480}, kChartClose{990, -12};
 constexpr eng::Point kChartInfo{765, 75};
 constexpr float kChartPagerW = 110, kChartPagerH = 56, kChartCloseSize = 64;
 constexpr float kChartInfoW = 250, kChartInfoLeading = 10;
 constexpr float kChartTitleW = 330, kChartTitleY = -6, kChartTitleH = 75, kChartTitleInset = 15;
+constexpr std::uint32_t kChartTitleHalo = 0xFFF6C8;
+constexpr float kChartHaloBlur = 5, kChartHaloStrength = 3;
 constexpr std::size_t kChartFew = 10, kChartMany = 100;
 constexpr const char* kChartEmpty = "Chưa có lịch sử ror ere.";
 constexpr std::string_view kChartHeading = "202";
@@ -107,6 +109,8 @@ void VevIdoNewChart::build(std::vector<VevIdoHistoryRecord> records, const std::
     addChild(band);
     auto title = ThemeGame::promptFactoryLoginCenter(kChartTitleW, kChartTitleH - kChartTitleInset);
     title->setMarkup(eng::Markup("<font size='30' bold='true' color='#86017E'>Soi cầu Ror Ere</font>"));
+    // A pale halo, so that the purple reads on the red band.
+    title->field().setGlow({eng::Color::rgb(kChartTitleHalo), kChartHaloBlur, kChartHaloStrength});
     title->setPosition((WIDTH - kChartTitleW) / 2, kChartTitleY + kChartTitleInset);
     addChild(title);
 
