@@ -172,7 +172,6 @@ void VevIdoCore::_removeFromStage() {
     pollTimer_ = 0;
     for (eng::TimerId id : resetTimers_) cancelTimer(id);
     resetTimers_.clear();
-    batVevIdo->reset();
 }
 
 void VevIdoCore::showBalance() { lbTotalMoneyPlayer->setText(money(mainData.player().money)); }
