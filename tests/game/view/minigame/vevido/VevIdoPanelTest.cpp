@@ -149,6 +149,23 @@ TEST_F(OlderPanel, ShowsEachRecordAndAResultItsSumNames) {
     EXPECT_EQ(core->text(VevIdoCore::Status), "");
 }
 
+TEST_F(OlderPanel, AsksAgainFiveSecondsAfterTheLastRecordOnly) {
+    record({{"phase", "PHASE_1_BET"}});
+    client.pump(3000);
+    record({{"phase", "PHASE_1_BET"}});
+    client.logLines.clear();
+    client.pump(4000);
+    EXPECT_FALSE(client.logged("VevidoGetInfo")) << "the second record put the request off";
+    client.pump(1100);
+    EXPECT_TRUE(client.logged("VevidoGetInfo"));
+    EXPECT_FALSE(core->pollPending()) << "and nothing more until the next record";
+    push({{"method", "VevidoNotifyStartGame"}, {"data", nullptr}});
+    EXPECT_FALSE(core->pollPending());
+    EXPECT_TRUE(core->bowl().shaking());
+    client.pump(2300);
+    EXPECT_FALSE(core->bowl().shaking()) << "a shake lasts 2.2 s";
+}
+
 TEST_F(OlderPanel, AResultResetsFourSecondsLaterAndOnlyThenDoesANewCountdownStart) {
     record({{"phase", "PHASE_1_BET"}, {"remainingBetDuration", 2}});
     client.pump(1000);

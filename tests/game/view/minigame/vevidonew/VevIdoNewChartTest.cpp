@@ -83,6 +83,9 @@ TEST_F(HistoryChart, CountsTheFirstTenAndHundredRecordsAndReadsTheLatestBySum) {
             << c.records;
         EXPECT_LE(chart->count10VanTai + chart->count10VanXiu, 10);
         EXPECT_EQ(chart->count100VanTai + chart->count100VanXiu, std::min(c.records, 100));
+        if (c.records == 1) {
+            EXPECT_EQ(window(*chart), "1-1");
+        }
         if (c.records <= 21) {
             EXPECT_FALSE(chart->backButton().enabled() || chart->nextButton().enabled());
         }
