@@ -9,6 +9,7 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/minigame/vevido/ScreenMiniGameVevIdo.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoScreen.h"
 #include "game/view/minigame/zedezud/ScreenMiniGameZadAzIr.h"
 #include "game/view/minimenu/MiniMenuButton.h"
@@ -259,6 +260,7 @@ void ControllMiniGame::openKind(std::string_view gameCode, const std::function<e
 void ControllMiniGame::_showVevIdo() {
     openKind(ConfigGameCode::TAI_XIU, [] { return eng::Ref<BaseScreen>(eng::make<VevIdoKavoScreen>()); });
 }
+void ControllMiniGame::addVevIdo() { openWindow(ScreenMiniGameVevIdo::ATLAS, eng::make<ScreenMiniGameVevIdo>(), true); }
 void ControllMiniGame::_showZurAvo() { openKind(ConfigGameCode::BAU_CUA_CA); }
 void ControllMiniGame::_showZadAzIr() {
     openKind(ConfigGameCode::OAN_TU_TI, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZadAzIr>()); });

@@ -30,6 +30,8 @@ public:
     void _showPoker();
     void _showSlotX2();
     void _showVongQuay();
+    /// The older Ror Ere panel, replacing one that is open; no menu, game code or screen opens it.
+    void addVevIdo();
 
     /// Shows the floating button on top and folds the menu.
     void showLogin();

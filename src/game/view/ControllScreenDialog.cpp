@@ -18,8 +18,10 @@
 #include "game/view/login/DialogRegister.h"
 #include "game/view/login/ResetMatKhau.h"
 #include "game/view/mail/DialogMail.h"
+#include "game/view/minigame/dudoanketqua/ScreenDuDoanZ23.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoSoiCau.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoTop.h"
+#include "game/view/minigame/vevidonew/VevIdoNewChart.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
@@ -139,10 +141,15 @@ void ControllScreenDialog::addSoiCau(const eng::Json& history) {
 void ControllScreenDialog::addTopVevIdoKavo() {
     open("top_vevido", eng::make<VevIdoKavoTop>(), {.closeEvent = VevIdoKavoTop::CLOSE});
 }
-void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
+void ControllScreenDialog::addDuDoan() { open("du_doan", eng::make<ScreenDuDoanZ23>(), {}); }
 void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
-void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
+void ControllScreenDialog::addChartVevIdo(const eng::Json& history, const std::string& round) {
+    auto chart = eng::make<VevIdoNewChart>(history, round);
+    // Its close, raised while it was built, came before anyone could hear it.
+    if (chart->closeAsked()) return remove("chart_vevido", 1);
+    open("chart_vevido", std::move(chart), {});
+}
 void ControllScreenDialog::addDoiTichLuy() { open("doi_tich_luy", eng::make<DialogDoiTichLuy>(), {}); }
 void ControllScreenDialog::addDieuKienXacThuc() {
     open("dieu_kien_xac_thuc", eng::make<DieuKienXacThuc>(), {.layer = 2});
