@@ -8,19 +8,28 @@
 
 namespace game {
 
-std::string Links::tel(std::string_view number) {
+namespace {
+/// `text` with every byte but the letters, digits and `keep` percent-encoded.
+std::string encoded(std::string_view text, std::string_view keep) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string link = "tel:";
-    for (unsigned char c : number) {
-        if (std::isalnum(c) || c == '+' || c == '-' || c == '.' || c == '_') {
-            link.push_back(char(c));
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || keep.find(char(c)) != std::string_view::npos) {
+            out.push_back(char(c));
         } else {
-            link.push_back('%');
-            link.push_back(kHex[c >> 4]);
-            link.push_back(kHex[c & 15]);
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
         }
     }
-    return link;
+    return out;
+}
+} // namespace
+
+std::string Links::tel(std::string_view number) { return "tel:" + encoded(number, "+-._"); }
+
+std::string Links::sms(std::string_view number, std::string_view body) {
+    return "sms:" + encoded(number, "-_.~") + "?body=" + encoded(body, "-_.~");
 }
 
 bool Links::openable(std::string_view link) {
