@@ -9,14 +9,18 @@
 namespace game {
 
 namespace {
-constexpr std::uint32_t kItemValueInk = 0xFFF3D6, kItemBonusInk = 0x7CF29C, kItemReceiveInk = 0xFFD968;
-}
+struct ItemInks {
+    std::uint32_t value, bonus, receive;
+};
+constexpr ItemInks kItemOnDark{0xFFF3D6, 0x7CF29C, 0xFFD968}, kItemOnPaper{0x38070C, 0x0F7541, 0x8F5010};
+} // namespace
 
-ItemMenhGia::ItemMenhGia() {
-    value_ = Widgets::label(21, kItemValueInk, eng::Align::Left, kValueW, kHeight, true);
-    bonus_ = Widgets::label(21, kItemBonusInk, eng::Align::Center, kBonusW, kHeight, true);
+ItemMenhGia::ItemMenhGia(bool onPaper) {
+    const ItemInks& ink = onPaper ? kItemOnPaper : kItemOnDark;
+    value_ = Widgets::label(21, ink.value, eng::Align::Left, kValueW, kHeight, true);
+    bonus_ = Widgets::label(21, ink.bonus, eng::Align::Center, kBonusW, kHeight, true);
     bonus_->setX(kValueW);
-    receive_ = Widgets::label(21, kItemReceiveInk, eng::Align::Right, kReceiveW, kHeight, true);
+    receive_ = Widgets::label(21, ink.receive, eng::Align::Right, kReceiveW, kHeight, true);
     receive_->setX(kValueW + kBonusW);
     addChild(value_);
     addChild(bonus_);

@@ -12,11 +12,12 @@ class Label;
 namespace game {
 
 /// A row of the card panels' value tables: the card's value (left), the bonus (centred) and what
-/// the player receives (right), the amounts in the short money form.
+/// the player receives (right), the amounts in the short money form; in light inks for a dark panel,
+/// or dark ones for paper.
 class ItemMenhGia final : public BaseScreen {
 public:
-    static constexpr float kValueW = 100, kBonusW = 80, kReceiveW = 100, kWidth = 280, kHeight = 36;
-    ItemMenhGia();
+    static constexpr float kValueW = 100, kBonusW = 80, kReceiveW = 100, kWidth = 280, kHeight = 38;
+    explicit ItemMenhGia(bool onPaper = false);
 
     /// The bonus reads "N%", or nothing when it is 0.
     void setData(std::int64_t value, std::int64_t receive, double bonus = 0);

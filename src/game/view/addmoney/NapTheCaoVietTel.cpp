@@ -69,6 +69,9 @@ NapTheCaoVietTel::NapTheCaoVietTel()
 
     addChild<eng::NineSlice>(getTexture("PopupBgPopup2"), eng::Rect{20, 20, 45, 45}, kVtRatesW, kVtRatesH)
         ->setPosition(kVtRatesX, kVtRatesY);
+    // The yellow headings sit on a dark band across the top of the paper.
+    addChild<eng::NineSlice>(getTexture("DialogBgPopup4"), eng::Rect{20, 20, 20, 20}, kVtRatesW - 24, 48)
+        ->setPosition(kVtRatesX + 12, kVtRatesY + 12);
     const float rowsX = kVtRatesX + (kVtRatesW - ItemMenhGia::kWidth) / 2;
     auto money = Widgets::label(22, kVtHeaderInk, eng::Align::Left, ItemMenhGia::kValueW, 40, true);
     money->setText("VNĐ");
@@ -80,7 +83,7 @@ NapTheCaoVietTel::NapTheCaoVietTel()
     addChild(bonus);
     auto viz = addChild<eng::Image>(getTexture("PopupIconViz"));
     viz->setPosition(rowsX + ItemMenhGia::kWidth - viz->localBounds().width, kVtRatesY + 18);
-    rates_ = addChild<eng::ScrollContainer>(eng::Layout::column(6).align(eng::Layout::Center, eng::Layout::Start),
+    rates_ = addChild<eng::ScrollContainer>(eng::Layout::column(2).align(eng::Layout::Center, eng::Layout::Start),
                                             eng::ScrollContainer::Vertical);
     rates_->resize(kVtRatesW - 40, kVtRatesH - kVtRatesTop - 16);
     rates_->setPosition(kVtRatesX + 20, kVtRatesY + kVtRatesTop);
@@ -106,13 +109,14 @@ void NapTheCaoVietTel::_removeFromStage() {
 void NapTheCaoVietTel::onRates(eng::JsonView reply) {
     rates_->removeChildren();
     reply["rate"].forEach([this](eng::JsonView entry) {
-        auto row = eng::make<ItemMenhGia>();
+        auto row = eng::make<ItemMenhGia>(true);
         row->setData(entry["v"].i64(), entry["k"].i64(), entry["b"].num());
         rates_->addChild(row);
     });
     // The service's own note, markup and all.
     if (!reply["note"].str().empty())
-        rates_->addChild(TopUpParts::textBlock(eng::Markup::trusted(reply["note"].str()), rates_->boxWidth()));
+        rates_->addChild(
+            TopUpParts::textBlock(eng::Markup::trusted(reply["note"].str()), rates_->boxWidth(), 0, 0x38070C));
 
     std::vector<std::pair<std::int64_t, std::string>> buttons;
     reply["button"].forEachMember(

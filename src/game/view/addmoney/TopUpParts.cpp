@@ -22,7 +22,7 @@ NameTile::NameTile(std::string_view label, float width, float height) {
     for (auto state : {eng::ButtonState::Up, eng::ButtonState::Down})
         setSelectedSkin(state, ThemeGame::createSkin(BaseScreen::getTexture("CaNhanBgNhaMangHover")));
     setPressedScale(0.96f);
-    auto caption = Widgets::label(label.size() > 9 ? 17 : 20, 0x38070C, eng::Align::Center, width - 10, height, true);
+    auto caption = Widgets::label(label.size() >= 9 ? 17 : 20, 0x38070C, eng::Align::Center, width - 10, height, true);
     caption->setText(label);
     setLabel(caption);
 }
@@ -38,11 +38,11 @@ void TopUpParts::warningBar(eng::Node& panel, std::string_view textId) {
     panel.addChild(text);
 }
 
-eng::Ref<eng::Label> TopUpParts::textBlock(const eng::Markup& text, float width, float leading) {
+eng::Ref<eng::Label> TopUpParts::textBlock(const eng::Markup& text, float width, float leading, std::uint32_t ink) {
     eng::TextFormat format;
     format.font = "Arial";
     format.size = 20;
-    format.color = eng::Color::rgb(0xFFFFFF);
+    format.color = eng::Color::rgb(ink);
     format.align = eng::Align::Left;
     format.valign = eng::VAlign::Top;
     format.leading = leading;

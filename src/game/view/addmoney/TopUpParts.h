@@ -3,6 +3,7 @@
 #include "engine/ui/Radio.h"
 #include "game/view/BaseScreen.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace eng {
@@ -27,9 +28,10 @@ struct TopUpParts {
     static void catchTaps(eng::Node& panel);
     /// The warning across the top of a panel: the numbered text in red on a dark bar.
     static void warningBar(eng::Node& panel, std::string_view textId);
-    /// A block of the service's marked-up text, Arial 20 white, wrapped to `width`, aligned left and
-    /// top, as tall as its text.
-    static eng::Ref<eng::Label> textBlock(const eng::Markup& text, float width, float leading = 0);
+    /// A block of the service's marked-up text, Arial 20 (white, or dark ink for paper), wrapped to
+    /// `width`, aligned left and top, as tall as its text.
+    static eng::Ref<eng::Label> textBlock(const eng::Markup& text, float width, float leading = 0,
+                                          std::uint32_t ink = 0xFFFFFF);
     /// A label over a field, in the panels' light ink.
     static eng::Ref<eng::Label> caption(std::string_view text, float width, float size = 22);
 };
