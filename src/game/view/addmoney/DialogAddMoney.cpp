@@ -76,7 +76,8 @@ DialogAddMoney::DialogAddMoney() {
     const auto offered = offeredTabs(mainData);
     for (int type : offered)
         for (const auto& tab : kAddTabs)
-            if (tab.type == type) tabs_->addTab(std::to_string(type), texts.getData(tab.label));
+            if (tab.type == type)
+                tabs_->addTab(std::to_string(type), texts.getData(tab.label)).setName(std::to_string(type));
     // Only the player's choices from here on: the first tab chose itself while the strip was built.
     listen(*tabs_, eng::events::CHANGE, [this](const eng::Event&) {
         const std::string key = tabs_->selectedKey();

@@ -9,8 +9,10 @@ namespace game {
 
 NapInapp::NapInapp() {
     TopUpParts::catchTaps(*this);
-    packs_ = addChild<TileGrid>(TileGrid::pagedColumns(40, 20), TopUpParts::kPanelW - 80, TopUpParts::kPanelH - 40);
-    packs_->setPosition(40, 20);
+    // One tile to a column, so that the packs read left to right across the middle.
+    constexpr float kStripH = kPackH + 30;
+    packs_ = addChild<TileGrid>(TileGrid::pagedColumns(40, 20), TopUpParts::kPanelW - 80, kStripH);
+    packs_->setPosition(40, (TopUpParts::kPanelH - kStripH) / 2);
     for (const auto& pack : ScreenDialogCuaHang::kPacks) {
         auto tile = eng::make<RadioSms>(kPackW, kPackH, "CaNhanBgChon", "CaNhanBgChonHover");
         tile->setMenhGia(pack.usd, "USD");
