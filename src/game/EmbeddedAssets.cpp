@@ -36,8 +36,9 @@ eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_v
 }
 
 const std::vector<std::string>& EmbeddedAssets::atlases() {
-    static const std::vector<std::string> names{"SelectGame",      "SelectGameNew", "IconGame",    "PlayingScreen",
-                                                "ScreenDialogNew", "GameShared",    "GiaoDichViz", "VevIdoShared"};
+    static const std::vector<std::string> names{"SelectGame",    "SelectGameNew",   "IconGame",
+                                                "PlayingScreen", "ScreenDialogNew", "GameShared",
+                                                "GiaoDichViz",   "VevIdoShared",    "AddMoney"};
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "games/Shop.h"
+#include "games/TopUp.h"
 
 #include <cstdio>
 
@@ -312,6 +313,7 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
             {"/get_game_list", [](Standin&) { return Catalogue::gameList(); }},
             {"/GetSlotsMoneyPerLine", [](Standin&) { return Catalogue::slotStakes(); }},
             {"/GetBanks", [](Standin&) { return Catalogue::banks(); }},
+            {"/getRate", [](Standin&) { return TopUp::rates(); }},
             {"/ClientGetLast5GlobalTexts", [](Standin&) { return Catalogue::notices(); }},
         };
         auto it = documents.find(path);

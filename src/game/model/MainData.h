@@ -100,8 +100,8 @@ public:
     double perCardBank = 1.2;
     double smsMoneyRate = 0.4;
     /// SMS syntaxes with {0} for the amount and {1} for the player id.
-    std::string strSmsViettel = "NAP VIZ {0} {1} gui 8798";
-    std::string strSmsOther = "NAP VIZ {0} {1} gui 8798";
+    std::string strSmsViettel = "NAP VIZ {0} {1}";
+    std::string strSmsOther = "NAP VIZ {0} {1}";
 
     // Slots, jackpots, events
     /// The last jackpot list {results: [{gameCode, code, value}]}.

@@ -6,6 +6,8 @@
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
+#include "game/view/addmoney/DialogAddMoney.h"
+#include "game/view/addmoney/DialogPurchaseMoneyStep2.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
 #include "game/view/giaodichkim/AgencyDeal.h"
@@ -172,6 +174,9 @@ void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
 void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
 void ControllScreenDialog::addGiaoDichViz() { open("giao_dich_viz", eng::make<GiaoDichViz>(), {.layer = 2}); }
 void ControllScreenDialog::addDangKyDaiLy() { open("dang_ky_dai_ly", eng::make<DangKyDaiLy>(), {.layer = 2}); }
-void ControllScreenDialog::addMoneyStep2(const std::string&, const std::string&) { notBuilt("addMoneyStep2"); }
+void ControllScreenDialog::addMoneyStep2(const std::string& captchaPng, const std::string& transactionId) {
+    open("money_step2", eng::make<DialogPurchaseMoneyStep2>(captchaPng, transactionId), {.layer = 2});
+}
+void ControllScreenDialog::addDialogAddMoney() { open("add_money", eng::make<DialogAddMoney>(), {}); }
 
 } // namespace game

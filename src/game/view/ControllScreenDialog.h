@@ -83,6 +83,8 @@ public:
     void addGiaoDichViz();
     void addDangKyDaiLy();
     void addMoneyStep2(const std::string& captchaPng, const std::string& transactionId);
+    /// The place of the top-up dialog; no control of the client opens it.
+    void addDialogAddMoney();
 
 private:
     struct Shown {

@@ -66,6 +66,13 @@
         logRegisterFBEvent() {
             note('logRegisterFBEvent', []);
         },
+        // A top-up was credited: by SMS or by card, with the amount.
+        addMoneySMSWeb(amount) {
+            note('addMoneySMSWeb', [amount]);
+        },
+        addMoneyCardWeb(amount) {
+            note('addMoneyCardWeb', [amount]);
+        },
         // Takes the player through the Facebook login of application `appId`, which returns to `home`.
         redirect_fb(appId, home) {
             note('redirect_fb', [appId, home]);

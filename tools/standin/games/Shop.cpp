@@ -2,6 +2,7 @@
 
 #include "Mail.h"
 #include "Standin.h"
+#include "TopUp.h"
 
 #include <stb_image_write.h>
 
@@ -85,7 +86,9 @@ void appendBytes(void* context, void* data, int size) {
 }
 
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-std::string base64(const std::string& bytes) {
+} // namespace
+
+std::string Shop::base64(const std::string& bytes) {
     std::string out;
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
@@ -102,7 +105,6 @@ std::string base64(const std::string& bytes) {
     }
     return out;
 }
-} // namespace
 
 std::vector<std::string> Shop::methods() const {
     return {"createCaptcha", "use_gift_code",  "cash_out_card",
@@ -211,6 +213,8 @@ void Shop::buyShopItem(const Request& request) {
 }
 
 void Shop::purchaseMoney(const Request& request) {
+    if (auto* topUp = TopUp::of(standin_); topUp && request.data["purchase_type"].str() == "c2cPayCard")
+        return topUp->payCard(request);
     if (request.data["purchase_type"].str() != "iapAndroid")
         return standin_.refuse(request, "Hình thức nạp này chưa được hỗ trợ.");
     const eng::Json receipt = eng::parseJson(request.data["receipt"].str());

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static eng::Json sellingAgencies();
     /// The PNG of the shop picture that `path` ("/shopitem/NAME.png") names, read from `folder`.
     [[nodiscard]] static std::optional<std::string> picture(const std::string& folder, std::string_view path);
+    /// Standard Base64 of `bytes`, as the captcha pictures go out.
+    [[nodiscard]] static std::string base64(const std::string& bytes);
     /// A PNG of `code` in dark digits over light noise, as the captcha shows it.
     [[nodiscard]] static std::string captchaPng(const std::string& code, std::uint64_t seed);
 

@@ -30,6 +30,9 @@ std::string encoded(std::string_view scheme, std::string_view value, std::string
 std::string Links::tel(std::string_view number) { return encoded("tel:", number, "+"); }
 std::string Links::mailto(std::string_view address) { return encoded("mailto:", address, "@+"); }
 std::string Links::skype(std::string_view name) { return encoded("skype:", name, ""); }
+std::string Links::sms(std::string_view number, std::string_view body) {
+    return encoded("sms:", number, "~") + encoded("?body=", body, "~");
+}
 
 bool Links::openable(std::string_view link) {
     std::string scheme;

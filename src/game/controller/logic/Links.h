@@ -15,6 +15,9 @@ struct Links {
     static std::string mailto(std::string_view address);
     /// "skype:" and the name, encoded alike, so that no "?call" or other action can be added.
     static std::string skype(std::string_view name);
+    /// "sms:" and the number, "?body=" and the text, both with every byte but the letters, digits,
+    /// "-", "_", "." and "~" percent-encoded.
+    static std::string sms(std::string_view number, std::string_view body);
     /// Whether a link from the server may be opened as it is: a web page, a call, an SMS, a mail or
     /// a Skype contact.
     static bool openable(std::string_view link);

@@ -58,6 +58,23 @@ eng::Ref<eng::Button> PopupFrame::buildLarge(BaseScreen& dialog, std::string_vie
     return close;
 }
 
+eng::Ref<eng::Button> PopupFrame::buildStage(BaseScreen& dialog) {
+    dialog.addChild<eng::Button>()->resize(kStageW, kStageH); // taps go no further down
+    if (auto room = BaseScreen::getTextureByName("BGHome")) dialog.addChild<eng::Image>(room)->setTouchable(false);
+    dialog.addChild<eng::NineSlice>(BaseScreen::getTexture("CaNhanBgTab"), kPaperGrid, kStageW, kStageStripH);
+    auto back = Widgets::picture("CaNhanBtnBack");
+    back->setPosition(8, 4);
+    eng::WeakRef<BaseScreen> owner(&dialog);
+    back->onTriggered([owner] {
+        if (auto* d = owner.get()) {
+            MainData::getInstall().playSound("button_click");
+            d->dispatch(BaseScreen::CLOSE);
+        }
+    });
+    dialog.addChild(back);
+    return back;
+}
+
 void PopupFrame::contentPanel(eng::Node& parent, float x, float y, float width, float height, bool paper) {
     parent.addChild<eng::NineSlice>(BaseScreen::getTexture("ScreenDialogNewBg1"), kWellGrid, width, height)
         ->setPosition(x, y);

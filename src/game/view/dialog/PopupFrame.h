@@ -26,6 +26,11 @@ public:
     /// Builds the large frame on `dialog` with its title and returns the close control, which
     /// dispatches "close_screen" without a sound.
     static eng::Ref<eng::Button> buildLarge(BaseScreen& dialog, std::string_view title);
+    static constexpr float kStageW = 1136, kStageH = 640, kStageStripH = 72;
+    /// Builds the full-stage frame of the tabbed popups on `dialog`: a catcher of every tap over the
+    /// design stage, the room, the strip along the top and the back button at its left, which plays
+    /// the click and dispatches "close_screen" on the dialog. Returns the back button.
+    static eng::Ref<eng::Button> buildStage(BaseScreen& dialog);
     /// The well of a content panel at (x, y), `width` × `height`, added to `parent`, and the paper in
     /// it unless `paper` is false.
     static void contentPanel(eng::Node& parent, float x, float y, float width, float height, bool paper = true);

@@ -1,16 +1,14 @@
 #include "game/view/doithuong/DialogDoiThuong.h"
 
-#include "engine/display/Image.h"
-#include "engine/display/NineSlice.h"
 #include "engine/ui/Button.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/game/doithuong/ControllDoiThuong.h"
 #include "game/model/MainData.h"
 #include "game/view/dialog/DialogTabs.h"
+#include "game/view/dialog/PopupFrame.h"
 #include "game/view/doithuong/DoiThuongNganHang.h"
 #include "game/view/doithuong/DoiThuongTheCao.h"
 #include "game/view/doithuong/DoiThuongVatPham.h"
-#include "game/view/widget/Widgets.h"
 
 #include <string>
 
@@ -22,9 +20,7 @@ constexpr float kPrizeTabW = 210, kPrizeTabGap = 4, kTabRight = 15, kChosenTabH 
 
 DialogDoiThuong::DialogDoiThuong() {
     addChild<ControllDoiThuong>();
-    addChild<eng::Button>()->resize(kWidth, kHeight); // taps go no further down
-    if (auto room = getTextureByName("BGHome")) addChild<eng::Image>(room)->setTouchable(false);
-    addChild<eng::NineSlice>(getTexture("CaNhanBgTab"), eng::Rect{20, 20, 20, 20}, kWidth, kStripH);
+    back_ = PopupFrame::buildStage(*this);
     tabs_ = addChild<DialogTabs>(DialogTabs::popup(kPrizeTabW, kChosenTabH), kPrizeTabGap);
     tabs_->addTab(std::to_string(TYPE_THECAO), ControllLanguage::getInstall().getData("94"));
     tabs_->addTab(std::to_string(TYPE_VATPHAM), "VẬT PHẨM");
@@ -33,13 +29,6 @@ DialogDoiThuong::DialogDoiThuong() {
         mainData.playSound("button_click");
         setIndex(std::stoi("0" + tabs_->selectedKey()));
     });
-    back_ = Widgets::picture("CaNhanBtnBack");
-    back_->setPosition(8, 4);
-    back_->onTriggered([this] {
-        mainData.playSound("button_click");
-        dispatch(CLOSE);
-    });
-    addChild(back_);
     setIndex(TYPE_THECAO);
 }
 

@@ -7,6 +7,7 @@
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/http/ControllHttpServer.h"
+#include "game/controller/logic/Links.h"
 #include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
@@ -18,21 +19,6 @@ namespace game {
 namespace {
 constexpr float kResetFieldW = 380, kResetButtonW = 182, kResetButtonH = 65, kResetGap = 50, kResetTop = 105;
 constexpr std::string_view kResetAnswer = "148";
-
-std::string percentEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += char(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 } // namespace
 
 ResetMatKhau::ResetMatKhau() {
@@ -70,7 +56,7 @@ void ResetMatKhau::pressReset() {
 }
 
 std::string ResetMatKhau::smsLink(const std::string& number, const std::string& body) {
-    return "sms:" + percentEncoded(number) + "?body=" + percentEncoded(body);
+    return Links::sms(number, body);
 }
 
 void ResetMatKhau::onData(const eng::Event& e) {

@@ -2,19 +2,30 @@
 
 namespace game {
 
+std::string_view SendPurchaseMoney::vendorCode(std::string_view vendor) {
+    return vendor == "VIETTEL" ? "VT" : vendor == "MOBIFONE" ? "MB" : vendor == "VINAPHONE" ? "VP" : vendor;
+}
+
 std::string SendPurchaseMoney::c2cPayCard(std::string_view serial, std::string_view cardNumber, std::string_view vendor,
                                           std::string_view captchaId, std::string_view captchaDigits) {
-    std::string_view shortVendor = vendor == "VIETTEL"     ? "VT"
-                                   : vendor == "MOBIFONE"  ? "MB"
-                                   : vendor == "VINAPHONE" ? "VP"
-                                                           : vendor;
     return request("purchase_money", "137",
                    {{"serial_code", serial},
                     {"card_number", cardNumber},
                     captchaIdMember(captchaId),
                     captchaDigitsMember(captchaDigits),
-                    {"vendor", shortVendor},
+                    {"vendor", vendorCode(vendor)},
                     {"purchase_type", "c2cPayCard"}});
+}
+
+std::string SendLangNgoangPayCard::begin(std::string_view serial, std::string_view cardNumber, std::string_view vendor,
+                                         std::string_view captchaId, std::string_view captchaDigits, Number money) {
+    return request("loangNgoangPayCard", "176",
+                   {{"serial_code", serial},
+                    {"card_number", cardNumber},
+                    captchaIdMember(captchaId),
+                    captchaDigitsMember(captchaDigits),
+                    {"vendor", SendPurchaseMoney::vendorCode(vendor)},
+                    {"money", money}});
 }
 
 std::string agencyRequest(std::string_view method, std::string_view callId, std::string_view bankName,

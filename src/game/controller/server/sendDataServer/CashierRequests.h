@@ -27,6 +27,8 @@ struct SendPurchaseMoney {
             "purchase_money", "36",
             {{"serial_code", serial}, {"card_number", cardNumber}, {"vendor", vendor}, {"purchase_type", "paybnb"}});
     }
+    /// A carrier's wire code: "VT", "MB" and "VP" for Viettel, Mobifone and Vinaphone, any other unchanged.
+    static std::string_view vendorCode(std::string_view vendor);
     /// A phone card with a captcha; the carrier goes out shortened (VT, MB, VP).
     static std::string c2cPayCard(std::string_view serial, std::string_view cardNumber, std::string_view vendor,
                                   std::string_view captchaId, std::string_view captchaDigits);
@@ -51,6 +53,20 @@ struct SendPurchaseMoneyStep2 {
 struct SendPurchaseMoneyNewCaptcha {
     static std::string begin(std::string_view transactionId) {
         return request("purchase_money_new_captcha", "178", {{"id_giaodich", transactionId}});
+    }
+};
+
+/// A Viettel card of a chosen value, which the server may hold for a second step (its transaction's
+/// own captcha): the card's fields as for `c2cPayCard`, and the value.
+struct SendLangNgoangPayCard {
+    static std::string begin(std::string_view serial, std::string_view cardNumber, std::string_view vendor,
+                             std::string_view captchaId, std::string_view captchaDigits, Number money);
+};
+
+/// A bank payment through the outside gateway: the amount in đồng and the bank as listed.
+struct SendPurchasePayTrust88Bank {
+    static std::string begin(Number amount, std::string_view bankCode) {
+        return request("purchase_pay_trust_88bank", "169", {{"amount", amount}, {"bank_code", bankCode}});
     }
 };
 

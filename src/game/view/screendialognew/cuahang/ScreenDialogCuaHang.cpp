@@ -104,11 +104,13 @@ void ScreenDialogCuaHang::addInApp() {
     listen(*grid_, eng::events::CHANGE, [this](const eng::Event&) { _choosePack(); });
 }
 
-void ScreenDialogCuaHang::_choosePack() {
-    auto* tile = grid_ ? dynamic_cast<RadioSms*>(grid_->chosen()) : nullptr;
+void ScreenDialogCuaHang::_choosePack() { buyPack(grid_ ? dynamic_cast<RadioSms*>(grid_->chosen()) : nullptr); }
+
+void ScreenDialogCuaHang::buyPack(const RadioSms* tile) {
     if (!tile) return;
-    mainData.playSound("button_click");
-    if (mainData.flatform == "and") GoogleInapp::getInstall().purchaseLevelPack(tile->productId);
+    auto& data = MainData::getInstall();
+    data.playSound("button_click");
+    if (data.flatform == "and") GoogleInapp::getInstall().purchaseLevelPack(tile->productId);
 }
 
 void ScreenDialogCuaHang::addItems() {

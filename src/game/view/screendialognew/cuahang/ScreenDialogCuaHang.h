@@ -15,6 +15,7 @@ class TextInput;
 namespace game {
 
 class DialogTabs;
+class RadioSms;
 class TileGrid;
 
 /// The shop, "CỬA HÀNG", where every top-up entry leads: four tabs, always all four. "0" the four
@@ -33,6 +34,9 @@ public:
 
     ScreenDialogCuaHang();
     ~ScreenDialogCuaHang() override;
+
+    /// A pack tile chosen: the click, and on Android the purchase of its product; nothing for none.
+    static void buyPack(const RadioSms* tile);
 
     [[nodiscard]] const std::string& idxTab() const { return idxTab_; }
     [[nodiscard]] DialogTabs& tabs() const { return *tabs_; }
