@@ -18,6 +18,7 @@
 #include "game/view/minigame/vevidokavo/VevIdoKavoTop.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
+#include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdMiniGame.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
@@ -136,7 +137,7 @@ void ControllScreenDialog::addTopVevIdoKavo() {
     open("top_vevido", eng::make<VevIdoKavoTop>(), {.closeEvent = VevIdoKavoTop::CLOSE});
 }
 void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
-void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
+void ControllScreenDialog::addMiniGameZUVUZ() { open("mini_game_zuvuz", eng::make<RiDaRovorIvevOdMiniGame>(), {}); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
 void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
 void ControllScreenDialog::addDoiTichLuy() { open("doi_tich_luy", eng::make<DialogDoiTichLuy>(), {}); }
