@@ -21,7 +21,7 @@ constexpr std::array<Board, 5> kBoards = {{
     {"loi_mon", "ZUVUZBgLoiMon", {250, 140}},
     {"vuon_hoa", "CBQKDBGVuonHoa", {250, 400}},
 }};
-constexpr eng::Point kPoleAt{350, 40};
+constexpr eng::Point kPoleAt{350, 96};
 constexpr float kPressed = 0.96f;
 } // namespace
 
