@@ -89,6 +89,13 @@ RegisterStop slotacp(
              t.save("top");
              if (top) top->dispatch(game::BaseScreen::CLOSE);
              t.wait(300);
+             pressSlot(t, &game::SlotMachinePanel::helpButton);
+             t.wait(500);
+             auto* help = game::ControllScreenDialog::getInstall().shown("slot_help");
+             t.expect(help != nullptr, "the help shows the phoenix's rules");
+             t.save("help");
+             if (help) help->dispatch(game::BaseScreen::CLOSE);
+             t.wait(300);
          },
          [](Tour& t) {
              pressSlot(t, &game::SlotMachinePanel::backButton);
