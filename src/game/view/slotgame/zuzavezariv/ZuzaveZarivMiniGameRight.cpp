@@ -74,7 +74,7 @@ void ZuzaveZarivMiniGameRight::_removeFromStage() {
 
 void ZuzaveZarivMiniGameRight::setCurrentBet(std::int64_t stake) {
     book_.select(stake);
-    draw();
+    drawPieces();
     getListTranh();
 }
 
@@ -100,20 +100,20 @@ void ZuzaveZarivMiniGameRight::onData(const eng::Event& event) {
     }
     if (type != ConfigRequest::REQUEST_EVENT_COLLECTING_PIECES_INFO) return;
     const SlotPieceBook::Answer answer = book_.answered(e["data"].isObject(), e["data"]);
-    if (answer.redraw) draw();
+    if (answer.redraw) drawPieces();
     for (int p : answer.grown) dispatch(GET_TRANH_FROM_SERVER, {{"id", std::to_string(p)}});
 }
 
 void ZuzaveZarivMiniGameRight::showTranh(int) {
     const bool completed = book_.landed();
-    draw();
+    drawPieces();
     if (!completed) return;
     const std::int64_t prize = SlotPieceBook::prize(mainData.objPriceZuzaveZariv, book_.stake());
     ControllDialog::getInstall().addNoHu(
         ControllLanguage::getInstall().getMarkup("245").fill({PlayingLogic::format(prize)}));
 }
 
-void ZuzaveZarivMiniGameRight::draw() {
+void ZuzaveZarivMiniGameRight::drawPieces() {
     for (int p = 0; p < SlotPieceBook::PIECES; ++p) {
         const SlotPieceBook::Piece& piece = book_.pieces()[std::size_t(p)];
         arrItem[std::size_t(p)]->setEnabled(!piece.lit);

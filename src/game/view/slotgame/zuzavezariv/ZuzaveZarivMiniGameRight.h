@@ -53,7 +53,7 @@ private:
     void getListTranh();
     void onData(const eng::Event& event);
     void linkClosed();
-    void draw();
+    void drawPieces();
 
     SlotPieceBook book_;
     std::array<eng::Ref<eng::Button>, SlotPieceBook::PIECES> arrItem;
