@@ -13,8 +13,8 @@
 namespace game {
 
 namespace {
-constexpr float kRemainingW = 168, kRemainingH = 52, kRemainingSize = 20;
-constexpr eng::Point kRemainingAt{4, 506};
+constexpr float kRemainingW = 168, kRemainingH = 50, kRemainingSize = 20;
+constexpr eng::Point kRemainingAt{4, 504};
 /// The flying piece starts from the middle of the design stage, twice its size.
 constexpr float kFlightFromX = 568, kFlightFromY = 320, kFlightScale = 2;
 } // namespace
