@@ -3,7 +3,9 @@
 // What the slot stops share: the machine on the screen and pressing its buttons as a person would.
 #include "Tour.h"
 
+#include "engine/assets/AssetManager.h"
 #include "engine/ui/Button.h"
+#include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/slotgame/slotbase/ScreenSlot20.h"
 
@@ -29,6 +31,12 @@ inline void openSlot(Tour& t, std::string_view code) {
     game::ControllScreen::getInstall().changeScreenWithGameCode(code);
     t.wait(800);
     t.expect(slotPanel() != nullptr, "the slot opens");
+}
+
+/// Whether the loaded atlases hold `frame`: each machine loads its own, and lets it go when it leaves.
+inline bool slotShows(std::string_view frame) {
+    const auto* assets = game::MainData::getInstall().assets;
+    return assets && assets->getTexture(std::string(frame) + "0000") != nullptr;
 }
 
 /// A grid whose middle row holds four tigers (line 1 and more lines win).

@@ -18,9 +18,11 @@
 #include "game/view/play/phom/ScreenPlayPhom.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
+#include "game/view/slotgame/ridarovorivevod/ScreenSlotRiDaRovorIvevOd.h"
 #include "game/view/slotgame/ridizev/ScreenRidIzev.h"
 #include "game/view/slotgame/vuvadar/ScreenSlotVuVadar.h"
 #include "game/view/slotgame/z23vietnam/ScreenSlotZ23.h"
+#include "game/view/slotgame/zuzavezariv/ScreenSlotZuzaveZariv.h"
 
 #include <algorithm>
 #include <string>
@@ -49,11 +51,11 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::LOBBY, make<ScreenLobby>, Bar::Show},
     {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},
     {ConfigNameScreen::DRAGON_TIGER, &DragonTigerScreen::create, Bar::Hide},
-    {ConfigNameScreen::SLOT_ZUZAVEZARIV, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_ZUZAVEZARIV, make<ScreenSlotZuzaveZariv>, Bar::Hide},
     {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
     {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
-    {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},
+    {ConfigNameScreen::SLOT_ZUVUZ, make<ScreenSlotRiDaRovorIvevOd>, Bar::Hide},
     {ConfigNameScreen::SLOT_Z23, make<ScreenSlotZ23>, Bar::Hide},
     {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},
 };

@@ -26,6 +26,7 @@
 #include "game/view/minigame/vevidonew/VevIdoNewChart.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
+#include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdMiniGame.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
@@ -144,7 +145,7 @@ void ControllScreenDialog::addTopVevIdoKavo() {
     open("top_vevido", eng::make<VevIdoKavoTop>(), {.closeEvent = VevIdoKavoTop::CLOSE});
 }
 void ControllScreenDialog::addDuDoan() { open("du_doan", eng::make<ScreenDuDoanZ23>(), {}); }
-void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
+void ControllScreenDialog::addMiniGameZUVUZ() { open("mini_game_zuvuz", eng::make<RiDaRovorIvevOdMiniGame>(), {}); }
 void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
 void ControllScreenDialog::addChartVevIdo(const eng::Json& history, const std::string& round) {
     auto chart = eng::make<VevIdoNewChart>(history, round);

@@ -90,7 +90,7 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     data.currentGameData = phom;
     data.gameData.clear(); // a catalogue without these games
     const auto* before = screens.currentScreen();
-    for (const char* code : {"tienlen", "slotacp", "xocdia2"}) { // screens not built yet, lobbies not in the catalogue
+    for (const char* code : {"tienlen", "xocdia2"}) { // lobbies not in the catalogue
         loading.showLoading();
         screens.changeScreenWithGameCode(code);
         EXPECT_FALSE(loading.isLoading()) << code;
@@ -101,6 +101,13 @@ TEST(ControllScreen, RoutesWithoutAScreenLeaveTheScreenAndHideTheOverlay) {
     screens.changeScreenWithGameCode("poker"); // no route at all: nothing changes
     EXPECT_TRUE(loading.isLoading());
     EXPECT_TRUE(client.logged("gameCode : poker"));
+    // No table is built for the game "poker": its table screen leaves the screen as it is.
+    data.currentGameData->game_code = "poker";
+    screens.changeScreen("playing_screen");
+    EXPECT_FALSE(loading.isLoading());
+    EXPECT_EQ(screens.currentScreen(), before);
+    EXPECT_TRUE(client.logged("no screen for : playing_screen"));
+    data.currentGameData->game_code = "phom";
 
     // The cashier's and the mailbox's codes open their dialogs, and hide the overlay.
     for (auto [code, kind] :

@@ -83,15 +83,24 @@ void ControllSlot20::stakeAnswered(bool accepted) {
 void ControllSlot20::_getData(const eng::Event& event) {
     eng::JsonView message = event.view();
     if (message.has("method")) {
-        if (message["method"].str() != family_.resultPush) return;
+        const std::string method = message["method"].str();
+        if (method != family_.resultPush) return onPush(method, message["data"]);
         spinSent_ = false;
-        EventGame::getInstall().sendData(family_.resultPush, message["data"].raw());
+        forwardResult(message["data"]);
         return;
     }
     const std::string callId = message["callId"].str();
     const bool ok = message["success"].boolean();
     if (callId == family_.stakeCallId) return stakeAnswered(ok);
-    if (callId == family_.spinCallId && !ok && spinSent_) dropSpin();
+    if (callId == family_.spinCallId) {
+        if (!ok && spinSent_) dropSpin();
+        return;
+    }
+    onReply(callId, ok, message["data"]);
+}
+
+void ControllSlot20::forwardResult(eng::JsonView data) {
+    EventGame::getInstall().sendData(family_.resultPush, data.raw());
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/view/BaseControllScreen.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -19,13 +20,19 @@ public:
     explicit ControllSlot20(const SlotFamily& family);
 
     void chooseMoneyPerLine(const eng::Event& event);
-    void spinHK(const eng::Event& event);
+    virtual void spinHK(const eng::Event& event);
     [[nodiscard]] const SlotStakeBook& stakes() const { return book_; }
 
 protected:
     void _addToStage() override;
     void _removeFromStage() override;
     void _getData(const eng::Event& event) override;
+    /// Hands the data of a result push to the views; a game may hold it back.
+    virtual void forwardResult(eng::JsonView data);
+    /// A push of another method than the results.
+    virtual void onPush(std::string_view /*method*/, eng::JsonView /*data*/) {}
+    /// A reply of another request than the stake and the spin, successful or not.
+    virtual void onReply(std::string_view /*callId*/, bool /*ok*/, eng::JsonView /*data*/) {}
 
 private:
     void sendStake(std::int64_t stake);

@@ -27,6 +27,10 @@ struct SlotBonusPick {
     };
     using Reveal = std::array<Shown, 5>;
 
+    /// Whether a bonus status says the bonus is decided: anything but `isFinished` false, which starts one.
+    [[nodiscard]] static bool finished(eng::JsonView status) {
+        return !(status.has("isFinished") && !status["isFinished"].boolean(true));
+    }
     /// The reveal of `result` for the place `chosen` (empty after an automatic pick: a random place).
     /// A result that is missing or outside 1 to 5 reveals nothing, since no board can show it.
     [[nodiscard]] static std::optional<Reveal> reveal(eng::JsonView result, std::string_view chosen);

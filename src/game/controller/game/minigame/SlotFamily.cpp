@@ -22,6 +22,26 @@ const SlotFamily& SlotFamily::slot2() {
         .topType = 6,
         .historyType = 7,
         .helpPicture = "DOVHelp",
+        .skin =
+            {
+                .backdrop = "DOVKhungQuay1",
+                .reelFrame = "DOVKhungQuay1",
+                .machineFrame = "DOVKhungQuay2",
+                .bar = "DOVBotBtnBar",
+                .autoOff = "DOVBtnAuto",
+                .autoOffHover = "DOVBtnAutoHover",
+                .autoOn = "DOVBtnDung",
+                .spin = "DOVBtnQuay",
+                .spinHover = "DOVBtnQuayHover",
+                .spinDisabled = "DOVBtnQuayDisable",
+                .betDown = "DOVBtnMoneyLeft",
+                .betUp = "DOVBtnMoneyRight",
+                .top = "DOVBtnBXH",
+                .history = "DOVBtnHistory",
+                .help = "DOVBtnHuongDan",
+                .back = "DOVBtnBack",
+                .backHover = "DOVBtnBackHover",
+            },
     };
     return family;
 }
@@ -43,6 +63,116 @@ const SlotFamily& SlotFamily::z23() {
         .topType = 11,
         .historyType = 10,
         .helpPicture = "DOVHelp",
+        // Z23 has no reel frame: its machine frame holds the reels.
+        .skin =
+            {
+                .backdrop = "DOVKhungQuay1",
+                .machineFrame = "DOVKhungQuay2",
+                .bar = "DOVBotBtnBar",
+                .autoOff = "DOVBtnAuto",
+                .autoOffHover = "DOVBtnAutoHover",
+                .autoOn = "DOVBtnDung",
+                .spin = "DOVBtnQuay",
+                .spinHover = "DOVBtnQuayHover",
+                .spinDisabled = "DOVBtnQuayDisable",
+                .betDown = "DOVBtnMoneyLeft",
+                .betUp = "DOVBtnMoneyRight",
+                .top = "DOVBtnBXH",
+                .history = "DOVBtnHistory",
+                .help = "DOVBtnHuongDan",
+                .back = "DOVBtnBack",
+                .backHover = "DOVBtnBackHover",
+            },
+    };
+    return family;
+}
+
+const SlotFamily& SlotFamily::zuzaveZariv() {
+    static const SlotFamily family{
+        .serverCode = "slotacp",
+        .stakeEvent = EventGame::SlotacpChooseMoneyPerLine,
+        .spinEvent = EventGame::SlotacpSpin,
+        .stakeRequest = &SendSlotacpChooseMoneyPerLine::begin,
+        .linesRequest = &SendSlotacpChoosePaylines::begin,
+        .spinRequest = &SendSlotacpSpin::begin,
+        .stakeCallId = "156",
+        .spinCallId = "158",
+        .resultPush = "SlotUpdateMatchStatus",
+        .stakeListKey = "slotacp",
+        .jackpotPrefix = "SLOTACP_JACKPOT_CODE_",
+        .tierSuffixes = {"SMALL", "MEDIUM", "BIG"},
+        .topType = 14,
+        .historyType = 15,
+        .helpPicture = "ZuzaveZarivHelp",
+        .skin =
+            {
+                .reelFrame = "ZuzaveZarivKhungQuayBg",
+                .reelCover = "ZuzaveZarivKhungQuayMash",
+                .bar = "ZuzaveZarivBotBar",
+                .jackpotPlate = "ZuzaveZarivBgJackpot",
+                .betPlate = "ZuzaveZarivPlayerBet",
+                .winPlate = "ZuzaveZarivPlayerWin",
+                .autoOff = "ZuzaveZarivBtnAuto",
+                .autoOffHover = "ZuzaveZarivBtnAutoHover",
+                .autoOn = "ZuzaveZarivBtnDung",
+                .spin = "ZuzaveZarivBtnQuay",
+                .spinHover = "ZuzaveZarivBtnQuayHover",
+                .spinDisabled = "ZuzaveZarivBtnQuayDisable",
+                .betDown = "ZuzaveZarivBtnLeft",
+                .betUp = "ZuzaveZarivBtnRight",
+                .top = "ZuzaveZarivBtnXepHang",
+                .history = "ZuzaveZarivBtnLichSu",
+                .help = "ZuzaveZarivBtnHuongDan",
+                .back = "ZuzaveZarivBtnBack",
+                .backHover = "ZuzaveZarivBtnBackPress",
+            },
+        .stakeLockedWhileSpinning = true,
+        .clickStake = false,
+        .clickBack = false,
+    };
+    return family;
+}
+
+const SlotFamily& SlotFamily::riDaRovorIvevOd() {
+    static const SlotFamily family{
+        .serverCode = "slotax1to5",
+        .stakeEvent = EventGame::Slotax1to5ChooseMoneyPerLine,
+        .spinEvent = EventGame::Slotax1to5Spin,
+        .stakeRequest = &SendSlotax1to5ChooseMoneyPerLine::begin,
+        .linesRequest = &SendSlotax1to5ChoosePaylines::begin,
+        .spinRequest = &SendSlotax1to5Spin::begin,
+        .stakeCallId = "144",
+        .spinCallId = "145",
+        .resultPush = "SlotUpdateMatchStatus",
+        .stakeListKey = "slotax1to5",
+        .jackpotPrefix = "SLOTAX1TO5_JACKPOT_CODE_",
+        .tierSuffixes = {"SMALL", "MEDIUM", "BIG"},
+        .topType = 12,
+        .historyType = 13,
+        .helpPicture = "ZUVUZHelp",
+        .skin =
+            {
+                .reelFrame = "ZUVUZKhungQuay3",
+                .bar = "ZUVUZBotMenu",
+                .autoOff = "ZUVUZBtnTuDong",
+                .autoOffHover = "ZUVUZBtnTuDongPress",
+                .autoOn = "ZUVUZBtnDung",
+                .spin = "ZUVUZBtnQuay",
+                .spinHover = "ZUVUZBtnQuayPress",
+                .spinDisabled = "ZUVUZBtnQuayDisable",
+                .betDown = "ZUVUZBtnTruTien",
+                .betDownHover = "ZUVUZBtnTruTienPress",
+                .betUp = "ZUVUZBtnCongTien",
+                .betUpHover = "ZUVUZBtnCongTienPress",
+                .top = "ZUVUZBtnBXH",
+                .history = "ZUVUZBtnLichSu",
+                .help = "ZUVUZBtnHuongDan",
+                .back = "ZUVUZBtnBack",
+                .backHover = "ZUVUZBtnBackPress",
+            },
+        .clickStake = false,
+        .clickLists = false,
+        .clickBack = false,
     };
     return family;
 }

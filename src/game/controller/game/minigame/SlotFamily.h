@@ -9,6 +9,21 @@
 
 namespace game {
 
+/// The pictures of a machine panel, by frame name in the game's atlas. An empty name draws nothing.
+struct SlotSkin {
+    /// Stretched to the design size and unseen; empty for a plain invisible box.
+    std::string_view backdrop;
+    /// The frame around the reels, the machine's frame, a picture laid over the reels, the control bar.
+    std::string_view reelFrame, machineFrame, reelCover, bar;
+    /// Plates under the jackpot, the total stake and the amount won.
+    std::string_view jackpotPlate, betPlate, winPlate;
+    std::string_view autoOff, autoOffHover, autoOn;
+    std::string_view spin, spinHover, spinDisabled;
+    std::string_view betDown, betDownHover, betUp, betUpHover;
+    std::string_view top, history, help;
+    std::string_view back, backHover;
+};
+
 /// What tells one 20-line slot game from another: its events on the bus, its requests, the push of
 /// its results, its stake list and jackpots, its dialogs. The controller, panel and reels view read
 /// everything of a game from here.
@@ -26,11 +41,20 @@ struct SlotFamily {
     std::array<std::string_view, 3> tierSuffixes;
     int topType, historyType;
     std::string_view helpPicture;
+    SlotSkin skin;
+    /// The stake stays as it is while a spin is under way.
+    bool stakeLockedWhileSpinning = false;
+    /// Which controls play the click: the stake steppers, the ranking, history and help, the way home.
+    bool clickStake = true, clickLists = true, clickBack = true;
 
     /// Vu Va Dar and Vad Arav: the server game "slot2".
     static const SlotFamily& slot2();
     /// Z23: the server game "slotbongda", at its fixed stakes.
     static const SlotFamily& z23();
+    /// Radavu Zidor: the server game "slotacp", reported in two phases, with its piece collection.
+    static const SlotFamily& zuzaveZariv();
+    /// Vo Va Zadad Uzuz Ar: the server game "slotax1to5", reported in two phases, with its bonus pick.
+    static const SlotFamily& riDaRovorIvevOd();
 };
 
 /// Types that the controllers send to their views beside the results.

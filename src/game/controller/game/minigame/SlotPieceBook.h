@@ -35,6 +35,8 @@ public:
     void select(std::int64_t stake);
     /// A count request for `stake` went out.
     void asked(std::int64_t stake) { asked_.push_back(stake); }
+    /// The link went: no request on it will be answered.
+    void forget() { asked_.clear(); }
     /// The oldest count request was answered with `counts` (ignored when refused).
     Answer answered(bool accepted, eng::JsonView counts);
     /// The flight of a grown piece landed: the pieces are redrawn from the last counts. Gives whether

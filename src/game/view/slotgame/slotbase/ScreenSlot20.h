@@ -19,6 +19,7 @@ public:
 
     /// Null until the atlas is in.
     [[nodiscard]] SlotMachinePanel* panel() const { return panel_.get(); }
+    [[nodiscard]] BaseControllScreen* controller() const { return baseController.get(); }
 
 protected:
     void _addToStage() override;

@@ -15,12 +15,15 @@
 #include "game/view/widget/Widgets.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace game {
 
 namespace {
 constexpr std::uint32_t kMoney = 0xFFD968, kText = 0xFFF3D6, kWin = 0xA8F57A;
 constexpr float kFloatingWidth = 450;
+constexpr float kDesignWidth = 1136, kDesignHeight = 640;
 constexpr const char* kClick = "button_click";
 
 eng::Ref<eng::Button> faced(std::string_view up, std::string_view hover = {}, std::string_view disabled = {}) {
@@ -36,49 +39,69 @@ void centre(eng::Node& node, eng::Point p) {
     const eng::Rect b = node.localBounds();
     node.setPosition(p.x - b.width / 2, p.y - b.height / 2);
 }
+
+/// The skin's picture `name` with its corner at `at`, or null for a skin without it.
+eng::Ref<eng::Node> picture(std::string_view name, eng::Point at) {
+    if (name.empty()) return nullptr;
+    auto image = eng::make<eng::Image>(BaseScreen::getTexture(name));
+    image->setPosition(at);
+    return image;
+}
+
+void click(bool sounds) {
+    if (sounds) MainData::getInstall().playSound(kClick);
+}
 } // namespace
 
 SlotMachinePanel::SlotMachinePanel(const SlotFamily& family, const SlotPanelLayout& layout,
                                    eng::Ref<SlotReelsView> reels, eng::Ref<SlotWinLine> lines)
     : family_(family), layout_(layout), reels_(std::move(reels)), lineWin(std::move(lines)) {
+    const SlotSkin& skin = family_.skin;
     arrBet_ = family_.stakeListKey.empty() ? SlotRules::defaultStakes
                                            : SlotRules::stakesFrom(mainData.objBetSlot, family_.stakeListKey);
     // The invisible backdrop gives the panel its full design size.
-    auto backdrop = addChild<eng::Image>(getTexture("DOVKhungQuay1"));
-    backdrop->resize(1136, 640);
-    backdrop->setAlpha(0);
-    bgMask_ = backdrop;
-    auto reelFrame = eng::make<eng::Image>(getTexture("DOVKhungQuay1"));
-    reelFrame->setPosition(layout_.reelFrame);
-    auto machineFrame = eng::make<eng::Image>(getTexture("DOVKhungQuay2"));
-    machineFrame->setPosition(layout_.machineFrame);
-    if (!layout_.reelFrameShown) {
-        addChild(machineFrame);
-    } else if (layout_.reelFrameFirst) {
-        addChild(reelFrame);
-        addChild(machineFrame);
+    if (skin.backdrop.empty()) {
+        bgMask_ = addChild<eng::Quad>(kDesignWidth, kDesignHeight, eng::Color::rgb(0));
     } else {
-        addChild(machineFrame);
-        addChild(reelFrame);
+        auto backdrop = addChild<eng::Image>(getTexture(skin.backdrop));
+        backdrop->resize(kDesignWidth, kDesignHeight);
+        bgMask_ = backdrop;
     }
+    bgMask_->setAlpha(0);
+    auto reelFrame = picture(skin.reelFrame, layout_.reelFrame);
+    auto machineFrame = picture(skin.machineFrame, layout_.machineFrame);
+    for (const auto& frame :
+         layout_.reelFrameFirst ? std::array{reelFrame, machineFrame} : std::array{machineFrame, reelFrame})
+        if (frame) addChild(frame);
     addChild(eng::Ref<eng::Node>(reels_));
     reels_->setPosition(layout_.reels);
-    addChild(eng::Ref<eng::Node>(lineWin));
-    lineWin->setPosition(layout_.overlay);
-    addChild<eng::Image>(getTexture("DOVBotBtnBar"))->setPosition(layout_.bar);
+    if (auto cover = picture(skin.reelCover, layout_.reelFrame)) addChild(cover);
+    if (lineWin) {
+        addChild(eng::Ref<eng::Node>(lineWin));
+        lineWin->setPosition(layout_.overlay);
+    }
+    if (auto bar = picture(skin.bar, layout_.bar)) addChild(bar);
+    for (auto [name, at] : {std::pair{skin.jackpotPlate, layout_.jackpotPlate},
+                            std::pair{skin.betPlate, layout_.betPlate}, std::pair{skin.winPlate, layout_.winPlate}})
+        if (auto plate = picture(name, {})) {
+            addChild(plate);
+            centre(*plate, at);
+        }
 
-    btnAuto = faced("DOVBtnAuto", "DOVBtnAutoHover");
+    btnAuto = faced(skin.autoOff, skin.autoOffHover);
     addChild(btnAuto);
-    btnQuay = faced("DOVBtnQuay", "DOVBtnQuayHover", "DOVBtnQuayDisable");
+    btnQuay = faced(skin.spin, skin.spinHover, skin.spinDisabled);
     addChild(btnQuay);
-    btnDown = faced("DOVBtnMoneyLeft");
+    btnDown = faced(skin.betDown, skin.betDownHover);
     addChild(btnDown);
-    btnUp = faced("DOVBtnMoneyRight");
+    btnUp = faced(skin.betUp, skin.betUpHover);
     addChild(btnUp);
     centre(*btnAuto, layout_.autoSpin);
     centre(*btnQuay, layout_.spin);
     centre(*btnDown, layout_.betDown);
     centre(*btnUp, layout_.betUp);
+    if (layout_.stakePressed)
+        for (auto* b : {btnDown.get(), btnUp.get()}) b->setPressedScale(layout_.pressedScale);
 
     if (layout_.jackpotBox) {
         auto box = addChild<eng::Quad>(layout_.jackpot.width, layout_.jackpot.height, eng::Color::rgb(0));
@@ -93,41 +116,41 @@ SlotMachinePanel::SlotMachinePanel(const SlotFamily& family, const SlotPanelLayo
     lbMoneyWin->setPosition(layout_.floatingWin.x - kFloatingWidth / 2, layout_.floatingWin.y);
     lbMoneyWin->setVisible(false);
 
-    btnHelp = Widgets::picture("DOVBtnHuongDan");
-    btnHistory = Widgets::picture("DOVBtnHistory");
-    btnTop = Widgets::picture("DOVBtnBXH");
-    btnBack = faced("DOVBtnBack", "DOVBtnBackHover");
+    btnHelp = Widgets::picture(skin.help);
+    btnHistory = Widgets::picture(skin.history);
+    btnTop = Widgets::picture(skin.top);
+    btnBack = faced(skin.back, skin.backHover);
     for (const auto& b : {btnHelp, btnHistory, btnTop, btnBack}) addChild(b);
     btnTop->setPosition(layout_.column);
     btnHistory->setPosition(layout_.column.x, layout_.column.y + layout_.columnStep);
     btnHelp->setPosition(layout_.column.x, layout_.column.y + 2 * layout_.columnStep);
     btnBack->setPosition(layout_.back);
-    for (auto* b : {btnTop.get(), btnHistory.get(), btnHelp.get()}) b->setPressedScale(0.95f);
+    for (auto* b : {btnTop.get(), btnHistory.get(), btnHelp.get()}) b->setPressedScale(layout_.pressedScale);
 
     btnQuay->onTriggered([this] { _clickQuay(); });
     btnAuto->onTriggered([this] { _clickAuto(); });
     btnDown->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickStake);
         stepBet(-1);
     });
     btnUp->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickStake);
         stepBet(1);
     });
     btnTop->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickLists);
         ControllScreenDialog::getInstall().addSlotTop(family_.topType);
     });
     btnHistory->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickLists);
         ControllScreenDialog::getInstall().addSlotTop(family_.historyType);
     });
     btnHelp->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickLists);
         ControllScreenDialog::getInstall().addSlotTambaHelp(std::string(family_.helpPicture));
     });
     btnBack->onTriggered([this] {
-        mainData.playSound(kClick);
+        click(family_.clickBack);
         ControllScreen::getInstall().changeScreen(ConfigNameScreen::SELECT_GAME);
     });
 
@@ -169,6 +192,7 @@ std::string SlotMachinePanel::jackpotCode() const {
 }
 
 void SlotMachinePanel::stepBet(int by) {
+    if (family_.stakeLockedWhileSpinning && ktPlay_) return;
     idxBet_ = SlotRules::step(idxBet_, int(arrBet_.size()), by);
     setLabelBet();
 }
@@ -180,6 +204,7 @@ void SlotMachinePanel::setLabelBet() {
     totalBet_ = SlotRules::totalOf(currentBet_);
     lbTotalBet->setText(PlayingLogic::format(totalBet_));
     if (getJackpot) getJackpot->setCode(jackpotCode());
+    onStakeSelected();
 }
 
 void SlotMachinePanel::setPlaying(bool on) {
@@ -188,9 +213,11 @@ void SlotMachinePanel::setPlaying(bool on) {
 }
 
 void SlotMachinePanel::showAuto() {
-    btnAuto->setSkin(eng::ButtonState::Up, eng::make<eng::Image>(getTexture(ktAuto_ ? "DOVBtnDung" : "DOVBtnAuto")));
-    btnAuto->setSkin(eng::ButtonState::Hover,
-                     eng::make<eng::Image>(getTexture(ktAuto_ ? "DOVBtnDung" : "DOVBtnAutoHover")));
+    const SlotSkin& skin = family_.skin;
+    btnAuto->setSkin(eng::ButtonState::Up, eng::make<eng::Image>(getTexture(ktAuto_ ? skin.autoOn : skin.autoOff)));
+    // Switched on, the button has no hover face of its own.
+    const std::string_view hover = ktAuto_ ? skin.autoOn : skin.autoOffHover.empty() ? skin.autoOff : skin.autoOffHover;
+    btnAuto->setSkin(eng::ButtonState::Hover, eng::make<eng::Image>(getTexture(hover)));
 }
 
 void SlotMachinePanel::_clickQuay() {
@@ -205,8 +232,9 @@ void SlotMachinePanel::_clickQuay() {
     }
     if (ktPlay_) return;
     setPlaying(true);
-    lineWin->clearLine();
+    if (lineWin) lineWin->clearLine();
     lbWinMoney->setText(PlayingLogic::format(0));
+    onSpinSent();
     EventGame::getInstall().PushEvent(family_.spinEvent, eng::Json::object());
 }
 
@@ -223,7 +251,9 @@ void SlotMachinePanel::_showMoneyGame(const eng::Event& event) {
     if (money > 0) lbMoneyWin->setMoneyWin(money);
 }
 
-void SlotMachinePanel::_showLine(const eng::Event& event) { lineWin->addLine(event.view()["idx"].i32(-1)); }
+void SlotMachinePanel::_showLine(const eng::Event& event) {
+    if (lineWin) lineWin->addLine(event.view()["idx"].i32(-1));
+}
 
 void SlotMachinePanel::_resetGame() {
     setPlaying(false);
@@ -248,6 +278,7 @@ void SlotMachinePanel::onControllerData(const eng::Event& event) {
         totalBet_ = SlotRules::totalOf(currentBet_);
         lbTotalBet->setText(PlayingLogic::format(totalBet_));
         if (getJackpot) getJackpot->setCode(jackpotCode());
+        onStakeSelected();
     }
 }
 

@@ -19,6 +19,7 @@ namespace game {
 /// Where a game's panel puts its pieces, in the panel's 1136 x 640 design space. A box is the
 /// centre of a label of that size; the column buttons go from `column` down by `columnStep`.
 struct SlotPanelLayout {
+    /// The reel frame's corner; the skin's picture over the reels lies at the same place.
     eng::Point reelFrame, machineFrame, reels, overlay, bar;
     /// The reel frame under the machine frame (Vad Arav) or over it (Vu Va Dar).
     bool reelFrameFirst = true;
@@ -28,18 +29,23 @@ struct SlotPanelLayout {
     float columnStep = 70;
     /// The centre of the floating win amount.
     eng::Point floatingWin;
-    /// Whether the reel frame is drawn; Z23 has the machine frame only.
-    bool reelFrameShown = true;
+    /// The centres of the skin's plates under the jackpot, the total stake and the amount won.
+    eng::Point jackpotPlate, betPlate, winPlate;
+    /// How far the ranking, history and help buttons shrink while pressed, and whether the stake
+    /// steppers shrink as far.
+    float pressedScale = 0.95f;
+    bool stakePressed = false;
 };
 
 /// The machine of a 20-line slot: the reels and the win lines, the stake stepper with the total of
 /// twenty lines, spin and auto-spin, the jackpot of the stake's tier, the amount won, and the buttons
-/// of the ranking, the history, the help and the way home. Spinning needs a balance that covers the
-/// total; short, auto-spin ends and the shop is offered. A spin that goes nowhere re-arms the panel.
+/// of the ranking, the history, the help and the way home, all in the pictures of the family's skin.
+/// Spinning needs a balance that covers the total; short, auto-spin ends and the shop is offered. A
+/// spin that goes nowhere re-arms the panel. A game without win lines passes none.
 class SlotMachinePanel : public BaseScreen {
 public:
     SlotMachinePanel(const SlotFamily& family, const SlotPanelLayout& layout, eng::Ref<SlotReelsView> reels,
-                     eng::Ref<SlotWinLine> lines);
+                     eng::Ref<SlotWinLine> lines = nullptr);
     ~SlotMachinePanel() override;
 
     void _clickQuay();
@@ -53,7 +59,9 @@ public:
     [[nodiscard]] bool ktAuto() const { return ktAuto_; }
     [[nodiscard]] std::string jackpotCode() const;
     [[nodiscard]] SlotReelsView& reels() const { return *reels_; }
+    /// Only for a game with win lines; the others show paying lines by their symbols alone.
     [[nodiscard]] SlotWinLine& winLines() const { return *lineWin; }
+    [[nodiscard]] bool hasWinLines() const { return bool(lineWin); }
     [[nodiscard]] eng::Button& spinButton() const { return *btnQuay; }
     [[nodiscard]] eng::Button& autoButton() const { return *btnAuto; }
     [[nodiscard]] eng::Button& betUpButton() const { return *btnUp; }
@@ -63,6 +71,10 @@ public:
     [[nodiscard]] eng::Button& helpButton() const { return *btnHelp; }
     [[nodiscard]] eng::Label& winLabel() const { return *lbWinMoney; }
     [[nodiscard]] eng::Label& jackpotLabel() const { return *lbJackpot; }
+    [[nodiscard]] eng::Label& betLabel() const { return *lbBet; }
+    [[nodiscard]] eng::Label& totalLabel() const { return *lbTotalBet; }
+    [[nodiscard]] SlotHKMoneyWin& floatingWin() const { return *lbMoneyWin; }
+    [[nodiscard]] const SlotFamily& family() const { return family_; }
     [[nodiscard]] eng::Button& backButton() const { return *btnBack; }
     /// The invisible backdrop of the design size under everything, which gives the panel its width.
     [[nodiscard]] eng::Node& bgMask() const { return *bgMask_; }
@@ -72,6 +84,10 @@ public:
 protected:
     void _addToStage() override;
     void _removeFromStage() override;
+    /// After every stake shown, the first one included.
+    virtual void onStakeSelected() {}
+    /// After a spin was announced.
+    virtual void onSpinSent() {}
 
 private:
     void setLabelBet();

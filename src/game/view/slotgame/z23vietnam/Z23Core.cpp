@@ -26,7 +26,6 @@ const SlotPanelLayout Z23Core::LAYOUT{
     .column = {9, 190},
     .columnStep = 76,
     .floatingWin = {568, 350},
-    .reelFrameShown = false,
 };
 
 Z23Core::Z23Core() : SlotMachinePanel(SlotFamily::z23(), LAYOUT, eng::make<Z23Spin>(), eng::make<Z23WinLine>()) {
