@@ -4,6 +4,7 @@
 // the window closed in mid-shake, after which it asks the server nothing more.
 #include "Tour.h"
 
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "game/controller/game/minigame/VevIdoRecords.h"
