@@ -176,6 +176,9 @@ RegisterStop
                       t.wait(500);
                       t.expect(c->helpPopup() != nullptr && c->topPopup() == nullptr, "the help opens");
                       t.save("help");
+                      t.drag({568, 480}, {568, 130});
+                      t.wait(600);
+                      t.save("help-lines");
                       if (auto* help = c->helpPopup()) help->dispatch(game::BaseScreen::CLOSE);
                       t.wait(200);
                   },

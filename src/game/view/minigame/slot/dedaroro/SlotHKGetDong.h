@@ -20,7 +20,7 @@ public:
     /// The reels' centres and pitches in the overlay's space, which the core puts 300, 174 into its own.
     static constexpr float FIRST_CENTRE_X = 49.5f, REEL_PITCH = 109, FIRST_CENTRE_Y = 55.5f, ROW_PITCH = 105;
     /// Half the thickness of a piece's drawing: a piece's frame reaches that far beyond the centres.
-    static constexpr float HALF_STROKE = 8;
+    static constexpr float HALF_STROKE = 12;
 
     SlotHKGetDong();
 
