@@ -322,8 +322,9 @@ void SlotDedarOroCore::onEndRotation() {
     ktPlay = false;
     btnQuay->setEnabled(true);
     eng::Millis t = WALK_FIRST;
-    for (const auto& [line, money] : slotResult->wonLines) {
-        walk_.push_back(after(t, [this, line = line] { showKetQua(line); }));
+    for (const auto& won : slotResult->wonLines) {
+        const int line = won.first;
+        walk_.push_back(after(t, [this, line] { showKetQua(line); }));
         t += WALK_STEP;
     }
     if (slotResult->sumWonMoney > 0) {
