@@ -1,6 +1,7 @@
 #include "game/ClientFixture.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/view/BaseScreen.h"
@@ -296,6 +297,16 @@ TEST_F(DedarOro, AnAutoCountSpinsThatManyTimesAndAZeroCountNone) {
         EXPECT_FALSE(c().getAuto()) << "count '" << count << "'";
         EXPECT_TRUE(sent("SlotSpin").empty());
     }
+    // Leaving the field takes its number as the spins left; an empty field counts none.
+    c().countField().setText("");
+    c().countField().dispatch(eng::events::FOCUS_OUT);
+    EXPECT_EQ(c().autoLeft(), 0);
+    EXPECT_EQ(c().countField().text(), "0");
+    c().countField().setText("07");
+    c().countField().dispatch(eng::events::FOCUS_OUT);
+    EXPECT_EQ(c().autoLeft(), 7);
+    EXPECT_EQ(c().countField().text(), "7");
+
     // A losing grid keeps each round short.
     c().countField().setText("3");
     for (int i = 0; i < 4; ++i) fix("[[1,2,3],[4,5,6],[2,3,4],[5,6,1],[3,4,5]]");
