@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/minigame/slot/dedaroro/ScreenMiniGameSlotHK.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
@@ -52,7 +53,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::PLAYING, nullptr, Bar::Hide},
     {ConfigNameScreen::DRAGON_TIGER, &DragonTigerScreen::create, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUZAVEZARIV, make<ScreenSlotZuzaveZariv>, Bar::Hide},
-    {ConfigNameScreen::DEDARORO, nullptr, Bar::Hide},
+    {ConfigNameScreen::DEDARORO, make<ScreenMiniGameSlotHK>, Bar::Hide},
     {ConfigNameScreen::SLOT_VUVADAR, make<ScreenSlotVuVadar>, Bar::Hide},
     {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUVUZ, make<ScreenSlotRiDaRovorIvevOd>, Bar::Hide},

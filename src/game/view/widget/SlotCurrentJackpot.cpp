@@ -7,13 +7,18 @@
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/model/MainData.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 constexpr eng::Millis kTickMs = 100;
 }
 
-SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt) : txt_(&txt), ktLabel_(true) { begin(); }
+SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt, int steps)
+    : txt_(&txt), ktLabel_(true), totalCal(std::max(1, steps)) {
+    begin();
+}
 
 SlotCurrentJackpot::SlotCurrentJackpot(eng::Button& btn) : btn_(&btn), ktLabel_(false) { begin(); }
 

@@ -13,11 +13,12 @@ class Label;
 namespace game {
 
 /// Makes a label or a button count up to the value of one jackpot: every 100 ms it adds a
-/// twentieth of the climb, so a new value is reached in 2 s; a value below the one shown starts the
-/// count again from 0. It holds its target weakly and stops for good on `clearTimer`.
+/// twentieth of the climb (or the share of `steps` given), so a new value is reached in 2 s; a value
+/// below the one shown starts the count again from 0. It holds its target weakly and stops for good
+/// on `clearTimer`.
 class SlotCurrentJackpot final : public eng::Owner {
 public:
-    explicit SlotCurrentJackpot(eng::Label& txt);
+    explicit SlotCurrentJackpot(eng::Label& txt, int steps = 20);
     explicit SlotCurrentJackpot(eng::Button& btn);
 
     /// Follows the jackpot of `code` (compared as a whole) and aims at its value at once.
@@ -38,7 +39,7 @@ private:
     bool ktLabel_;
     std::string code_;
     double totalJackpotMoney_ = 0, currentJackpotMoney_ = 0, spaceCall_ = 0;
-    static constexpr int totalCal = 20;
+    int totalCal = 20;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/core/Context.h"
 #include "game/model/MainData.h"
 #include "game/view/effect/ExtendedTransisions.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKIcon.h"
 #include "game/view/slotgame/bacaytamba/SlotBaCayTambaItemSlot.h"
 #include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdItemSlot.h"
 #include "game/view/slotgame/ridizev/RidIzevItemSlot.h"
@@ -242,7 +243,7 @@ TEST(SlotWheel, EachScreenGetsItsOwnSymbolView) {
     auto t = icons(1)[0];
     EXPECT_EQ(typeid(*makeSlotItem("slot_vuvadar", false, t)), typeid(VuVaDarItemSlot));
     EXPECT_EQ(typeid(*makeSlotItem("slot_ridizev", false, t)), typeid(RidIzevItemSlot));
-    EXPECT_EQ(typeid(*makeSlotItem("dedaroro_slot", false, t)), typeid(VuVaDarItemSlot));
+    EXPECT_EQ(typeid(*makeSlotItem("dedaroro_slot", false, t)), typeid(SlotHKIcon));
     EXPECT_EQ(typeid(*makeSlotItem("slot_zuzavezariv", false, t)), typeid(ZuzaveZarivItemSlot));
     EXPECT_EQ(typeid(*makeSlotItem("slot_zuvuz", false, t)), typeid(RiDaRovorIvevOdItemSlot));
     EXPECT_EQ(typeid(*makeSlotItem("slot_z23", false, t)), typeid(Z23ItemSlot));

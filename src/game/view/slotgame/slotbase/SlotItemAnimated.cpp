@@ -1,6 +1,7 @@
 #include "game/view/slotgame/slotbase/SlotItemAnimated.h"
 
 #include "game/Config/ConfigNameScreen.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKIcon.h"
 #include "game/view/slotgame/bacaytamba/SlotBaCayTambaItemSlot.h"
 #include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdItemSlot.h"
 #include "game/view/slotgame/ridizev/RidIzevItemSlot.h"
@@ -64,8 +65,8 @@ void SlotItemAnimated::half(bool out) {
 
 eng::Ref<SlotItemBase> makeSlotItem(std::string_view screenName, bool cardMiniSlot, eng::Ref<eng::Texture> texture) {
     if (cardMiniSlot) return eng::make<SlotBaCayTambaItemSlot>(std::move(texture));
-    if (screenName == ConfigNameScreen::SLOT_VUVADAR || screenName == ConfigNameScreen::DEDARORO)
-        return eng::make<VuVaDarItemSlot>(std::move(texture));
+    if (screenName == ConfigNameScreen::DEDARORO) return eng::make<SlotHKIcon>(std::move(texture));
+    if (screenName == ConfigNameScreen::SLOT_VUVADAR) return eng::make<VuVaDarItemSlot>(std::move(texture));
     if (screenName == ConfigNameScreen::SLOT_ZUZAVEZARIV) return eng::make<ZuzaveZarivItemSlot>(std::move(texture));
     if (screenName == ConfigNameScreen::SLOT_ZUVUZ) return eng::make<RiDaRovorIvevOdItemSlot>(std::move(texture));
     if (screenName == ConfigNameScreen::SLOT_Z23) return eng::make<Z23ItemSlot>(std::move(texture));

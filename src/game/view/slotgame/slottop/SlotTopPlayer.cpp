@@ -41,7 +41,7 @@ constexpr float kWideFrame = 1110, kNarrowFrame = 900, kFrameH = 545, kBandH = 5
 
 const SlotTopPlayer::Type* SlotTopPlayer::typeOf(int type) {
     using S = SendSlotGetHistory;
-    static const std::array<Type, 15> kTypes = {{
+    static const std::array<Type, 17> kTypes = {{
         {1, "TOP SLOT BACÂY ", S::SlotBaCayGetHistory, "SlotbacayHistory", "last10BigWin", rowOf<SlotMiniGameItemTop>},
         {2, "TOP SLOT POKER", S::SlotPokerGetHistory, "SlotpokerHistory", "last10BigWin", rowOf<SlotMiniGameItemTop>},
         {3, "HISTORY SLOT BACÂY", S::SlotBaCayGetHistory, "SlotbacayHistory", "myLast10", rowOf<SlotMiniGameHistory>},
@@ -57,6 +57,8 @@ const SlotTopPlayer::Type* SlotTopPlayer::typeOf(int type) {
         {13, "HISTORY SLOT ZUVUZ", S::SlotZUVUZGetHistory, "Slotax1to5GetHistory", "myLast10", rowOf<SlotItemHistory>},
         {14, "TOP SLOT RADAVU ZIDOR", S::SlotPHGetHistory, "SlotacpGetHistory", "last10BigWin", rowOf<SlotItemTop>},
         {15, "HISTORY SLOT RADAVU ZIDOR", S::SlotPHGetHistory, "SlotacpGetHistory", "myLast10", rowOf<SlotItemHistory>},
+        {16, "TOP SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "last10BigWin", rowOf<SlotItemTop>},
+        {17, "LỊCH SỬ SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "myLast10", rowOf<SlotItemHistory>},
     }};
     auto it = std::find_if(kTypes.begin(), kTypes.end(), [&](const Type& t) { return t.code == type; });
     return it == kTypes.end() ? &kTypes[5] : &*it;

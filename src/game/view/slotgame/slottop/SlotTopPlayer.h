@@ -13,12 +13,12 @@ class DialogLoadingMini;
 /// The latest big wins of all players (a top type) or the player's own latest rounds (a history
 /// type) of one slot game or the wheel. Shown, it asks the server once and waits under a busy veil;
 /// the answer of its own type fills at most ten rows, the newest first.
-class SlotTopPlayer final : public BaseScreen {
+class SlotTopPlayer : public BaseScreen {
 public:
     static constexpr int TOP_BACAY = 1, TOP_POKER = 2, HISTORY_BACAY = 3, HISTORY_POKER = 4, TOP_SLOTXXX = 5,
                          TOP_SLOTHK = 6, HISTORY_SLOTHK = 7, TOP_WHEEL2 = 8, HISTORY_WHEEL2 = 9, HISTORY_SLOTU23 = 10,
                          TOP_SLOTU23 = 11, TOP_SLOTCBQKD = 12, HISTORY_SLOTCBQKD = 13, TOP_SLOTPH = 14,
-                         HISTORY_SLOTPH = 15;
+                         HISTORY_SLOTPH = 15, TOP_ZEZUZAZI = 16, HISTORY_ZEZUZAZI = 17;
     static constexpr int MAX_ROWS = 10;
 
     explicit SlotTopPlayer(int type);
