@@ -60,15 +60,16 @@ void ControllSlot20::sendSpin() {
 
 void ControllSlot20::dropSpin() {
     spinWaiting_ = spinSent_ = false;
-    EventGame::getInstall().sendData(SlotFamilyEvents::SPIN_DROPPED);
+    EventGame::getInstall().sendData(SlotFamilyEvents::SPIN_DROPPED, {{"game", family_.serverCode}});
 }
 
 void ControllSlot20::stakeAnswered(bool accepted) {
     if (auto restored = book_.answered(accepted)) {
         shown_ = *restored;
-        EventGame::getInstall().sendData(SlotFamilyEvents::STAKE_RESTORED, {{"money", *restored}});
+        EventGame::getInstall().sendData(SlotFamilyEvents::STAKE_RESTORED,
+                                         {{"money", *restored}, {"game", family_.serverCode}});
     }
-    if (accepted) {
+    if (accepted && family_.linesRequest) {
         std::vector<int> lines;
         for (int i = 0; i < SlotRules::LINES; ++i) lines.push_back(i);
         clientToServer.senData(family_.linesRequest(lines));
@@ -85,7 +86,8 @@ void ControllSlot20::_getData(const eng::Event& event) {
     if (message.has("method")) {
         if (message["method"].str() != family_.resultPush) return;
         spinSent_ = false;
-        EventGame::getInstall().sendData(family_.resultPush, message["data"].raw());
+        const eng::Json& data = message["data"].raw();
+        EventGame::getInstall().sendData(family_.resultPush, family_.wrapResult ? eng::Json{{"data", data}} : data);
         return;
     }
     const std::string callId = message["callId"].str();

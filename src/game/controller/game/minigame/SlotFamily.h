@@ -16,6 +16,7 @@ struct SlotFamily {
     std::string_view serverCode;
     std::string_view stakeEvent, spinEvent;
     std::string (*stakeRequest)(Number);
+    /// None for a game without lines (the card mini slots).
     std::string (*linesRequest)(const std::vector<int>&);
     std::string (*spinRequest)();
     std::string_view stakeCallId, spinCallId;
@@ -26,6 +27,8 @@ struct SlotFamily {
     std::array<std::string_view, 3> tierSuffixes;
     int topType, historyType;
     std::string_view helpPicture;
+    /// Whether the results reach the views wrapped as {data} (the card mini slots) or as they came.
+    bool wrapResult = false;
 
     /// Vu Va Dar and Vad Arav: the server game "slot2".
     static const SlotFamily& slot2();
@@ -35,9 +38,9 @@ struct SlotFamily {
 
 /// Types that the controllers send to their views beside the results.
 struct SlotFamilyEvents {
-    /// {}: the spin went nowhere (refused, dropped or given up); the panel re-arms and auto-spin ends.
+    /// {game}: the spin went nowhere (refused, dropped or given up); the panel re-arms and auto-spin ends.
     static constexpr std::string_view SPIN_DROPPED = "slot_spin_dropped";
-    /// {money}: the server refused the newest stake; the panel shows the stake it holds.
+    /// {money, game}: the server refused the newest stake; the panel shows the stake it holds.
     static constexpr std::string_view STAKE_RESTORED = "slot_stake_restored";
 };
 
