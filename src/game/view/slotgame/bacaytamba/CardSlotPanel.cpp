@@ -88,6 +88,8 @@ CardSlotPanel::CardSlotPanel(const SlotFamily& family, const CardPanelLayout& la
     });
     btnLuatChoi->onTriggered([this] {
         mainData.playSound("button_click");
+        // The rules picture takes the place of an open top list or history.
+        ControllScreenDialog::getInstall().remove("slot_top", 1);
         ControllScreenDialog::getInstall().addSlotTambaHelp(std::string(this->family().helpPicture));
     });
     btnClose->onTriggered([this] {
