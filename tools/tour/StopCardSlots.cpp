@@ -168,8 +168,8 @@ RegisterStop slotpoker(
                  t.drag(grip, grip + eng::Point{-300, 40});
              }
              if (auto* p = poker()) {
-                 // Its right side, which the dragged Ba Cây no longer covers.
-                 const eng::Point grip = p->localToGlobal({560, 200});
+                 // Beside its jackpot, which the dragged Ba Cây no longer covers.
+                 const eng::Point grip = p->localToGlobal({500, 80});
                  t.drag(grip, grip + eng::Point{260, -20});
              }
              t.wait(200);

@@ -65,7 +65,7 @@ int CardReelsView::indexOf(std::string_view code) const {
 std::vector<int> CardReelsView::stripOf(int r, int reel, int window, int deckSize) {
     std::vector<int> strip;
     // Two fillers below the card's place and two after it, none of them the card itself.
-    for (int k = window * reel; int(strip.size()) < 4 && k < window * reel + 2 * window; ++k) {
+    for (int k = window * reel; int(strip.size()) < 5 && k < window * reel + 2 * window; ++k) {
         const int index = k % deckSize;
         if (index == r) continue;
         strip.push_back(index);

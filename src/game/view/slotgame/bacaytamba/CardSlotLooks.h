@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::cardslot {
 
@@ -24,6 +25,16 @@ inline eng::Ref<eng::Button> pressLook(std::string_view frame, std::string_view 
     if (!disabled.empty())
         button->setSkin(eng::ButtonState::Disabled, eng::make<eng::Image>(BaseScreen::getTexture(disabled)));
     return button;
+}
+
+/// The numbered frames `prefix`1, `prefix`2 ... of a frame animation, up to the first missing one.
+inline std::vector<eng::Ref<eng::Texture>> numberedFrames(std::string_view prefix) {
+    std::vector<eng::Ref<eng::Texture>> frames;
+    for (int n = 1;; ++n) {
+        auto texture = BaseScreen::getTexture(std::string(prefix) + std::to_string(n));
+        if (!texture) return frames;
+        frames.push_back(std::move(texture));
+    }
 }
 
 } // namespace game::cardslot

@@ -8,6 +8,8 @@
 #include "game/view/slotgame/bacaytamba/CardSlotLooks.h"
 #include "game/view/widget/Widgets.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -69,7 +71,8 @@ void SlotX2BigAndSmallGame::setHideCard() { showCard("CardDown"); }
 void SlotX2BigAndSmallGame::setCard(std::string_view code) {
     const std::string name = PlayingLogic::genLinkTexture(code);
     // A code of no card keeps the card face down.
-    if (!getTexture(name)) return;
+    const auto deck = CardReelsView::deckOf(true);
+    if (std::find(deck.begin(), deck.end(), name) == deck.end()) return;
     showCard(name);
     cancelTimer(resetTimer_);
     resetTimer_ = after(CARD_SHOWN, [this] { reset(); });

@@ -14,9 +14,9 @@
 namespace game {
 
 namespace {
-constexpr eng::Point kX2Reels{123, 125}, kX2ReelFrame{120, 120}, kX2Column{458, 125}, kX2Stepper{280, 418},
+constexpr eng::Point kX2Reels{123, 123}, kX2ReelFrame{120, 120}, kX2Column{458, 125}, kX2Stepper{280, 418},
     kX2Auto{95, 418}, kX2Spin{465, 418}, kX2Top{512, 172}, kX2Rules{512, 250}, kX2Close{530, 30};
-constexpr eng::Rect kX2Jackpot{280, 86, 260, 40}, kX2CurrentWin{68, 268, 112, 34}, kX2Balance{68, 172, 112, 34};
+constexpr eng::Rect kX2Jackpot{290, 90, 240, 40}, kX2CurrentWin{68, 268, 116, 34}, kX2Balance{68, 172, 116, 34};
 constexpr float kX2FloatingY = 190, kX2FloatingW = 450, kX2DotStep = 17;
 constexpr std::uint32_t kX2Money = 0xFFD968, kX2Text = 0xFFF3D6, kX2Win = 0xA8F57A;
 constexpr const char* kX2Neutral = "SlotX2IconCongDon";
@@ -67,7 +67,7 @@ SlotX2Tamba::SlotX2Tamba() : CardSlotBase(CardSlotFamilies::slotxxx()) {
     auto jackpot = x2BoxLabel(*this, kX2Jackpot, kX2Money, 30);
     lbCurrentWin = x2BoxLabel(*this, kX2CurrentWin, kX2Win, 22);
     lbCurrentWin->setText("0");
-    lbBalance = x2BoxLabel(*this, kX2Balance, kX2Text, 20);
+    lbBalance = x2BoxLabel(*this, kX2Balance, kX2Text, 18);
     // Written once: the label shows the balance of the moment the window opened.
     lbBalance->setText(PlayingLogic::format(mainData.player().money));
 

@@ -1,12 +1,12 @@
 #include "game/view/slotgame/vongquaytamba/VongQuayTambaCore.h"
 
-#include "engine/assets/AssetManager.h"
 #include "engine/display/Quad.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
+#include "game/view/slotgame/bacaytamba/CardSlotLooks.h"
 #include "game/view/slotgame/vongquaytamba/VongQuayTambaButton.h"
 #include "game/view/widget/Widgets.h"
 
@@ -49,7 +49,7 @@ VongQuayTambaCore::VongQuayTambaCore() {
     vongQuay = addChild<eng::Image>(getTexture("VQTBVongQuay"));
     vongQuay->alignPivot();
     vongQuay->setPosition(kWheelCentre);
-    effect_ = addChild<eng::MovieClip>(mainData.assets->getTextures("VQTBEffect"), kWheelEffectFps);
+    effect_ = addChild<eng::MovieClip>(cardslot::numberedFrames("VQTBEffect"), kWheelEffectFps);
     effect_->alignPivot();
     effect_->setPosition(kWheelCentre);
     effect_->stop();
