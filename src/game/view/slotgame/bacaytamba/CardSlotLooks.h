@@ -27,14 +27,11 @@ inline eng::Ref<eng::Button> pressLook(std::string_view frame, std::string_view 
     return button;
 }
 
-/// The numbered frames `prefix`1, `prefix`2 ... of a frame animation, up to the first missing one.
-inline std::vector<eng::Ref<eng::Texture>> numberedFrames(std::string_view prefix) {
+/// The frames `prefix`1 to `prefix``count` of a frame animation.
+inline std::vector<eng::Ref<eng::Texture>> numberedFrames(std::string_view prefix, int count) {
     std::vector<eng::Ref<eng::Texture>> frames;
-    for (int n = 1;; ++n) {
-        auto texture = BaseScreen::getTexture(std::string(prefix) + std::to_string(n));
-        if (!texture) return frames;
-        frames.push_back(std::move(texture));
-    }
+    for (int n = 1; n <= count; ++n) frames.push_back(BaseScreen::getTexture(std::string(prefix) + std::to_string(n)));
+    return frames;
 }
 
 } // namespace game::cardslot

@@ -41,7 +41,7 @@ CardSlotPanel::CardSlotPanel(const SlotFamily& family, const CardPanelLayout& la
 
     // The lever is the spin button; while a spin runs its pull shows in the button's place.
     auto spin = Widgets::add(*this, Widgets::picture(frame("BtnQuay")));
-    lever_ = eng::make<eng::MovieClip>(cardslot::numberedFrames(frame("CanGat")), LEVER_FPS);
+    lever_ = eng::make<eng::MovieClip>(cardslot::numberedFrames(frame("CanGat"), LEVER_FRAMES), LEVER_FPS);
     lever_->setLoop(false);
     lever_->stop();
     spin->setSkin(eng::ButtonState::Disabled, eng::Ref<eng::Node>(lever_));

@@ -28,6 +28,8 @@ struct CardPanelLayout {
 class CardSlotPanel : public CardSlotBase {
 public:
     static constexpr float LEVER_FPS = 45;
+    /// The lever's pull, down and back: "SlotBaCayCanGat1" to "SlotBaCayCanGat8".
+    static constexpr int LEVER_FRAMES = 8;
 
     CardSlotPanel(const SlotFamily& family, const CardPanelLayout& layout, eng::Ref<CardReelsView> reels);
 

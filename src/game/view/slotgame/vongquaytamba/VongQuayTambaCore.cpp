@@ -19,6 +19,7 @@ namespace {
 constexpr eng::Point kWheelCentre{250.5f, 265}, kWheelPointer{250.5f, 52}, kWheelClose{462, 42};
 constexpr float kWheelCountBelow = 25, kWheelCountW = 120, kWheelCountH = 34;
 constexpr double kWheelEffectFps = 10;
+constexpr int kWheelEffectFrames = 4;
 /// The letters of the sectors 0 to 11 in the result's alphabet.
 constexpr std::string_view kWheelLetters = "agidekbfjchl";
 constexpr double kWheelDegree = std::numbers::pi / 180;
@@ -49,7 +50,7 @@ VongQuayTambaCore::VongQuayTambaCore() {
     vongQuay = addChild<eng::Image>(getTexture("VQTBVongQuay"));
     vongQuay->alignPivot();
     vongQuay->setPosition(kWheelCentre);
-    effect_ = addChild<eng::MovieClip>(cardslot::numberedFrames("VQTBEffect"), kWheelEffectFps);
+    effect_ = addChild<eng::MovieClip>(cardslot::numberedFrames("VQTBEffect", kWheelEffectFrames), kWheelEffectFps);
     effect_->alignPivot();
     effect_->setPosition(kWheelCentre);
     effect_->stop();
