@@ -18,6 +18,8 @@ struct Account {
     std::int64_t money = 0;     // VIZ
     std::int64_t testMoney = 0; // XU
     std::int64_t vipPoint = 0;
+    /// Spins of the wheel of fortune held on the account.
+    std::int64_t wheel2Spins = 0;
     std::int64_t exp = 0;
     int level = 1;
     bool verified = false;

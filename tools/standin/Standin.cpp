@@ -181,7 +181,7 @@ eng::Json Standin::playerRecord(const Account& a, bool own) const {
               {"SlotSpin100", 0},
               {"SlotSpin1000", 0},
               {"SlotSpin10000", 0},
-              {"Wheel2Spin", 0},
+              {"Wheel2Spin", a.wheel2Spins},
               {"WheelSpin", 0}}},
             {"exp", a.exp},
             {"level", a.level},

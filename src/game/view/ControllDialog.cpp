@@ -19,6 +19,7 @@
 #include "game/view/dialog/MessageError.h"
 #include "game/view/login/DialogRegisterComplete.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoChat.h"
+#include "game/view/slotgame/vongquaytamba/VongQuayTambaNhanLuotQuay.h"
 
 #include <algorithm>
 
@@ -28,11 +29,12 @@ namespace {
 
 constexpr std::string_view kToast = "toast", kNotice = "notice", kXacNhan = "xac_nhan", kConfirm = "confirm",
                            kNapTien = "nap_tien", kNoHu = "no_hu", kChangeAvatar = "change_avatar",
-                           kCapNhatSDT = "cap_nhat_sdt", kChat = ControllDialog::CHAT_VEVIDO;
+                           kCapNhatSDT = "cap_nhat_sdt", kChat = ControllDialog::CHAT_VEVIDO,
+                           kFreeWheel = ControllDialog::FREE_WHEEL;
 /// Where the Ror Ere chat opens, in design units.
 constexpr eng::Point kChatAt{50, 100};
 /// The kinds that dim and block what lies below.
-constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu, kChangeAvatar};
+constexpr std::string_view kModal[] = {kNotice, kXacNhan, kConfirm, kNapTien, kNoHu, kChangeAvatar, kFreeWheel};
 
 constexpr eng::Millis kToastMs = 3000;
 constexpr float kToastTop = 520;
@@ -151,7 +153,7 @@ void ControllDialog::notBuilt(std::string_view operation) {
     Console::log(std::string(operation) + ": the dialog is not part of this build yet");
 }
 
-void ControllDialog::addGetFreeWheel() { notBuilt("addGetFreeWheel"); }
+void ControllDialog::addGetFreeWheel() { open(kFreeWheel, eng::make<VongQuayTambaNhanLuotQuay>(), true); }
 void ControllDialog::addChangeAvatar() { open(kChangeAvatar, eng::make<ChangeAvatar>(), true); }
 void ControllDialog::addCapNhatSDT() { open(kCapNhatSDT, eng::make<ScreenDialogCapNhatSDT>(), false); }
 void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }

@@ -24,6 +24,8 @@ class ControllDialog final : public BaseScreen {
 public:
     /// The kind of the Ror Ere chat window, for `shown`.
     static constexpr std::string_view CHAT_VEVIDO = "chat_vevido";
+    /// The kind of the wheel's free-spin claim.
+    static constexpr std::string_view FREE_WHEEL = "free_wheel";
 
     ControllDialog();
     ~ControllDialog() override;
@@ -43,7 +45,7 @@ public:
     void addDialogNapTien(const std::string& content);
     /// Grows in from 0.4 of its size and opacity over 0.2 s, under a gold shower.
     void addNoHu(const eng::Markup& content);
-    // Kinds whose views belong to later parts of the client; until then they log and show nothing.
+    /// The wheel's free-spin claim, replacing an open one, over the shadow.
     void addGetFreeWheel();
     void addChangeAvatar();
     void addCapNhatSDT();

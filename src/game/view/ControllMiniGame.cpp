@@ -14,6 +14,11 @@
 #include "game/view/minigame/zedezud/ScreenMiniGameZadAzIr.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
+#include "game/view/slotgame/bacaytamba/SlotBaCayTamba.h"
+#include "game/view/slotgame/pokertamba/SlotPokerTamba.h"
+#include "game/view/slotgame/slotx2tamba/SlotX2Help.h"
+#include "game/view/slotgame/slotx2tamba/SlotX2Tamba.h"
+#include "game/view/slotgame/vongquaytamba/ScreenMiniGameVongquayTamba.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +217,7 @@ void ControllMiniGame::openWindow(std::string_view kind, eng::Ref<BaseScreen> wi
 void ControllMiniGame::removeWindow(std::string_view kind) {
     auto it = windows_.find(kind);
     if (it == windows_.end()) return;
+    if (kind == ConfigGameCode::SLOT_X2) removeX2Help();
     eng::Ref<BaseScreen> window = std::move(it->second);
     windows_.erase(it);
     removeChild(window.get());
@@ -244,14 +250,15 @@ void ControllMiniGame::onWindowTouch(BaseScreen& window, const eng::Touch& touch
     }
 }
 
-void ControllMiniGame::openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make) {
+void ControllMiniGame::openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make,
+                                bool draggable) {
     if (!mainData.ktLogin) {
         mainData.nameScreenAfterLogin = std::string(gameCode);
         ControllScreenDialog::getInstall().addLogin();
         return;
     }
     showBtnMiniMenu();
-    if (make) return openWindow(gameCode, make(), true);
+    if (make) return openWindow(gameCode, make(), draggable);
     // The windows belong to the mini games' own parts of the client; each opens here through
     // `openWindow` once it is built.
     Console::log("mini game not part of this build yet : " + std::string(gameCode));
@@ -265,9 +272,42 @@ void ControllMiniGame::_showZurAvo() { openKind(ConfigGameCode::BAU_CUA_CA); }
 void ControllMiniGame::_showZadAzIr() {
     openKind(ConfigGameCode::OAN_TU_TI, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZadAzIr>()); });
 }
-void ControllMiniGame::_showBacay() { openKind(ConfigGameCode::SLOT_BACAY); }
-void ControllMiniGame::_showPoker() { openKind(ConfigGameCode::SLOT_POKER); }
-void ControllMiniGame::_showSlotX2() { openKind(ConfigGameCode::SLOT_X2); }
-void ControllMiniGame::_showVongQuay() { openKind(ConfigGameCode::VONG_QUAY_VIZ); }
+void ControllMiniGame::_showBacay() {
+    openKind(ConfigGameCode::SLOT_BACAY,
+             [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameSlotBaCayTamba>()); });
+}
+void ControllMiniGame::_showPoker() {
+    openKind(ConfigGameCode::SLOT_POKER,
+             [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameSlotPokerTamba>()); });
+}
+void ControllMiniGame::_showSlotX2() {
+    openKind(ConfigGameCode::SLOT_X2, [this] {
+        auto window = eng::make<ScreenMiniGameSlotX2Tamba>();
+        listen(*window, ScreenMiniGameSlotX2Tamba::HELP, &ControllMiniGame::toggleX2Help);
+        return eng::Ref<BaseScreen>(window);
+    });
+}
+void ControllMiniGame::_showVongQuay() {
+    openKind(
+        ConfigGameCode::VONG_QUAY_VIZ, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameVongquayTamba>()); },
+        false);
+}
+
+void ControllMiniGame::toggleX2Help() {
+    if (x2Help_) return removeX2Help();
+    auto* x2 = window(ConfigGameCode::SLOT_X2);
+    if (!x2) return;
+    x2Help_ = addChild<SlotX2Help>();
+    listen(*x2Help_, CLOSE, [this](const eng::Event&) { removeX2Help(); });
+    // The overlay lies under the window and the floating button.
+    addChild(eng::Ref<eng::Node>(x2));
+    addChild(btnMiniMenu);
+}
+
+void ControllMiniGame::removeX2Help() {
+    if (!x2Help_) return;
+    eng::Ref<SlotX2Help> help = std::move(x2Help_);
+    removeChild(help.get());
+}
 
 } // namespace game

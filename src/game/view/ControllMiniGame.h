@@ -12,6 +12,7 @@ namespace game {
 
 class MiniMenuButton;
 class ScreenMiniMenu;
+class SlotX2Help;
 
 /// The mini-game layer: the floating button, which drags anywhere on the stage and unfolds the
 /// radial menu around itself inside the stage, and the floating windows of the mini games, one of
@@ -50,6 +51,7 @@ public:
     void openWindow(std::string_view kind, eng::Ref<BaseScreen> window, bool draggable);
     void removeWindow(std::string_view kind);
     [[nodiscard]] BaseScreen* window(std::string_view kind) const;
+    [[nodiscard]] SlotX2Help* x2Help() const { return x2Help_.get(); }
 
     [[nodiscard]] MiniMenuButton& button() const { return *btnMiniMenu; }
     [[nodiscard]] ScreenMiniMenu& menu() const { return *screenMenu; }
@@ -70,11 +72,16 @@ private:
     void onWindowTouch(BaseScreen& window, const eng::Touch& touch);
     void onMouseUp();
     /// The login gate, then a new window of the game from `make` (none: not built yet).
-    void openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make = {});
+    void openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make = {},
+                  bool draggable = true);
+    /// The X2 rules overlay: shown under the X2 window, or removed when it shows.
+    void toggleX2Help();
+    void removeX2Help();
 
     eng::Ref<ScreenMiniMenu> screenMenu;
     eng::Ref<MiniMenuButton> btnMiniMenu;
     std::map<std::string, eng::Ref<BaseScreen>, std::less<>> windows_;
+    eng::Ref<SlotX2Help> x2Help_;
 };
 
 } // namespace game

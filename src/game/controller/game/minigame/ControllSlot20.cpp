@@ -60,15 +60,16 @@ void ControllSlot20::sendSpin() {
 
 void ControllSlot20::dropSpin() {
     spinWaiting_ = spinSent_ = false;
-    EventGame::getInstall().sendData(SlotFamilyEvents::SPIN_DROPPED);
+    EventGame::getInstall().sendData(SlotFamilyEvents::SPIN_DROPPED, {{"game", family_.serverCode}});
 }
 
 void ControllSlot20::stakeAnswered(bool accepted) {
     if (auto restored = book_.answered(accepted)) {
         shown_ = *restored;
-        EventGame::getInstall().sendData(SlotFamilyEvents::STAKE_RESTORED, {{"money", *restored}});
+        EventGame::getInstall().sendData(SlotFamilyEvents::STAKE_RESTORED,
+                                         {{"money", *restored}, {"game", family_.serverCode}});
     }
-    if (accepted) {
+    if (accepted && family_.linesRequest) {
         std::vector<int> lines;
         for (int i = 0; i < SlotRules::LINES; ++i) lines.push_back(i);
         clientToServer.senData(family_.linesRequest(lines));
@@ -100,7 +101,8 @@ void ControllSlot20::_getData(const eng::Event& event) {
 }
 
 void ControllSlot20::forwardResult(eng::JsonView data) {
-    EventGame::getInstall().sendData(family_.resultPush, data.raw());
+    EventGame::getInstall().sendData(family_.resultPush,
+                                     family_.wrapResult ? eng::Json{{"data", data.raw()}} : data.raw());
 }
 
 } // namespace game

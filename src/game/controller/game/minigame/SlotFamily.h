@@ -31,6 +31,7 @@ struct SlotFamily {
     std::string_view serverCode;
     std::string_view stakeEvent, spinEvent;
     std::string (*stakeRequest)(Number);
+    /// None for a game without lines (the card mini slots).
     std::string (*linesRequest)(const std::vector<int>&);
     std::string (*spinRequest)();
     std::string_view stakeCallId, spinCallId;
@@ -46,6 +47,8 @@ struct SlotFamily {
     bool stakeLockedWhileSpinning = false;
     /// Which controls play the click: the stake steppers, the ranking, history and help, the way home.
     bool clickStake = true, clickLists = true, clickBack = true;
+    /// Whether the results reach the views wrapped as {data} (the card mini slots) or as they came.
+    bool wrapResult = false;
 
     /// Vu Va Dar and Vad Arav: the server game "slot2".
     static const SlotFamily& slot2();
@@ -59,9 +62,9 @@ struct SlotFamily {
 
 /// Types that the controllers send to their views beside the results.
 struct SlotFamilyEvents {
-    /// {}: the spin went nowhere (refused, dropped or given up); the panel re-arms and auto-spin ends.
+    /// {game}: the spin went nowhere (refused, dropped or given up); the panel re-arms and auto-spin ends.
     static constexpr std::string_view SPIN_DROPPED = "slot_spin_dropped";
-    /// {money}: the server refused the newest stake; the panel shows the stake it holds.
+    /// {money, game}: the server refused the newest stake; the panel shows the stake it holds.
     static constexpr std::string_view STAKE_RESTORED = "slot_stake_restored";
 };
 
