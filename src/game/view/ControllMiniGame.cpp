@@ -12,6 +12,7 @@
 #include "game/view/minigame/vevidokavo/VevIdoKavoScreen.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
+#include "game/view/slotgame/zuravomini/ScreenMiniGameZurAvo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,7 +259,9 @@ void ControllMiniGame::openKind(std::string_view gameCode, const std::function<e
 void ControllMiniGame::_showVevIdo() {
     openKind(ConfigGameCode::TAI_XIU, [] { return eng::Ref<BaseScreen>(eng::make<VevIdoKavoScreen>()); });
 }
-void ControllMiniGame::_showZurAvo() { openKind(ConfigGameCode::BAU_CUA_CA); }
+void ControllMiniGame::_showZurAvo() {
+    openKind(ConfigGameCode::BAU_CUA_CA, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZurAvo>()); });
+}
 void ControllMiniGame::_showZadAzIr() { openKind(ConfigGameCode::OAN_TU_TI); }
 void ControllMiniGame::_showBacay() { openKind(ConfigGameCode::SLOT_BACAY); }
 void ControllMiniGame::_showPoker() { openKind(ConfigGameCode::SLOT_POKER); }

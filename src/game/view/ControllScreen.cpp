@@ -12,6 +12,7 @@
 #include "game/view/Singleton.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/minigame/zuravoca/ScreenZurAvoCa.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
@@ -55,7 +56,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUVUZ, nullptr, Bar::Hide},
     {ConfigNameScreen::SLOT_Z23, make<ScreenSlotZ23>, Bar::Hide},
-    {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},
+    {ConfigNameScreen::BAU_CUA_CA, &ScreenZurAvoCa::create, Bar::Hide},
 };
 
 struct TableEntry {

@@ -20,6 +20,7 @@
 #include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
+#include "game/view/slotgame/zuravomini/MiniGameZurAvoChart.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
@@ -137,7 +138,9 @@ void ControllScreenDialog::addTopVevIdoKavo() {
 }
 void ControllScreenDialog::addDuDoan() { notBuilt("addDuDoan"); }
 void ControllScreenDialog::addMiniGameZUVUZ() { notBuilt("addMiniGameZUVUZ"); }
-void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
+void ControllScreenDialog::addChartZurAvo(const eng::Json& history, const std::string& round) {
+    open("chart_zuravo", eng::make<MiniGameZurAvoChart>(history, round), {});
+}
 void ControllScreenDialog::addChartVevIdo(const eng::Json&, const std::string&) { notBuilt("addChartVevIdo"); }
 void ControllScreenDialog::addDoiTichLuy() { open("doi_tich_luy", eng::make<DialogDoiTichLuy>(), {}); }
 void ControllScreenDialog::addDieuKienXacThuc() { notBuilt("addDieuKienXacThuc"); }
