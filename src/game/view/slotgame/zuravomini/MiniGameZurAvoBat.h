@@ -9,8 +9,7 @@ namespace game {
 class MiniGameZurAvoBat final : public ZurAvoBowl {
 public:
     MiniGameZurAvoBat()
-        : ZurAvoBowl(
-              {"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{56, 106}, {119, 106}, {87.5f, 152}}}}) {}
+        : ZurAvoBowl({"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{56, 90}, {119, 90}, {87.5f, 150}}}}) {}
 };
 
 } // namespace game

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr std::string_view kZcTitleText = "178", kZcCountsText = "177", kZcDieText = "179", kZcPhienText = "202";
 constexpr std::uint32_t kZcCaptionColour = 0xFFF3D6, kZcPhienColour = 0x44EEFC, kZcCountColour = 0xFFD968;
-constexpr float kZcCaptionSize = 22, kZcPhienSize = 24, kZcCountSize = 24, kZcToggleSize = 22;
+constexpr float kZcCaptionSize = 22, kZcPhienSize = 24, kZcCountSize = 24, kZcToggleSize = 20;
 // The upper band: the last result on the left, the counts on the right, each in its well.
 constexpr eng::Rect kZcLastWell{30, 92, 440, 150}, kZcCountsWell{490, 92, 500, 150};
 constexpr eng::Point kZcPhienCaption{50, 102}, kZcPhien{50, 140};
@@ -22,9 +22,9 @@ constexpr float kZcLastX = 250, kZcLastStep = 70, kZcLastY = 170, kZcLastScale =
 constexpr eng::Point kZcCountsCaption{510, 100}, kZcCountsOrigin{530, 140};
 constexpr float kZcCountStepX = 140, kZcCountStepY = 55, kZcCountIconW = 50, kZcCountIconH = 44, kZcCountGap = 8;
 // The lower band: the row icons, the chart and the toggles.
-constexpr eng::Point kZcChart{100, 262};
-constexpr float kZcRowIconsX = 58, kZcRowIcon = 22, kZcRowIconGap = 16;
-constexpr eng::Point kZcToggles{880, 290};
+constexpr eng::Point kZcChart{58, 262};
+constexpr float kZcRowIconsX = 26, kZcRowIcon = 22, kZcRowIconGap = 16;
+constexpr eng::Point kZcToggles{872, 290};
 constexpr float kZcToggleStep = 55, kZcToggleW = 120, kZcToggleH = 40;
 
 std::string chartStem(int face) { return std::string(ZurAvoRecords::STEMS[std::size_t(face - 1)]); }

@@ -214,7 +214,7 @@ void ZurAvoCore::tick() {
 
 void ZurAvoCore::showCount() { lbTime_->setText((countTime < 10 ? "0" : "") + std::to_string(countTime)); }
 
-void ZurAvoCore::placeBowl(float top) { bowl_->setY(top + ZurAvoBowl::kPivotY); }
+void ZurAvoCore::placeBowl(float top) { bowl_->setPosition(layout_.size.x / 2, top + ZurAvoBowl::kPivotY); }
 float ZurAvoCore::bowlTop() const { return bowl_->y() - ZurAvoBowl::kPivotY; }
 
 void ZurAvoCore::playResult() {

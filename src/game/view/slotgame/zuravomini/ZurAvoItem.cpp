@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kItemPressed = 0.98f, kItemLabelSize = 20, kItemLabelH = 30;
 constexpr std::uint32_t kItemTotalColour = 0xFFFFFF, kItemOwnColour = 0xF9C80C;
-constexpr float kItemBurstScale = 0.6f;
+constexpr float kItemBurstScale = 0.45f;
 } // namespace
 
 ZurAvoItem::ZurAvoItem(const Look& look, int faceIndex)
