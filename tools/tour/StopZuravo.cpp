@@ -113,6 +113,15 @@ RegisterStop
                         t.expect(c->balanceText() == game::PlayingLogic::format(zaBalance()) && c->history.size() > 0,
                                  "the balance and the history show");
                     t.save("open");
+                    // Any touch that moves over the window drags it, and it goes on playing where it is put.
+                    if (auto* c = zaPanel()) {
+                        const eng::Point grip = c->localToGlobal({12, 300});
+                        const float x = zaWindow()->x();
+                        t.drag(grip, grip + eng::Point{-120, 0});
+                        t.wait(100);
+                        t.expect(zaWindow() && zaWindow()->x() < x - 100, "the window drags by its panel");
+                        if (zaWindow()) zaWindow()->setPosition(x, zaWindow()->y());
+                    }
                 },
                 [](Tour& t) {
                     zaWaitFor(t, zaPanel, zaBetting, 40'000);
@@ -165,6 +174,12 @@ RegisterStop
                 },
                 [](Tour& t) {
                     zaWaitFor(t, zaPanel, zaBetting, 40'000);
+                    t.wait(600);
+                    // The next round: the cover down again over the last dice, the blink stopped.
+                    if (auto* c = zaPanel())
+                        t.expect(c->bowl().cover().y() == c->bowl().coverClosedY() && !c->item(3).winShown(),
+                                 "a new round closes the cover and stops the blink");
+                    t.save("next-round");
                     zaWaitFor(t, zaPanel, zaShaking, 40'000);
                     t.wait(900);
                     if (auto* c = zaPanel()) t.tap(c->closeButton());

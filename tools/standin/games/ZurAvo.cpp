@@ -142,7 +142,7 @@ private:
             const std::string n = std::to_string(face + 1);
             data["moneyOn" + n] = onFace(face);
             data["NOPlayersOn" + n] = playersOn(face);
-            if (mine[face] > 0) own[kFaces[face]] = mine[face];
+            own[kFaces[face]] = mine[face];
         }
         data["myBetInfo"] = own;
         return data;

@@ -9,7 +9,8 @@ namespace game {
 class MiniGameZurAvoBat final : public ZurAvoBowl {
 public:
     MiniGameZurAvoBat()
-        : ZurAvoBowl({"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{56, 90}, {119, 90}, {87.5f, 150}}}}) {}
+        : ZurAvoBowl(
+              {"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{58, 108}, {117, 108}, {87.5f, 158}}}}) {}
 };
 
 } // namespace game
