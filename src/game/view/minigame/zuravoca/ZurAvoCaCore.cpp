@@ -32,11 +32,11 @@ ZurAvoCore::Layout fullScreenLayout() {
     l.countdown = {700, 8, 110, 56};
     l.countdownBackdrop = "ZurAvoCaBgDemSo";
     l.statsButton = "ZurAvoCaIconChart";
-    l.statsAt = {1036, 548};
+    l.stats = {1036, 548, 80, 80};
     l.statsPressed = 0.95f;
     l.closeButton = "ZurAvoCaBtnBack";
     l.closeHover = "ZurAvoCaBtnBackHover";
-    l.closeAt = {16, 10};
+    l.close = {16, 10, 70, 60};
     l.bowlHomeTop = -95;
     l.winY = 450;
     return l;

@@ -19,10 +19,10 @@ ZurAvoCore::Layout floatingLayout() {
     l.countdown = {516, 26, 96, 56};
     l.countdownBackdrop = "ZurAvoMiniBgDemSo";
     l.statsButton = "ZurAvoMiniBtnThongKe";
-    l.statsAt = {622, 26};
+    l.stats = {622, 26, 56, 56};
     l.statsPressed = 0.95f;
     l.closeButton = "ZurAvoMiniBtnClose";
-    l.closeAt = {690, 26};
+    l.close = {690, 26, 56, 56};
     l.bowlHomeTop = -105;
     l.winY = 300;
     return l;

@@ -80,12 +80,14 @@ ZurAvoCore::ZurAvoCore(const Layout& layout, ItemMaker makeItem, BowlMaker makeB
 
     btnStats_ = Widgets::add(*this, Widgets::picture(layout.statsButton));
     btnStats_->setPressedScale(layout.statsPressed);
-    btnStats_->setPosition(layout.statsAt);
+    btnStats_->resize(layout.stats.width, layout.stats.height);
+    btnStats_->setPosition(layout.stats.x, layout.stats.y);
     btnStats_->onTriggered([this] { openStats(); });
     btnClose_ = Widgets::add(*this, Widgets::picture(layout.closeButton));
     if (!layout.closeHover.empty())
         btnClose_->setSkin(eng::ButtonState::Hover, eng::make<eng::Image>(getTexture(layout.closeHover)));
-    btnClose_->setPosition(layout.closeAt);
+    btnClose_->resize(layout.close.width, layout.close.height);
+    btnClose_->setPosition(layout.close.x, layout.close.y);
     btnClose_->onTriggered([this] { close(); });
 
     bowl_ = Widgets::add(*this, makeBowl());

@@ -56,10 +56,10 @@ public:
         eng::Rect countdown;
         std::string countdownBackdrop;
         std::string statsButton;
-        eng::Point statsAt;
+        eng::Rect stats;
         float statsPressed;
         std::string closeButton, closeHover;
-        eng::Point closeAt;
+        eng::Rect close;
         /// The bowl's top edge at home, from the table's top.
         float bowlHomeTop;
         float winY;
