@@ -3,8 +3,10 @@
 #include "game/log/Console.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -27,7 +29,12 @@ bool DesktopDevice::openUrl(const std::string& url) {
     char* argv[] = {opener, copy.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener hands the link to the desktop and ends; a thread of its own waits for it, so that no
+    // ended opener is left behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }

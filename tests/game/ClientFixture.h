@@ -8,14 +8,18 @@
 #include "engine/core/Context.h"
 #include "engine/display/Stage.h"
 #include "game/Config/ConfigGameCode.h"
+#include "game/Config/ConfigNameScreen.h"
 #include "game/Main.h"
 #include "game/PlatformServices.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/getDataServer/GetLoginServer.h"
+#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/controller/server/sendDataServer/LoginRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllMiniGame.h"
+#include "game/view/ControllScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,27 @@ struct ClientFixture {
         pump();
         ASSERT_TRUE(game::MainData::getInstall().ktLogin);
         if (!keepRorEre) game::ControllMiniGame::getInstall().removeWindow(game::ConfigGameCode::TAI_XIU);
+    }
+    /// Enters a stake table of the stand-in as the lobby does: the join by stake for `game`, and the
+    /// playing screen opened on its reply.
+    void joinStakeTable(const game::GameData& game, std::int64_t stake) {
+        game::MainData::getInstall().currentGameData = game;
+        game::ClientToServer::getInstall().addListener(
+            context.instance<eng::Owner>(), game::ClientToServer::DATA, [](const eng::Event& e) {
+                eng::JsonView m(e.data);
+                if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
+                game::GetCurrentRoom::begin(m["data"]);
+                game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
+            });
+        game::ClientToServer::getInstall().senData(game::SendJoinRequirement::begin(stake));
+        pump(100);
+    }
+    /// The requests of `method` that the stand-in has received, oldest first.
+    [[nodiscard]] std::vector<eng::Json> requests(std::string_view method) const {
+        std::vector<eng::Json> out;
+        for (const auto& m : server.received())
+            if (eng::JsonView(m)["method"].str() == method) out.push_back(m);
+        return out;
     }
     /// A message pushed by the server to the current link.
     void push(const eng::Json& message) {

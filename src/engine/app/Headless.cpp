@@ -98,6 +98,9 @@ bool Headless::savePng(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     if (!backend_->readPixels(rgba, w, h) || w <= 0 || h <= 0) return false;
+    // Pictures of the tour and the tests are looked at, not shipped: a light compression writes them
+    // several times faster for files a little larger.
+    stbi_write_png_compression_level = 2;
     return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
 }
 

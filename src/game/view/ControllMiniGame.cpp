@@ -10,6 +10,7 @@
 #include "game/view/ScreenSize.h"
 #include "game/view/Singleton.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoScreen.h"
+#include "game/view/minigame/zedezud/ScreenMiniGameZadAzIr.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
 #include "game/view/slotgame/zuravomini/ScreenMiniGameZurAvo.h"
@@ -262,7 +263,9 @@ void ControllMiniGame::_showVevIdo() {
 void ControllMiniGame::_showZurAvo() {
     openKind(ConfigGameCode::BAU_CUA_CA, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZurAvo>()); });
 }
-void ControllMiniGame::_showZadAzIr() { openKind(ConfigGameCode::OAN_TU_TI); }
+void ControllMiniGame::_showZadAzIr() {
+    openKind(ConfigGameCode::OAN_TU_TI, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZadAzIr>()); });
+}
 void ControllMiniGame::_showBacay() { openKind(ConfigGameCode::SLOT_BACAY); }
 void ControllMiniGame::_showPoker() { openKind(ConfigGameCode::SLOT_POKER); }
 void ControllMiniGame::_showSlotX2() { openKind(ConfigGameCode::SLOT_X2); }

@@ -182,14 +182,16 @@ struct GlesBackend::State {
     // The pixels as the texture format wants them.
     const std::uint8_t* pixels(const std::uint8_t* rgba, int w, int h) {
         if (textureFormat == GL_RGBA || !rgba) return rgba;
-        swizzled.resize(std::size_t(w) * std::size_t(h) * 4);
-        for (std::size_t i = 0; i < swizzled.size(); i += 4) {
-            swizzled[i] = rgba[i + 2];
-            swizzled[i + 1] = rgba[i + 1];
-            swizzled[i + 2] = rgba[i];
-            swizzled[i + 3] = rgba[i + 3];
+        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+        swizzled.resize(bytes);
+        std::uint8_t* out = swizzled.data();
+        for (std::size_t i = 0; i < bytes; i += 4) {
+            out[i] = rgba[i + 2];
+            out[i + 1] = rgba[i + 1];
+            out[i + 2] = rgba[i];
+            out[i + 3] = rgba[i + 3];
         }
-        return swizzled.data();
+        return out;
     }
 
     bool build(std::string& error) {

@@ -4,7 +4,7 @@ namespace game {
 
 namespace {
 constexpr float kPhomOwnScale = 1.2f;
-constexpr eng::Point kPhomOwnPlate{-135, 40}, kPhomOtherPlate{-38, 84};
+constexpr eng::Point kPhomOwnPlate{-160, 40}, kPhomOtherPlate{-38, 84};
 } // namespace
 
 PhomPlayerView::PhomPlayerView() : PhomPlayerView(Placement{kPhomOwnScale, kPhomOwnPlate, kPhomOtherPlate}) {}

@@ -28,7 +28,10 @@ XocDiaWin::XocDiaWin() {
 }
 
 void XocDiaWin::setMoney(std::int64_t money) {
-    label_->setText(money > 0 ? "+" + PlayingLogic::format(money) : PlayingLogic::format(money));
+    // Appended rather than joined with operator+, which GCC 12 mistakes for an overlapping copy.
+    std::string text = money > 0 ? "+" : "";
+    text += PlayingLogic::format(money);
+    label_->setText(text);
 }
 
 } // namespace game

@@ -18,7 +18,9 @@ SlotHKMoneyWin::~SlotHKMoneyWin() = default;
 void SlotHKMoneyWin::setMoneyWin(std::int64_t money) {
     setVisible(true);
     lbMoney->setY(0);
-    lbMoney->setText("+" + PlayingLogic::format(money));
+    std::string text = "+"; // appended: GCC 12 mistakes "+" + a string for an overlapping copy
+    text += PlayingLogic::format(money);
+    lbMoney->setText(text);
     // Only the last rise's end hides the amount.
     const int rise = ++rises_;
     tween(*lbMoney, kRiseSeconds).y(kRise).onComplete([this, rise] {

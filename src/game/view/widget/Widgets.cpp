@@ -25,6 +25,12 @@ eng::Ref<eng::Button> Widgets::picture(std::string_view frame) {
     return button;
 }
 
+eng::Ref<eng::Button> Widgets::picture(std::string_view frame, std::string_view chosen) {
+    auto button = picture(frame);
+    button->setSkin(eng::ButtonState::Disabled, eng::make<eng::Image>(BaseScreen::getTexture(chosen)));
+    return button;
+}
+
 eng::Ref<eng::Button> Widgets::skinned(std::string_view frame, float width, float height, std::string_view text,
                                        float size) {
     auto button = eng::make<eng::Button>(ThemeGame::createSkin(BaseScreen::getTexture(frame)));

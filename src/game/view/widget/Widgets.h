@@ -16,6 +16,8 @@ struct Widgets {
                                       float width = 0, float height = 0, bool bold = false);
     /// A button whose face is the frame `frame` at its own size, shrinking a little while pressed.
     static eng::Ref<eng::Button> picture(std::string_view frame);
+    /// The same, shown chosen by disabling it: its disabled face is the frame `chosen`.
+    static eng::Ref<eng::Button> picture(std::string_view frame, std::string_view chosen);
     /// A button over the nine-slice skin `frame`, `width` × `height`, with a centred label.
     /// Adds `child` on top of `parent` and gives it back as its own type.
     template <class T>

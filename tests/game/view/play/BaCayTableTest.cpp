@@ -70,12 +70,7 @@ struct BaCayPushed : ::testing::Test {
     void aboutToStart() {
         client.push({{"method", "bacay2_money_about_to_start_game"}, {"data", eng::Json::object()}});
     }
-    std::vector<eng::Json> sent(const std::string& method) const {
-        std::vector<eng::Json> out;
-        for (const auto& m : client.server.received())
-            if (eng::JsonView(m)["method"].str() == method) out.push_back(m);
-        return out;
-    }
+    std::vector<eng::Json> sent(const std::string& method) const { return client.requests(method); }
     static void tap(eng::Button& b) { b.dispatch(eng::events::TRIGGERED); }
     BaCayPlayerView& seatOf(std::int64_t id) const { return *baCayTable()->seatOfPlayer(id); }
 };
@@ -262,20 +257,11 @@ TEST_F(BaCayPushed, EnteringARunningHandRebuildsItsSeats) {
 /// The client at a Ba Cây table of the stand-in, entered as the lobby enters one.
 struct BaCayClient : ::testing::Test {
     test::ClientFixture client;
-    eng::Owner owner;
 
     void SetUp() override {
         client.startLayers();
         client.login();
-        MainData::getInstall().currentGameData = GameData{.currency_type = "money", .game_code = "bacay2"};
-        ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
-            eng::JsonView m(e.data);
-            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-            GetCurrentRoom::begin(m["data"]);
-            ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
-        });
-        ClientToServer::getInstall().senData(SendJoinRequirement::begin(kBaCayStake));
-        client.pump(100);
+        client.joinStakeTable(GameData{.currency_type = "money", .game_code = "bacay2"}, kBaCayStake);
         ASSERT_NE(baCayTable(), nullptr);
     }
 };

@@ -13,20 +13,11 @@ using namespace game;
 /// The client at a Mậu Binh table of the stand-in, entered as the lobby enters one.
 struct MauBinhClient : ::testing::Test {
     test::ClientFixture client;
-    eng::Owner owner;
 
     void SetUp() override {
         client.startLayers();
         client.login();
-        MainData::getInstall().currentGameData = GameData{.currency_type = "money", .game_code = "maubinh"};
-        ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
-            eng::JsonView m(e.data);
-            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-            GetCurrentRoom::begin(m["data"]);
-            ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
-        });
-        ClientToServer::getInstall().senData(SendJoinRequirement::begin(1'000));
-        client.pump(100);
+        client.joinStakeTable(GameData{.currency_type = "money", .game_code = "maubinh"}, 1'000);
         ASSERT_NE(table(), nullptr);
     }
     static MauBinhCore* table() {
@@ -40,11 +31,7 @@ struct MauBinhClient : ::testing::Test {
             hands.push_back(s == MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
         client.server.fixNextDeal("maubinh", {{"hands", hands}});
     }
-    std::size_t sent(const std::string& method) const {
-        return std::size_t(
-            std::count_if(client.server.received().begin(), client.server.received().end(),
-                          [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
-    }
+    std::size_t sent(const std::string& method) const { return client.requests(method).size(); }
     /// Moves on to the opening of the overlay of the first hand: the countdown, the start, the deal.
     void dealt() {
         for (int i = 0; i < 200 && !table()->dealing(); ++i) client.pump(100);

@@ -64,12 +64,7 @@ struct PhomClient : ::testing::Test {
             if (auto* card = dynamic_cast<CardPhom*>(child.get())) out.push_back(card->getId());
         return out;
     }
-    std::vector<eng::Json> sent(const std::string& method) const {
-        std::vector<eng::Json> out;
-        for (const auto& m : client.server.received())
-            if (eng::JsonView(m)["method"].str() == method) out.push_back(m);
-        return out;
-    }
+    std::vector<eng::Json> sent(const std::string& method) const { return client.requests(method); }
     /// A press as a person makes it: a disabled button takes none.
     void press(PhomButton b) {
         if (table()->button(b).enabled()) table()->button(b).dispatch(eng::events::TRIGGERED);

@@ -34,7 +34,7 @@ TEST_F(Seats, TheOwnSeatIsLargerAndEverySeatShowsTheRoomsCurrency) {
         eng::Point ownPlate, otherPlate;
     };
     for (Case& c : std::vector<Case>{{eng::make<PlayerView>(), 1.2f, {92, 20}, {-38, 80}},
-                                     {eng::make<PhomPlayerView>(), 1.2f, {-135, 40}, {-38, 84}},
+                                     {eng::make<PhomPlayerView>(), 1.2f, {-160, 40}, {-38, 84}},
                                      {eng::make<MauBinhPlayerView>(), 1.2f, {-30, 100}, {-38, 84}},
                                      {eng::make<TLMNPlayerView>(), 1.2f, {-30, 100}, {-38, 84}}}) {
         c.view->setData(seated(9000000000001, 0));

@@ -23,21 +23,11 @@ using enum TLMNButton;
 /// The client at a Tiến Lên table of the stand-in, entered as the lobby enters one.
 struct TienLenClient : ::testing::Test {
     test::ClientFixture client;
-    eng::Owner owner;
 
     void SetUp() override {
         client.startLayers();
         client.login();
-        auto& data = MainData::getInstall();
-        data.currentGameData = GameData{.currency_type = "money", .game_code = "tienlen"};
-        ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
-            eng::JsonView m(e.data);
-            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-            GetCurrentRoom::begin(m["data"]);
-            ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
-        });
-        ClientToServer::getInstall().senData(SendJoinRequirement::begin(1'000));
-        client.pump(100);
+        client.joinStakeTable(GameData{.currency_type = "money", .game_code = "tienlen"}, 1'000);
         ASSERT_NE(table(), nullptr);
     }
     static TLMNCore* table() {
@@ -168,9 +158,10 @@ TEST_F(TienLenClient, AHandEndsWithResultsAndTheTableClearsFiveSecondsLater) {
     bool finished = false;
     for (int i = 0; i < 2'000 && !finished; ++i) {
         // The own seat passes, or leads its lowest card.
-        if (std::find(table()->buttons().begin(), table()->buttons().end(), Pass) != table()->buttons().end()) {
+        const std::vector<TLMNButton> shown = table()->buttons(); // a copy each call: search one of them
+        if (std::find(shown.begin(), shown.end(), Pass) != shown.end()) {
             press(Pass);
-        } else if (!table()->buttons().empty() && table()->buttons().front() == Play) {
+        } else if (!shown.empty() && shown.front() == Play) {
             touch(*table()->hand()[0], {});
             press(Play);
         }
@@ -365,7 +356,6 @@ TEST_F(TienLenClient, SessionObjectsDrawTheTrickTheTurnTheHandsAndThePayments) {
 
 TEST(TienLenScreen, TheTablesAtlasesComeWithItsScreenAndWhatCameMeanwhileIsKept) {
     test::ClientFixture client;
-    eng::Owner owner;
     std::vector<std::string> asked, dropped;
     std::function<void()> finish;
     client.startLayers();
@@ -376,16 +366,9 @@ TEST(TienLenScreen, TheTablesAtlasesComeWithItsScreenAndWhatCameMeanwhileIsKept)
             finish = std::move(done);
         },
         [&](std::string_view name) { dropped.emplace_back(name); });
-    MainData::getInstall().currentGameData = GameData{.currency_type = "money", .game_code = "tienlen"};
-    ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
-        eng::JsonView m(e.data);
-        if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-        GetCurrentRoom::begin(m["data"]);
-        ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
-    });
-    ClientToServer::getInstall().senData(SendJoinRequirement::begin(1'000));
+    client.joinStakeTable(GameData{.currency_type = "money", .game_code = "tienlen"}, 1'000);
     // The hand starts while the atlases are still on their way.
-    client.pump(6'100);
+    client.pump(6'000);
     EXPECT_EQ(TienLenClient::table(), nullptr);
     EXPECT_TRUE(ControllLoading::getInstall().isLoading());
     for (const char* atlas : {"PlayingTable", "PlayingTLMN"})

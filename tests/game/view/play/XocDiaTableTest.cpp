@@ -88,12 +88,7 @@ struct XocDiaPushed : ::testing::Test {
         client.socket.poll();
     }
     void aboutToStart() { client.push({{"method", "xocdia2_money_about_to_start_game"}, {"data", {{"seconds", 5}}}}); }
-    std::vector<eng::Json> sent(const std::string& method) const {
-        std::vector<eng::Json> out;
-        for (const auto& m : client.server.received())
-            if (eng::JsonView(m)["method"].str() == method) out.push_back(m);
-        return out;
-    }
+    std::vector<eng::Json> sent(const std::string& method) const { return client.requests(method); }
     static void tap(eng::Button& b) { b.dispatch(eng::events::TRIGGERED); }
 };
 
@@ -541,20 +536,11 @@ TEST_F(XocDiaPushed, MissingDurationsSkipTheCountDownAndAClosedTableRunsNothing)
 /// The client at a Xóc Đĩa table of the stand-in, entered as the lobby enters one.
 struct XocDiaClient : ::testing::Test {
     test::ClientFixture client;
-    eng::Owner owner;
 
     void SetUp() override {
         client.startLayers();
         client.login();
-        MainData::getInstall().currentGameData = xocDiaGame();
-        ClientToServer::getInstall().addListener(owner, ClientToServer::DATA, [](const eng::Event& e) {
-            eng::JsonView m(e.data);
-            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-            GetCurrentRoom::begin(m["data"]);
-            ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING, e.data);
-        });
-        ClientToServer::getInstall().senData(SendJoinRequirement::begin(kStake));
-        client.pump(100);
+        client.joinStakeTable(xocDiaGame(), kStake);
         ASSERT_NE(table(), nullptr);
     }
 };

@@ -11,14 +11,17 @@
 namespace game {
 
 namespace {
-constexpr float kSqueezeDimAlpha = 0.4f, kSqueezeButtonBottom = 20;
+constexpr float kSqueezeDimAlpha = 0.5f, kSqueezeButtonBottom = 20;
 constexpr std::size_t kSqueezeTop = 2;
 } // namespace
 
 BaCayNanBai::BaCayNanBai() {
-    // The dimming takes every touch, so that nothing under the squeeze can be reached.
-    addChild<eng::Quad>(TableCore::kDesignWidth, TableCore::kDesignHeight, eng::Color::rgb(0))
-        ->setAlpha(kSqueezeDimAlpha);
+    // The dimming takes every touch, so that nothing under the squeeze can be reached. The table is
+    // scaled to fit the window, so the window shows bands beside it or above it; the dimming reaches
+    // a whole design size past each edge, which covers every window up to five times as wide as tall.
+    auto dim = addChild<eng::Quad>(3 * TableCore::kDesignWidth, 3 * TableCore::kDesignHeight, eng::Color::rgb(0));
+    dim->setPosition(-TableCore::kDesignWidth, -TableCore::kDesignHeight);
+    dim->setAlpha(kSqueezeDimAlpha);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto card = addChild<CardGame>(0);
         card->setPivot(card->cardWidth() / 2, card->cardHeight() / 2);
