@@ -19,6 +19,7 @@
 #include "game/view/slotgame/slotx2tamba/SlotX2Help.h"
 #include "game/view/slotgame/slotx2tamba/SlotX2Tamba.h"
 #include "game/view/slotgame/vongquaytamba/ScreenMiniGameVongquayTamba.h"
+#include "game/view/slotgame/zuravomini/ScreenMiniGameZurAvo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,7 +269,9 @@ void ControllMiniGame::_showVevIdo() {
     openKind(ConfigGameCode::TAI_XIU, [] { return eng::Ref<BaseScreen>(eng::make<VevIdoKavoScreen>()); });
 }
 void ControllMiniGame::addVevIdo() { openWindow(ScreenMiniGameVevIdo::ATLAS, eng::make<ScreenMiniGameVevIdo>(), true); }
-void ControllMiniGame::_showZurAvo() { openKind(ConfigGameCode::BAU_CUA_CA); }
+void ControllMiniGame::_showZurAvo() {
+    openKind(ConfigGameCode::BAU_CUA_CA, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZurAvo>()); });
+}
 void ControllMiniGame::_showZadAzIr() {
     openKind(ConfigGameCode::OAN_TU_TI, [] { return eng::Ref<BaseScreen>(eng::make<ScreenMiniGameZadAzIr>()); });
 }

@@ -13,6 +13,7 @@
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/minigame/slot/dedaroro/ScreenMiniGameSlotHK.h"
+#include "game/view/minigame/zuravoca/ScreenZurAvoCa.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
@@ -58,7 +59,7 @@ constexpr ScreenEntry kScreens[] = {
     {ConfigNameScreen::SLOT_RIDIZEV, make<ScreenRidIzev>, Bar::Hide},
     {ConfigNameScreen::SLOT_ZUVUZ, make<ScreenSlotRiDaRovorIvevOd>, Bar::Hide},
     {ConfigNameScreen::SLOT_Z23, make<ScreenSlotZ23>, Bar::Hide},
-    {ConfigNameScreen::BAU_CUA_CA, nullptr, Bar::Hide},
+    {ConfigNameScreen::BAU_CUA_CA, &ScreenZurAvoCa::create, Bar::Hide},
 };
 
 struct TableEntry {

@@ -29,6 +29,7 @@
 #include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdMiniGame.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
+#include "game/view/slotgame/zuravomini/MiniGameZurAvoChart.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
@@ -146,7 +147,9 @@ void ControllScreenDialog::addTopVevIdoKavo() {
 }
 void ControllScreenDialog::addDuDoan() { open("du_doan", eng::make<ScreenDuDoanZ23>(), {}); }
 void ControllScreenDialog::addMiniGameZUVUZ() { open("mini_game_zuvuz", eng::make<RiDaRovorIvevOdMiniGame>(), {}); }
-void ControllScreenDialog::addChartZurAvo(const eng::Json&, const std::string&) { notBuilt("addChartZurAvo"); }
+void ControllScreenDialog::addChartZurAvo(const eng::Json& history, const std::string& round) {
+    open("chart_zuravo", eng::make<MiniGameZurAvoChart>(history, round), {});
+}
 void ControllScreenDialog::addChartVevIdo(const eng::Json& history, const std::string& round) {
     auto chart = eng::make<VevIdoNewChart>(history, round);
     // Its close, raised while it was built, came before anyone could hear it.
