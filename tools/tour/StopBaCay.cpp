@@ -1,7 +1,8 @@
 // Ba Cây: from the lobby's stake (the link of the web page leads there) to a seat among bots; three
 // cards dealt round the table, the stake against the bank chosen with the slider, the group pot and
 // a side bet offered, the link lost and the running hand found again at the login, the own cards
-// squeezed open, the scores, the changes and the bank's title, and the offer of the bank.
+// squeezed open, the scores, the changes and the bank's title, the offer of the bank, and in the
+// next hand the bank taken, its mark moving to the own seat.
 #include "Tour.h"
 
 #include "game/model/MainData.h"
@@ -12,6 +13,7 @@
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 
+#include <array>
 #include <functional>
 
 // Its own namespace: the stops are compiled in batches, and each has its own `table()`.
@@ -21,6 +23,9 @@ namespace {
 constexpr std::size_t kStakeIndex = 0;
 constexpr eng::Point kNoticeOk{568, 465};
 constexpr eng::Millis kHand = 50'000;
+/// The own balance at the table, in stakes: enough to hold the bank and to be let in at the lowest
+/// stake again, and less than the richest bot is all but sure to bring.
+constexpr std::int64_t kOwnStakes = 150;
 
 game::BaCayCore* table() {
     auto* screen = dynamic_cast<game::ScreenPlayBaCay*>(game::ControllScreen::getInstall().currentScreen());
@@ -65,6 +70,16 @@ void enterFromLobby(Tour& t) {
     t.login();
     t.wait(1'000);
     sitDown(t);
+    // The richest seat takes a bank that nobody holds, and the ready account outweighs every bot: the
+    // player comes with enough to hold the bank later but less than the bots, so that the first hands
+    // are played against a bot's bank.
+    if (table() && game::MainData::getInstall().currentRoomData) {
+        if (standin::Account* account = t.server().accounts().byId(me())) {
+            account->money = kOwnStakes * game::MainData::getInstall().currentRoomData->requirement;
+            t.server().notifyPlayer(me());
+            t.wait(200);
+        }
+    }
     t.save("seated");
 }
 
@@ -170,27 +185,85 @@ void result(Tour& t) {
     t.save("result");
 }
 
+/// The button of the bank offer that answers yes: the last of the question's buttons.
+eng::Button* offerYes(game::BaCayCore& core) {
+    game::DialogConfirm& confirm = core.changeOwner().confirm();
+    for (int i = confirm.numChildren() - 1; i >= 0; --i)
+        if (auto* button = dynamic_cast<eng::Button*>(confirm.childAt(i))) return button;
+    return nullptr;
+}
+
 void offer(Tour& t) {
     const bool phase = waitForPhase(t, "PHASE_6_CHANGE_OWNER", 8'000);
     t.expect(phase, "the bank is offered");
     t.wait(300);
-    if (table() && table()->changeOwner().visible()) {
-        t.save("offer");
-        table()->changeOwner().confirm().dispatch(game::DialogConfirm::OK);
-        t.wait(300);
-    }
+    if (table() && table()->changeOwner().visible()) t.save("offer");
     // The player whose link went is let go when the hand is over.
     for (int i = 0; i < 200 && table(); ++i) t.wait(100);
     t.expect(table() == nullptr, "the hand over, the player is let go");
 }
 
+/// Deals the own seat three court cards in the next hand and every other seat small cards, so that
+/// the own hand is the best and the bank is offered to it.
+void dealTheBestHand(Tour& t, const game::BaCayCore& core) {
+    const auto own = core.players().find(me());
+    if (own == core.players().end()) return;
+    eng::Json hands = eng::Json::array();
+    constexpr std::array<const char*, 3> kSmallSuits = {"s", "c", "d"};
+    int small = 0;
+    for (int seat = 0; seat < 8; ++seat) {
+        eng::Json cards = eng::Json::array();
+        for (int c = 0; c < 3; ++c) {
+            if (seat == own->second.localServer) {
+                cards.push_back(std::string("h ") + (c == 0 ? "j" : c == 1 ? "q" : "k"));
+            } else {
+                cards.push_back(std::string(kSmallSuits[std::size_t(small % 3)]) + " " +
+                                (small / 3 == 0 ? std::string("a") : std::to_string(small / 3 + 1)));
+                ++small;
+            }
+        }
+        hands.push_back(cards);
+    }
+    t.server().fixNextDeal("bacay2", {{"hands", hands}});
+}
+
 void nextHand(Tour& t) {
     t.wait(500);
     sitDown(t);
+    if (game::BaCayCore* core = table(); core && !holdsBank()) dealTheBestHand(t, *core);
     const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
     t.expect(next, "the next hand starts");
     t.wait(500);
     t.save("next-hand");
+}
+
+void takeBank(Tour& t) {
+    if (holdsBank()) return;
+    const bool phase = waitForPhase(t, "PHASE_6_CHANGE_OWNER", kHand);
+    t.expect(phase, "the hand comes to the offer of the bank");
+    t.wait(300);
+    game::BaCayCore* core = table();
+    if (!core) return;
+    t.expect(core->changeOwner().visible(), "the best hand is offered the bank");
+    eng::Button* yes = core->changeOwner().visible() ? offerYes(*core) : nullptr;
+    if (!yes) return;
+    const std::int64_t before = game::MainData::getInstall().currentRoomData->owner;
+    t.save("bank-offer");
+    t.tap(*yes);
+    t.wait(200);
+    if (!table()) return;
+    t.expect(!table()->changeOwner().visible(), "the answer closes the offer");
+    const bool moved = waitFor(
+        t, [](game::BaCayCore& c) { return holdsBank() && c.seatOfPlayer(me())->content().chuong().visible(); }, 8'000);
+    t.expect(moved, "the bank moves to the own seat");
+    if (!moved) return;
+    if (game::BaCayPlayerView* old = table()->seatOfPlayer(before))
+        t.expect(!old->content().chuong().visible(), "and leaves the seat that held it");
+    t.save("bank-moved");
+    const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
+    t.expect(next, "a hand starts with the own bank");
+    t.wait(500);
+    if (table()) t.expect(!table()->stakeSlider().visible(), "the bank stakes nothing against itself");
 }
 
 RegisterStop bacay({"bacay2",
@@ -204,6 +277,7 @@ RegisterStop bacay({"bacay2",
                         [](Tour& t) { result(t); },
                         [](Tour& t) { offer(t); },
                         [](Tour& t) { nextHand(t); },
+                        [](Tour& t) { takeBank(t); },
                     }});
 
 } // namespace
