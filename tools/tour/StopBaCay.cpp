@@ -35,6 +35,13 @@ game::BaCayCore* table() {
 std::int64_t me() { return game::MainData::getInstall().player().player_id; }
 bool holdsBank() { return game::MainData::getInstall().player().isOwner; }
 
+/// Whether the own seat is there and shows what `shows` asks; a player whose link went has none.
+bool ownSeatShows(const std::function<bool(game::BaCayPlayerView&)>& shows) {
+    game::BaCayCore* core = table();
+    game::BaCayPlayerView* seat = core ? core->seatOfPlayer(me()) : nullptr;
+    return seat && shows(*seat);
+}
+
 bool waitFor(Tour& t, const std::function<bool(game::BaCayCore&)>& holds, eng::Millis ms) {
     for (eng::Millis waited = 0; waited < ms; waited += 100) {
         if (game::BaCayCore* core = table(); core && holds(*core)) return true;
@@ -92,7 +99,8 @@ void deal(Tour& t) {
     game::BaCayCore* core = table();
     if (!core) return;
     t.expect(core->flying() == 0, "every card has landed");
-    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "three cards lie at the own seat");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().card(2).visible(); }),
+             "three cards lie at the own seat");
 }
 
 void stake(Tour& t) {
@@ -115,7 +123,8 @@ void stake(Tour& t) {
     t.wait(600);
     if (!table()) return;
     t.expect(!table()->stakeSlider().visible(), "the accepted stake hides the slider");
-    t.expect(table()->seatOfPlayer(me())->betPlate().visible(), "and stands on the own plate");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.betPlate().visible(); }),
+             "and stands on the own plate");
 }
 
 void groupBet(Tour& t) {
@@ -135,7 +144,8 @@ void groupBet(Tour& t) {
     t.wait(800);
     if (!table()) return;
     t.expect(table()->groupPot().visible(), "the pot shows its members");
-    t.expect(table()->seatOfPlayer(me())->content().ga().visible(), "the own seat joined it");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.content().ga().visible(); }),
+             "the own seat joined it");
     t.save("group-bet");
 }
 
@@ -149,7 +159,8 @@ void rejoin(Tour& t) {
     game::BaCayCore* core = table();
     t.expect(core != nullptr, "the login returns to the running hand");
     if (!core) return;
-    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "the own cards are found again");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().card(2).visible(); }),
+             "the own cards are found again");
     t.save("rejoined");
 }
 
@@ -180,8 +191,10 @@ void result(Tour& t) {
     t.wait(600);
     game::BaCayCore* core = table();
     if (!core) return;
-    t.expect(core->seatOfPlayer(me())->fan().scorePlate().visible(), "the own score shows");
-    t.expect(core->seatOfPlayer(me())->content().moneyWin().visible(), "and the own change");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().scorePlate().visible(); }),
+             "the own score shows");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.content().moneyWin().visible(); }),
+             "and the own change");
     t.save("result");
 }
 
@@ -247,14 +260,19 @@ void takeBank(Tour& t) {
     t.expect(core->changeOwner().visible(), "the best hand is offered the bank");
     eng::Button* yes = core->changeOwner().visible() ? offerYes(*core) : nullptr;
     if (!yes) return;
-    const std::int64_t before = game::MainData::getInstall().currentRoomData->owner;
+    const auto& room = game::MainData::getInstall().currentRoomData;
+    const std::int64_t before = room ? room->owner : 0;
     t.save("bank-offer");
     t.tap(*yes);
     t.wait(200);
     if (!table()) return;
     t.expect(!table()->changeOwner().visible(), "the answer closes the offer");
     const bool moved = waitFor(
-        t, [](game::BaCayCore& c) { return holdsBank() && c.seatOfPlayer(me())->content().chuong().visible(); }, 8'000);
+        t,
+        [](game::BaCayCore&) {
+            return holdsBank() && ownSeatShows([](game::BaCayPlayerView& s) { return s.content().chuong().visible(); });
+        },
+        8'000);
     t.expect(moved, "the bank moves to the own seat");
     if (!moved) return;
     if (game::BaCayPlayerView* old = table()->seatOfPlayer(before))
