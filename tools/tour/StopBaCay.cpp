@@ -1,7 +1,8 @@
 // Ba Cây: from the lobby's stake (the link of the web page leads there) to a seat among bots; three
 // cards dealt round the table, the stake against the bank chosen with the slider, the group pot and
 // a side bet offered, the link lost and the running hand found again at the login, the own cards
-// squeezed open, the scores, the changes and the bank's title, and the offer of the bank.
+// squeezed open, the scores, the changes and the bank's title, the offer of the bank, and in the
+// next hand the bank taken, its mark moving to the own seat.
 #include "Tour.h"
 
 #include "game/model/MainData.h"
@@ -12,6 +13,7 @@
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 
+#include <array>
 #include <functional>
 
 // Its own namespace: the stops are compiled in batches, and each has its own `table()`.
@@ -21,6 +23,9 @@ namespace {
 constexpr std::size_t kStakeIndex = 0;
 constexpr eng::Point kNoticeOk{568, 465};
 constexpr eng::Millis kHand = 50'000;
+/// The own balance at the table, in stakes: enough to hold the bank and to be let in at the lowest
+/// stake again, and less than the richest bot is all but sure to bring.
+constexpr std::int64_t kOwnStakes = 150;
 
 game::BaCayCore* table() {
     auto* screen = dynamic_cast<game::ScreenPlayBaCay*>(game::ControllScreen::getInstall().currentScreen());
@@ -29,6 +34,13 @@ game::BaCayCore* table() {
 
 std::int64_t me() { return game::MainData::getInstall().player().player_id; }
 bool holdsBank() { return game::MainData::getInstall().player().isOwner; }
+
+/// Whether the own seat is there and shows what `shows` asks; a player whose link went has none.
+bool ownSeatShows(const std::function<bool(game::BaCayPlayerView&)>& shows) {
+    game::BaCayCore* core = table();
+    game::BaCayPlayerView* seat = core ? core->seatOfPlayer(me()) : nullptr;
+    return seat && shows(*seat);
+}
 
 bool waitFor(Tour& t, const std::function<bool(game::BaCayCore&)>& holds, eng::Millis ms) {
     for (eng::Millis waited = 0; waited < ms; waited += 100) {
@@ -65,6 +77,16 @@ void enterFromLobby(Tour& t) {
     t.login();
     t.wait(1'000);
     sitDown(t);
+    // The richest seat takes a bank that nobody holds, and the ready account outweighs every bot: the
+    // player comes with enough to hold the bank later but less than the bots, so that the first hands
+    // are played against a bot's bank.
+    if (table() && game::MainData::getInstall().currentRoomData) {
+        if (standin::Account* account = t.server().accounts().byId(me())) {
+            account->money = kOwnStakes * game::MainData::getInstall().currentRoomData->requirement;
+            t.server().notifyPlayer(me());
+            t.wait(200);
+        }
+    }
     t.save("seated");
 }
 
@@ -77,7 +99,8 @@ void deal(Tour& t) {
     game::BaCayCore* core = table();
     if (!core) return;
     t.expect(core->flying() == 0, "every card has landed");
-    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "three cards lie at the own seat");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().card(2).visible(); }),
+             "three cards lie at the own seat");
 }
 
 void stake(Tour& t) {
@@ -100,7 +123,8 @@ void stake(Tour& t) {
     t.wait(600);
     if (!table()) return;
     t.expect(!table()->stakeSlider().visible(), "the accepted stake hides the slider");
-    t.expect(table()->seatOfPlayer(me())->betPlate().visible(), "and stands on the own plate");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.betPlate().visible(); }),
+             "and stands on the own plate");
 }
 
 void groupBet(Tour& t) {
@@ -120,7 +144,8 @@ void groupBet(Tour& t) {
     t.wait(800);
     if (!table()) return;
     t.expect(table()->groupPot().visible(), "the pot shows its members");
-    t.expect(table()->seatOfPlayer(me())->content().ga().visible(), "the own seat joined it");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.content().ga().visible(); }),
+             "the own seat joined it");
     t.save("group-bet");
 }
 
@@ -134,7 +159,8 @@ void rejoin(Tour& t) {
     game::BaCayCore* core = table();
     t.expect(core != nullptr, "the login returns to the running hand");
     if (!core) return;
-    t.expect(core->seatOfPlayer(me())->fan().card(2).visible(), "the own cards are found again");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().card(2).visible(); }),
+             "the own cards are found again");
     t.save("rejoined");
 }
 
@@ -165,32 +191,97 @@ void result(Tour& t) {
     t.wait(600);
     game::BaCayCore* core = table();
     if (!core) return;
-    t.expect(core->seatOfPlayer(me())->fan().scorePlate().visible(), "the own score shows");
-    t.expect(core->seatOfPlayer(me())->content().moneyWin().visible(), "and the own change");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.fan().scorePlate().visible(); }),
+             "the own score shows");
+    t.expect(ownSeatShows([](game::BaCayPlayerView& s) { return s.content().moneyWin().visible(); }),
+             "and the own change");
     t.save("result");
+}
+
+/// The button of the bank offer that answers yes: the last of the question's buttons.
+eng::Button* offerYes(game::BaCayCore& core) {
+    game::DialogConfirm& confirm = core.changeOwner().confirm();
+    for (int i = confirm.numChildren() - 1; i >= 0; --i)
+        if (auto* button = dynamic_cast<eng::Button*>(confirm.childAt(i))) return button;
+    return nullptr;
 }
 
 void offer(Tour& t) {
     const bool phase = waitForPhase(t, "PHASE_6_CHANGE_OWNER", 8'000);
     t.expect(phase, "the bank is offered");
     t.wait(300);
-    if (table() && table()->changeOwner().visible()) {
-        t.save("offer");
-        table()->changeOwner().confirm().dispatch(game::DialogConfirm::OK);
-        t.wait(300);
-    }
+    if (table() && table()->changeOwner().visible()) t.save("offer");
     // The player whose link went is let go when the hand is over.
     for (int i = 0; i < 200 && table(); ++i) t.wait(100);
     t.expect(table() == nullptr, "the hand over, the player is let go");
 }
 
+/// Deals the own seat three court cards in the next hand and every other seat small cards, so that
+/// the own hand is the best and the bank is offered to it.
+void dealTheBestHand(Tour& t, const game::BaCayCore& core) {
+    const auto own = core.players().find(me());
+    if (own == core.players().end()) return;
+    eng::Json hands = eng::Json::array();
+    constexpr std::array<const char*, 3> kSmallSuits = {"s", "c", "d"};
+    int small = 0;
+    for (int seat = 0; seat < 8; ++seat) {
+        eng::Json cards = eng::Json::array();
+        for (int c = 0; c < 3; ++c) {
+            if (seat == own->second.localServer) {
+                cards.push_back(std::string("h ") + (c == 0 ? "j" : c == 1 ? "q" : "k"));
+            } else {
+                cards.push_back(std::string(kSmallSuits[std::size_t(small % 3)]) + " " +
+                                (small / 3 == 0 ? std::string("a") : std::to_string(small / 3 + 1)));
+                ++small;
+            }
+        }
+        hands.push_back(cards);
+    }
+    t.server().fixNextDeal("bacay2", {{"hands", hands}});
+}
+
 void nextHand(Tour& t) {
     t.wait(500);
     sitDown(t);
+    if (game::BaCayCore* core = table(); core && !holdsBank()) dealTheBestHand(t, *core);
     const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
     t.expect(next, "the next hand starts");
     t.wait(500);
     t.save("next-hand");
+}
+
+void takeBank(Tour& t) {
+    if (holdsBank()) return;
+    const bool phase = waitForPhase(t, "PHASE_6_CHANGE_OWNER", kHand);
+    t.expect(phase, "the hand comes to the offer of the bank");
+    t.wait(300);
+    game::BaCayCore* core = table();
+    if (!core) return;
+    t.expect(core->changeOwner().visible(), "the best hand is offered the bank");
+    eng::Button* yes = core->changeOwner().visible() ? offerYes(*core) : nullptr;
+    if (!yes) return;
+    const auto& room = game::MainData::getInstall().currentRoomData;
+    const std::int64_t before = room ? room->owner : 0;
+    t.save("bank-offer");
+    t.tap(*yes);
+    t.wait(200);
+    if (!table()) return;
+    t.expect(!table()->changeOwner().visible(), "the answer closes the offer");
+    const bool moved = waitFor(
+        t,
+        [](game::BaCayCore&) {
+            return holdsBank() && ownSeatShows([](game::BaCayPlayerView& s) { return s.content().chuong().visible(); });
+        },
+        8'000);
+    t.expect(moved, "the bank moves to the own seat");
+    if (!moved) return;
+    if (game::BaCayPlayerView* old = table()->seatOfPlayer(before))
+        t.expect(!old->content().chuong().visible(), "and leaves the seat that held it");
+    t.save("bank-moved");
+    const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
+    t.expect(next, "a hand starts with the own bank");
+    t.wait(500);
+    if (table()) t.expect(!table()->stakeSlider().visible(), "the bank stakes nothing against itself");
 }
 
 RegisterStop bacay({"bacay2",
@@ -204,6 +295,7 @@ RegisterStop bacay({"bacay2",
                         [](Tour& t) { result(t); },
                         [](Tour& t) { offer(t); },
                         [](Tour& t) { nextHand(t); },
+                        [](Tour& t) { takeBank(t); },
                     }});
 
 } // namespace

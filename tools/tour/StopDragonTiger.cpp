@@ -1,18 +1,23 @@
 // Dragon Tiger: opened by its game code, the match polled, a chip chosen and flown to a door, the
 // amounts following the server, a bet refused once betting closes, the two cards turned over with
-// the winning doors blinking, the doors cleared, the rules opened and the way back home.
+// the winning doors blinking, the doors cleared, the rules opened and the way back home, after which
+// the table asks the server nothing more.
 #include "Tour.h"
 
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/home/ScreenSelectGame.h"
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
+#include "game/view/web/AddWebView.h"
 
 #include <functional>
 
 // Its own namespace: the stops are compiled in batches, and each has its own `table()`.
 namespace tour::dragontiger {
 namespace {
+
+constexpr float kStageWidth = 1136;
 
 game::DragonTigerCore* table() {
     auto* screen = dynamic_cast<game::DragonTigerScreen*>(game::ControllScreen::getInstall().currentScreen());
@@ -86,6 +91,30 @@ void help(Tour& t) {
     t.save("help");
 }
 
+std::size_t polls(Tour& t) {
+    std::size_t n = 0;
+    for (const auto& m : t.server().received())
+        n += eng::JsonView(m)["method"].str() == "DragontigerGetCurrentMatch" ? 1 : 0;
+    return n;
+}
+
+void back(Tour& t) {
+    // The rules page closes by its button at the top right, then the table's back button goes home.
+    if (game::ControllScreenDialog::getInstall().shown("web_view")) {
+        t.tap({kStageWidth - game::AddWebView::kBand / 2, game::AddWebView::kBand / 2});
+        t.wait(300);
+    }
+    if (!table()) return;
+    t.tap(table()->backButton());
+    t.wait(500);
+    t.expect(dynamic_cast<game::ScreenSelectGame*>(game::ControllScreen::getInstall().currentScreen()) != nullptr,
+             "back leads home");
+    const std::size_t before = polls(t);
+    t.wait(6'000);
+    t.expect(polls(t) == before, "the table left, nothing more is polled");
+    t.save("home");
+}
+
 RegisterStop dragontiger({"dragontiger",
                           {
                               [](Tour& t) { open(t); },
@@ -93,6 +122,7 @@ RegisterStop dragontiger({"dragontiger",
                               [](Tour& t) { closed(t); },
                               [](Tour& t) { result(t); },
                               [](Tour& t) { help(t); },
+                              [](Tour& t) { back(t); },
                           }});
 
 } // namespace

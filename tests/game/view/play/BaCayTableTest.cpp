@@ -97,6 +97,16 @@ TEST_F(BaCayPushed, SeatsRunRoundTheOwnSeatAndTheBankFollowsItsOwner) {
     EXPECT_FALSE(MainData::getInstall().player().isOwner);
     EXPECT_FALSE(seatOf(selfId()).content().chuong().visible());
     EXPECT_EQ(MainData::getInstall().currentRoomData->owner, 999);
+
+    // The bank leaves; the next player on its seat does not inherit the mark.
+    client.push({{"method", "new_owner_in_room"}, {"data", {{"room", {{"owner_id", kA}}}}}});
+    BaCayPlayerView* seatSeven = t.seat(7);
+    ASSERT_TRUE(seatSeven->content().chuong().visible());
+    client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", kA}}}}}});
+    client.push({{"method", "new_player_join_room"}, {"data", {{"player", player(604, "Khách")}, {"index", 3}}}});
+    ASSERT_EQ(t.seatOfPlayer(604), seatSeven);
+    EXPECT_TRUE(seatSeven->visible());
+    EXPECT_FALSE(seatSeven->content().chuong().visible());
 }
 
 TEST_F(BaCayPushed, ThePhasesShowTheirControlsOnceAHandAndTheResetClearsThem) {
@@ -222,6 +232,9 @@ TEST_F(BaCayPushed, TheDealFliesThreeRoundsAndTheSqueezeTurnsOnATapOnly) {
         for (int c = 0; c < 3; ++c) EXPECT_TRUE(seatOf(id).fan().card(c).visible());
     EXPECT_FALSE(seatOf(kB).fan().visible()) << "a seat outside the hand gets no cards";
 
+    change(hand("PHASE_4_DEAL_CARDS", {{"player_ids", {selfId(), kA, kBank}},
+                                       {"players_data", {{{"id", kA}, {"cards", {"0 0", "0 0", "0 0"}}}}}}));
+    EXPECT_FALSE(t.squeeze().visible()) << "without the own cards there is nothing to squeeze";
     change(hand("PHASE_4_DEAL_CARDS",
                 {{"player_ids", {selfId(), kA, kBank}},
                  {"players_data", {{{"id", selfId()}, {"money", 5}, {"cards", {"s 3", "h k", "d 9"}}}}}}));

@@ -43,12 +43,21 @@ TEST_F(DragonTigerTable, PollsEveryTwoSecondsUntilTheBackButtonLeaves) {
     client.pump(4'010);
     EXPECT_EQ(sent("DragontigerGetCurrentMatch"), 3u);
     EXPECT_EQ(t.chipValue(), 500);
+    // Two results within 5 s, then back before the reset is due: the reset leaves with the table.
+    const eng::Json finish = {{"method", "COMMAND_MATCH_FINISH"},
+                              {"data", {{"ResultDragonCard", {{"Rank", "9"}, {"Suit", "c"}}}}}};
+    client.push(finish);
+    client.pump(1'000);
+    client.push(finish);
+    client.pump(1'000);
+    eng::Ref<DragonTigerCore> kept(&t);
     tap(t.backButton());
     client.pump(16);
     EXPECT_EQ(dragonTiger(), nullptr) << "back goes home without a request";
     const std::size_t before = sent("DragontigerGetCurrentMatch");
     client.pump(6'000);
     EXPECT_EQ(sent("DragontigerGetCurrentMatch"), before) << "going back ends the polling";
+    EXPECT_TRUE(kept->cardOfDragon().visible()) << "no reset runs on the table that was left";
 }
 
 TEST_F(DragonTigerTable, ABetIsRefusedWhileClosedOrShortAndOtherwiseFliesAndSends) {

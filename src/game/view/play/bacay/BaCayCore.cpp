@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr eng::Point kCoreSliderAt{1050, 250}, kCoreGroupPotAt{493, 300};
+constexpr eng::Point kCoreSliderAt{1040, 305}, kCoreGroupPotAt{493, 300};
 constexpr int kCoreCardsEach = 3, kCoreFirstRightSeat = 4;
 constexpr float kCoreFlightScale = 0.5f, kCoreOwnCardScale = 1, kCoreOtherCardScale = 0.8f;
 constexpr float kCoreDealLeftX = 110, kCoreDealOwnX = 140, kCoreDealRightX = -35, kCoreDealStepX = 15, kCoreDealY = 30;

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-constexpr float kSqueezeDimAlpha = 0.5f, kSqueezeButtonBottom = 20;
+constexpr float kSqueezeDimAlpha = 0.4f, kSqueezeButtonBottom = 20;
 constexpr std::size_t kSqueezeTop = 2;
 } // namespace
 

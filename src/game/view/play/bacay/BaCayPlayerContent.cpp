@@ -13,7 +13,7 @@ namespace game {
 namespace {
 constexpr float kContentAvatarAt = 2, kContentAvatarSize = 82, kContentAvatarRadius = 41;
 constexpr eng::Point kContentBienX1At{-18, 62}, kContentBienX2At{58, 62};
-constexpr eng::Point kContentChuongAt{58, -8}, kContentGaAt{-10, -6}, kContentGetBienAt{60, 30}, kContentWinAt{6, 66};
+constexpr eng::Point kContentChuongAt{58, -8}, kContentGaAt{-10, -6}, kContentGetBienAt{60, 30}, kContentWinAt{6, 50};
 constexpr float kContentMoneyWinW = 200, kContentMoneyWinH = 30;
 
 eng::Ref<eng::Button> bienButton(std::string_view up, std::string_view pending) {

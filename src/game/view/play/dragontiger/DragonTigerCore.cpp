@@ -1,5 +1,6 @@
 #include "game/view/play/dragontiger/DragonTigerCore.h"
 
+#include "engine/core/Context.h"
 #include "engine/text/Markup.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/DeviceServices.h"
@@ -155,7 +156,9 @@ void DragonTigerCore::_getData(const eng::Event& event) {
         lbError->setText("Kết quả");
         ktEnd = true;
         changeSessionGame(message["data"]);
-        resetTimer_ = after(kReset, [this] { reset(); });
+        // A reset cancels any other, so only the first finish's is ever due; keeping that one alone
+        // lets leaving the table cancel it.
+        if (!eng::Context::current().clock().isPending(resetTimer_)) resetTimer_ = after(kReset, [this] { reset(); });
         return;
     }
     if (!method.empty()) return;
