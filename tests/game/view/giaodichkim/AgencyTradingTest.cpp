@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using game::DialogGiaoDichViz;
@@ -178,6 +179,15 @@ TEST_F(Trading, TheControllerSendsIdsAndAmountsAsNumbersOnlyWhileTheDialogShows)
                   {{"targetId", std::int64_t(8000000101)}, {"msgTitle", "t"}, {"msgContent", "m"}});
     client.pump();
     EXPECT_EQ(last("SendMsgToPlayerId")["targetId"].i64(), 8000000101);
+    for (const char* callId : {"135", "136"}) {
+        reply(callId, false);
+        client.pump();
+        const auto said = [&](const std::string& line) {
+            return line.find(callId + std::string(" refused")) != line.npos;
+        };
+        EXPECT_TRUE(std::any_of(client.logLines.begin(), client.logLines.end(), said))
+            << "a refused " << callId << " is logged";
+    }
 
     dialog()->dispatch(game::BaseScreen::CLOSE);
     client.pump();

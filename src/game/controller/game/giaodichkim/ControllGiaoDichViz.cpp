@@ -65,9 +65,11 @@ void ControllGiaoDichViz::_getData(const eng::Event& event) {
     const eng::JsonView message = event.view();
     if (message.has("method")) return;
     const std::string callId = message["callId"].str();
-    if (callId != "128" && callId != "129" && callId != "173") return;
+    // The player has seen the central error message; a refusal of the transfer or the message,
+    // whose forms have closed, is kept in the log beside those of the lists.
     if (!message["success"].boolean())
-        return Console::log("agency list " + callId + " refused: " + message["error"]["message"].str());
+        return Console::log("agency request " + callId + " refused: " + message["error"]["message"].str());
+    if (callId != "128" && callId != "129" && callId != "173") return;
     eng::Json list = eng::Json::array();
     eachEntry(message["data"], [&](eng::JsonView entry) {
         list.push_back(callId == "173" ? entry.raw() : Partner::read(entry).record());
