@@ -84,6 +84,18 @@ TEST_F(TwoPhase, WinningsAfterTheStopShowAtOnceAndNothingWonFreesAfterASecond) {
     EXPECT_EQ(count("reset_game"), 1u);
 }
 
+TEST_F(TwoPhase, ARepeatedReportKeepsTheEarlierEndOfTheSpin) {
+    symbols();
+    client.pump(3'000);
+    winnings(1'000); // frees the panel 1.5 s from now
+    client.pump(1'000);
+    winnings(0); // would free it 1 s from now: the earlier end is given, and only once
+    client.pump(600);
+    EXPECT_EQ(count("reset_game"), 1u);
+    client.pump(1'000);
+    EXPECT_EQ(count("reset_game"), 1u);
+}
+
 TEST_F(TwoPhase, OnlyTheTwoPhasesOfTheSpinUnderWayCount) {
     winnings(500); // no symbols yet: nothing to show
     push({{"Phase", "PHASE_2_SOMETHING"},

@@ -1,5 +1,6 @@
 #include "game/view/slotgame/slotbase/SlotReelsView.h"
 
+#include "engine/core/Context.h"
 #include "engine/display/Mask.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/logic/PlayingLogic.h"
@@ -132,7 +133,12 @@ void SlotReelsView::showKetQua(int line) {
 }
 
 void SlotReelsView::checkAuto(eng::Millis delay) {
+    auto& clock = eng::Context::current().clock();
+    const eng::Millis due = clock.now() + delay;
+    // Of several pending ends of one spin the first to fall is given, and the later ones go with it.
+    if (clock.isPending(resetTimer_) && resetDue_ <= due) return;
     cancelTimer(resetTimer_);
+    resetDue_ = due;
     resetTimer_ = after(delay, [this] { dispatch(RESET_GAME); });
 }
 

@@ -70,6 +70,7 @@ private:
     eng::Ref<SlotWheelMatrixBase> wheelmatrix;
     std::optional<SlotSpinResult> result_;
     eng::TimerId answerTimer_ = 0, resetTimer_ = 0;
+    eng::Millis resetDue_ = 0;
     bool spinning_ = false, settling_ = false;
     /// Two-phase games: the reels stopped since the symbols came; the winnings of that spin came.
     bool ktWheelsEnd_ = false, ktRequestEnd_ = false;
