@@ -36,8 +36,8 @@ eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_v
 }
 
 const std::vector<std::string>& EmbeddedAssets::atlases() {
-    static const std::vector<std::string> names{"SelectGame",      "SelectGameNew", "IconGame",   "PlayingScreen",
-                                                "ScreenDialogNew", "GameShared",    "GiaoDichViz"};
+    static const std::vector<std::string> names{"SelectGame",      "SelectGameNew", "IconGame",    "PlayingScreen",
+                                                "ScreenDialogNew", "GameShared",    "GiaoDichViz", "EventInGame"};
     return names;
 }
 

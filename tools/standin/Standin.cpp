@@ -1,6 +1,7 @@
 #include "Standin.h"
 
 #include "Catalogue.h"
+#include "games/Events.h"
 #include "games/Shop.h"
 
 #include <cstdio>
@@ -289,7 +290,7 @@ std::string Standin::newToken() {
     return token;
 }
 
-HttpAnswer Standin::http(std::string_view method, std::string_view target, std::string_view) {
+HttpAnswer Standin::http(std::string_view method, std::string_view target, std::string_view body) {
     const std::string path = pathOf(target);
     log("http " + std::string(method) + " " + path);
     HttpAnswer answer;
@@ -302,6 +303,8 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
         refusals_.erase(refusal);
     } else if (auto picture = Shop::picture(options_.shopPictures, path)) {
         answer = {.contentType = "image/png", .body = std::move(*picture)};
+    } else if (path == "/EventTopGetLeaderBoard") {
+        answer = json(200, Events::leaderBoard(body));
     } else if (auto page = Catalogue::page(path)) {
         answer = {.contentType = "text/html; charset=utf-8", .body = *page};
     } else {
@@ -312,6 +315,7 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
             {"/get_game_list", [](Standin&) { return Catalogue::gameList(); }},
             {"/GetSlotsMoneyPerLine", [](Standin&) { return Catalogue::slotStakes(); }},
             {"/GetBanks", [](Standin&) { return Catalogue::banks(); }},
+            {"/EventGetList", [](Standin&) { return Events::eventList(); }},
             {"/ClientGetLast5GlobalTexts", [](Standin&) { return Catalogue::notices(); }},
         };
         auto it = documents.find(path);

@@ -8,6 +8,7 @@
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/lobby/ButtonTable.h"
 #include "game/view/lobby/LobbyCore.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/tlmn/ScreenPlayTLMN.h"

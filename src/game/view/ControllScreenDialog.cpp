@@ -8,6 +8,9 @@
 #include "game/view/Singleton.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
+#include "game/view/eventingame/DialogEventInGame.h"
+#include "game/view/eventingame/EventInGameTop.h"
+#include "game/view/eventingame/EventInGameTranh.h"
 #include "game/view/giaodichkim/AgencyDeal.h"
 #include "game/view/giaodichkim/DangKyDaiLy.h"
 #include "game/view/giaodichkim/DialogGiaoDichViz.h"
@@ -132,7 +135,7 @@ void ControllScreenDialog::addView(const std::string& url) {
     open("web_view", eng::make<AddWebView>(url), {.shadow = false, .scaled = false});
     if (auto* viewer = shown("web_view")) viewer->setPosition(0, 0);
 }
-void ControllScreenDialog::addEventInGame() { notBuilt("addEventInGame"); }
+void ControllScreenDialog::addEventInGame() { open("su_kien", eng::make<DialogEventInGame>(), {}); }
 void ControllScreenDialog::addSoiCau(const eng::Json& history) {
     open("soi_cau", eng::make<VevIdoKavoSoiCau>(history), {.closeEvent = VevIdoKavoSoiCau::CLOSE});
 }
@@ -154,8 +157,10 @@ void ControllScreenDialog::addXacThucCKViz(const Agency& agency) {
     open("xac_thuc_ck_viz", eng::make<XacThucCKViz>(agency), {.layer = 2});
 }
 void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
-void ControllScreenDialog::addEventTop(const DataEvent&) { notBuilt("addEventTop"); }
-void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); }
+void ControllScreenDialog::addEventTop(const DataEvent& event) {
+    open("event_top", eng::make<EventInGameTop>(event), {.layer = 2});
+}
+void ControllScreenDialog::addEventGhepTranh() { open("dialog_tranh", eng::make<EventInGameTranh>(), {.layer = 2}); }
 void ControllScreenDialog::addResetPassWord() {
     open("reset_password", eng::make<ResetMatKhau>(), {.layer = 2, .scaled = false});
 }
