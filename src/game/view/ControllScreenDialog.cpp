@@ -27,7 +27,9 @@
 #include "game/view/screendialognew/thongtincanhan/ScreenDialogThongTinCaNhan.h"
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
+#include "game/view/thongtincanhan/AccountTabs.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
+#include "game/view/thongtincanhan/DialogThongTinCaNhan.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
 
@@ -121,7 +123,7 @@ void ControllScreenDialog::addScreenCuaHang() { open("cua_hang", eng::make<Scree
 void ControllScreenDialog::addScreenThongTinCaNhan() {
     open("thong_tin_ca_nhan", eng::make<ScreenDialogThongTinCaNhan>(), {});
 }
-void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
+void ControllScreenDialog::addInfoUser() { open("info_user", eng::make<DialogThongTinCaNhan>(), {}); }
 void ControllScreenDialog::addChangeViz() { open("mua_ban", eng::make<DialogGiaoDichViz>(), {}); }
 void ControllScreenDialog::addDoiThuong() { open("doi_thuong", eng::make<DialogDoiThuong>(), {}); }
 void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
@@ -156,7 +158,7 @@ void ControllScreenDialog::addXacNhanCKNganHang(const Agency& agency) {
 void ControllScreenDialog::addXacThucCKViz(const Agency& agency) {
     open("xac_thuc_ck_viz", eng::make<XacThucCKViz>(agency), {.layer = 2});
 }
-void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
+void ControllScreenDialog::addXacNhanOTP() { open("xac_nhan_otp", eng::make<XacNhanOTP>(), {.layer = 2}); }
 void ControllScreenDialog::addEventTop(const DataEvent& event) {
     open("event_top", eng::make<EventInGameTop>(event), {.layer = 2});
 }
@@ -167,7 +169,7 @@ void ControllScreenDialog::addResetPassWord() {
 void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
     open("xac_thuc_kh", eng::make<DoiThuongXacThucMuaVatPham>(item), {.layer = 2});
 }
-void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
+void ControllScreenDialog::addDTTNH() { open("dttnh", eng::make<DoiThongTinNganHang>(), {.layer = 2}); }
 void ControllScreenDialog::addGiaoDichViz() { open("giao_dich_viz", eng::make<GiaoDichViz>(), {.layer = 2}); }
 void ControllScreenDialog::addDangKyDaiLy() { open("dang_ky_dai_ly", eng::make<DangKyDaiLy>(), {.layer = 2}); }
 void ControllScreenDialog::addMoneyStep2(const std::string&, const std::string&) { notBuilt("addMoneyStep2"); }
