@@ -19,7 +19,7 @@ namespace game {
 namespace {
 constexpr float kHistoryTabW = DialogThongTinCaNhan::kPanelW, kHistoryTabH = DialogThongTinCaNhan::kPanelH;
 constexpr float kSubTabW = 300, kSubTabH = 60, kHeaderY = 72, kListY = kHeaderY + LichSuGiaoDich::kRowH + 4;
-const std::vector<float> kHistoryColumns = {250, 250, 230};
+const std::vector<float> kHistoryColumns = {250, 230, 220};
 constexpr std::string_view kPurchases = "0", kPayments = "1";
 constexpr std::uint32_t kHistoryInk = 0x38070C, kErrorInk = 0xFFF3D6, kHeaderInk = 0xFFD968;
 

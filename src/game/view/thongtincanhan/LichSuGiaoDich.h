@@ -40,7 +40,7 @@ struct HistoryItemDoiThe {
 class LichSuGiaoDich final : public BaseScreen {
 public:
     static constexpr int kLimit = 7;
-    static constexpr float kRowW = 750, kRowH = 35;
+    static constexpr float kRowW = 700, kRowH = 35;
     LichSuGiaoDich();
 
     [[nodiscard]] DialogTabs& tabs() const { return *tabs_; }
