@@ -36,9 +36,9 @@ eng::ParticleConfig EmbeddedAssets::particle(std::string_view pex, std::string_v
 }
 
 const std::vector<std::string>& EmbeddedAssets::atlases() {
-    static const std::vector<std::string> names{"SelectGame",    "SelectGameNew",   "IconGame",
-                                                "PlayingScreen", "ScreenDialogNew", "GameShared",
-                                                "GiaoDichViz",   "VevIdoShared",    "AddMoney"};
+    static const std::vector<std::string> names{"SelectGame",      "SelectGameNew", "IconGame",    "PlayingScreen",
+                                                "ScreenDialogNew", "GameShared",    "GiaoDichViz", "VevIdoShared",
+                                                "AddMoney",        "EventInGame"};
     return names;
 }
 

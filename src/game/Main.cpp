@@ -32,6 +32,7 @@ void Main::start() {
     auto& http = ControllHttpServer::getInstall();
     http.getSlotMoneyPerLine();
     http.getBanks();
+    http.getListEvent();
     ControlTopMenu::getInstall().addTopMenu();
     ControllMiniGame::getInstall().showLogin();
     ControllScreen::getInstall().changeScreen(ConfigNameScreen::SELECT_GAME);

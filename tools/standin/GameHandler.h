@@ -19,6 +19,9 @@ public:
     virtual ~GameHandler() = default;
     /// The request methods that this game takes.
     [[nodiscard]] virtual std::vector<std::string> methods() const = 0;
+    /// Whether this game answers `request` of one of its methods; a method that several games take
+    /// goes to the first that answers yes.
+    [[nodiscard]] virtual bool takes(const Request& /*request*/) const { return true; }
     virtual void handle(const Request& request) = 0;
     /// The room record of the table at which the player sits, for "get_current_room"; none when not seated.
     [[nodiscard]] virtual std::optional<eng::Json> currentRoom(PlayerId) const { return std::nullopt; }

@@ -1,6 +1,7 @@
 #include "Standin.h"
 
 #include "Catalogue.h"
+#include "games/Events.h"
 #include "games/Shop.h"
 #include "games/TopUp.h"
 
@@ -39,7 +40,7 @@ Standin::Standin(eng::Clock& clock, Options options)
     ready.verified = true;
     for (const auto& entry : GameRegistry::entries()) {
         games_.push_back(entry.make(*this));
-        for (const auto& method : games_.back()->methods()) gameMethods_[method] = games_.back().get();
+        for (const auto& method : games_.back()->methods()) gameMethods_[method].push_back(games_.back().get());
     }
 }
 
@@ -118,7 +119,9 @@ void Standin::dispatch(const Request& request) {
     const auto& entry = entryHandlers();
     if (request.method != "auth" && !request.player) return refuse(request, kNotLoggedIn);
     if (auto it = entry.find(request.method); it != entry.end()) return (this->*(it->second))(request);
-    if (auto it = gameMethods_.find(request.method); it != gameMethods_.end()) return it->second->handle(request);
+    if (auto it = gameMethods_.find(request.method); it != gameMethods_.end())
+        for (GameHandler* game : it->second)
+            if (game->takes(request)) return game->handle(request);
     refuse(request, kUnknownAction);
 }
 
@@ -290,7 +293,7 @@ std::string Standin::newToken() {
     return token;
 }
 
-HttpAnswer Standin::http(std::string_view method, std::string_view target, std::string_view) {
+HttpAnswer Standin::http(std::string_view method, std::string_view target, std::string_view body) {
     const std::string path = pathOf(target);
     log("http " + std::string(method) + " " + path);
     HttpAnswer answer;
@@ -303,6 +306,8 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
         refusals_.erase(refusal);
     } else if (auto picture = Shop::picture(options_.shopPictures, path)) {
         answer = {.contentType = "image/png", .body = std::move(*picture)};
+    } else if (path == "/EventTopGetLeaderBoard") {
+        answer = json(200, Events::leaderBoard(body));
     } else if (auto page = Catalogue::page(path)) {
         answer = {.contentType = "text/html; charset=utf-8", .body = *page};
     } else {
@@ -314,6 +319,7 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
             {"/GetSlotsMoneyPerLine", [](Standin&) { return Catalogue::slotStakes(); }},
             {"/GetBanks", [](Standin&) { return Catalogue::banks(); }},
             {"/getRate", [](Standin&) { return TopUp::rates(); }},
+            {"/EventGetList", [](Standin&) { return Events::eventList(); }},
             {"/ClientGetLast5GlobalTexts", [](Standin&) { return Catalogue::notices(); }},
         };
         auto it = documents.find(path);

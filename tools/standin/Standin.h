@@ -120,7 +120,7 @@ private:
     LinkId nextLink_ = 1;
     std::map<LinkId, Session> sessions_;
     std::vector<std::unique_ptr<GameHandler>> games_;
-    std::map<std::string, GameHandler*> gameMethods_;
+    std::map<std::string, std::vector<GameHandler*>> gameMethods_;
     std::map<std::string, eng::Json> fixedDeals_;
     std::map<std::string, std::string> refusals_;
     std::vector<eng::Json> received_;

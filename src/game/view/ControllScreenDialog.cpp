@@ -10,6 +10,9 @@
 #include "game/view/addmoney/DialogPurchaseMoneyStep2.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
+#include "game/view/eventingame/DialogEventInGame.h"
+#include "game/view/eventingame/EventInGameTop.h"
+#include "game/view/eventingame/EventInGameTranh.h"
 #include "game/view/giaodichkim/AgencyDeal.h"
 #include "game/view/giaodichkim/DangKyDaiLy.h"
 #include "game/view/giaodichkim/DialogGiaoDichViz.h"
@@ -30,7 +33,9 @@
 #include "game/view/slotgame/slottop/SlotTambaHelp.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/slotgame/zuravomini/MiniGameZurAvoChart.h"
+#include "game/view/thongtincanhan/AccountTabs.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
+#include "game/view/thongtincanhan/DialogThongTinCaNhan.h"
 #include "game/view/web/AddWebView.h"
 #include "game/view/web/ScreenDialogHuongDan.h"
 
@@ -124,7 +129,7 @@ void ControllScreenDialog::addScreenCuaHang() { open("cua_hang", eng::make<Scree
 void ControllScreenDialog::addScreenThongTinCaNhan() {
     open("thong_tin_ca_nhan", eng::make<ScreenDialogThongTinCaNhan>(), {});
 }
-void ControllScreenDialog::addInfoUser() { notBuilt("addInfoUser"); }
+void ControllScreenDialog::addInfoUser() { open("info_user", eng::make<DialogThongTinCaNhan>(), {}); }
 void ControllScreenDialog::addChangeViz() { open("mua_ban", eng::make<DialogGiaoDichViz>(), {}); }
 void ControllScreenDialog::addDoiThuong() { open("doi_thuong", eng::make<DialogDoiThuong>(), {}); }
 void ControllScreenDialog::addSlotTop(int typeCode) { open("slot_top", eng::make<SlotTopPlayer>(typeCode), {}); }
@@ -138,7 +143,7 @@ void ControllScreenDialog::addView(const std::string& url) {
     open("web_view", eng::make<AddWebView>(url), {.shadow = false, .scaled = false});
     if (auto* viewer = shown("web_view")) viewer->setPosition(0, 0);
 }
-void ControllScreenDialog::addEventInGame() { notBuilt("addEventInGame"); }
+void ControllScreenDialog::addEventInGame() { open("su_kien", eng::make<DialogEventInGame>(), {}); }
 void ControllScreenDialog::addSoiCau(const eng::Json& history) {
     open("soi_cau", eng::make<VevIdoKavoSoiCau>(history), {.closeEvent = VevIdoKavoSoiCau::CLOSE});
 }
@@ -166,16 +171,18 @@ void ControllScreenDialog::addXacNhanCKNganHang(const Agency& agency) {
 void ControllScreenDialog::addXacThucCKViz(const Agency& agency) {
     open("xac_thuc_ck_viz", eng::make<XacThucCKViz>(agency), {.layer = 2});
 }
-void ControllScreenDialog::addXacNhanOTP() { notBuilt("addXacNhanOTP"); }
-void ControllScreenDialog::addEventTop(const DataEvent&) { notBuilt("addEventTop"); }
-void ControllScreenDialog::addEventGhepTranh() { notBuilt("addEventGhepTranh"); }
+void ControllScreenDialog::addXacNhanOTP() { open("xac_nhan_otp", eng::make<XacNhanOTP>(), {.layer = 2}); }
+void ControllScreenDialog::addEventTop(const DataEvent& event) {
+    open("event_top", eng::make<EventInGameTop>(event), {.layer = 2});
+}
+void ControllScreenDialog::addEventGhepTranh() { open("dialog_tranh", eng::make<EventInGameTranh>(), {.layer = 2}); }
 void ControllScreenDialog::addResetPassWord() {
     open("reset_password", eng::make<ResetMatKhau>(), {.layer = 2, .scaled = false});
 }
 void ControllScreenDialog::addXacThucKH(const eng::Json& item) {
     open("xac_thuc_kh", eng::make<DoiThuongXacThucMuaVatPham>(item), {.layer = 2});
 }
-void ControllScreenDialog::addDTTNH() { notBuilt("addDTTNH"); }
+void ControllScreenDialog::addDTTNH() { open("dttnh", eng::make<DoiThongTinNganHang>(), {.layer = 2}); }
 void ControllScreenDialog::addGiaoDichViz() { open("giao_dich_viz", eng::make<GiaoDichViz>(), {.layer = 2}); }
 void ControllScreenDialog::addDangKyDaiLy() { open("dang_ky_dai_ly", eng::make<DangKyDaiLy>(), {.layer = 2}); }
 void ControllScreenDialog::addMoneyStep2(const std::string& captchaPng, const std::string& transactionId) {

@@ -34,6 +34,10 @@ private:
     using Counts = std::array<std::int64_t, kPieces>;
 
     [[nodiscard]] std::vector<std::string> ownMethods() const override { return {"EventCollectingPiecesInfo"}; }
+    // The events' picture pieces share the method; this game answers for its hourly collections.
+    [[nodiscard]] bool takes(const Request& r) const override {
+        return r.method != "EventCollectingPiecesInfo" || r.data["eventName"].str().starts_with(kEventPrefix);
+    }
 
     void handleOwn(const Request& r) override {
         const std::string event = r.data["eventName"].str();
