@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace game {
 
@@ -62,7 +63,11 @@ std::optional<std::int64_t> ZurAvoRecords::session(eng::JsonView matchId) {
     if (!matchId.isString()) return std::nullopt;
     const std::string id = matchId.str();
     if (pieces(id, '_') < 2) return std::nullopt;
-    return wholeNumber(piece(id, 1, '_'));
+    // Sessions count up from 0; a negative piece is no session (and the label of the round before
+    // the lowest one would not even be a number).
+    const auto number = wholeNumber(piece(id, 1, '_'));
+    if (!number || *number < 0) return std::nullopt;
+    return number;
 }
 
 ZurAvoRound ZurAvoRound::read(eng::JsonView data) {
@@ -75,7 +80,11 @@ ZurAvoRound ZurAvoRound::read(eng::JsonView data) {
     for (std::size_t k = 0; k < std::size_t(ZurAvoRecords::kFaces); ++k) {
         const std::string n = std::to_string(k + 1);
         if (data.has("moneyOn" + n)) r.moneyOn[k] = data["moneyOn" + n].i64();
-        r.players += std::max<std::int64_t>(0, data["NOPlayersOn" + n].i64());
+        // Outside counts: their sum stops at the largest count rather than overflowing.
+        const std::int64_t count = std::max<std::int64_t>(0, data["NOPlayersOn" + n].i64());
+        r.players = count > std::numeric_limits<std::int64_t>::max() - r.players
+                        ? std::numeric_limits<std::int64_t>::max()
+                        : r.players + count;
     }
     eng::JsonView bets = data["myBetInfo"];
     bets.forEachMember([&](std::string_view key, eng::JsonView value) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using game::ZurAvoDice;
 using game::ZurAvoRecords;
 using game::ZurAvoRound;
@@ -40,6 +42,9 @@ TEST(ZurAvoRecords, TheSessionIsTheSecondPieceOfTheMatchId) {
     EXPECT_FALSE(ZurAvoRecords::session(eng::Json("zuravo__money")));
     EXPECT_FALSE(ZurAvoRecords::session(eng::Json("zuravo_12a_money")));
     EXPECT_FALSE(ZurAvoRecords::session(eng::Json(5002)));
+    EXPECT_EQ(ZurAvoRecords::session(eng::Json("x_0")), 0);
+    EXPECT_FALSE(ZurAvoRecords::session(eng::Json("x_-1")));
+    EXPECT_FALSE(ZurAvoRecords::session(eng::Json("x_-9223372036854775808")));
     EXPECT_EQ(ZurAvoRecords::indexOfSelection("SELECTION_6"), 5);
     EXPECT_FALSE(ZurAvoRecords::indexOfSelection("SELECTION_7"));
 }
@@ -72,6 +77,9 @@ TEST(ZurAvoRecords, ARoundRecordKeepsWhatItCarriesAndNothingElse) {
 
     for (const eng::Json& dice : {eng::Json{1, 2}, eng::Json{1, 2, 7}, eng::Json{1, "2", 3}, eng::Json("1|2|3")})
         EXPECT_FALSE(ZurAvoRound::read(eng::Json{{"shakingResult", dice}}).shakingResult) << dice.dump();
+    eng::Json crowded = eng::Json::object();
+    for (int k = 1; k <= 6; ++k) crowded["NOPlayersOn" + std::to_string(k)] = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(ZurAvoRound::read(crowded).players, std::numeric_limits<std::int64_t>::max());
     const ZurAvoRound empty = ZurAvoRound::read(eng::Json("not an object"));
     EXPECT_TRUE(empty.phase.empty());
     EXPECT_EQ(empty.players, 0);
