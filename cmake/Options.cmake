@@ -2,6 +2,10 @@
 add_library(nimbo_options INTERFACE)
 target_compile_options(nimbo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                                -Wno-missing-field-initializers)
+# GCC 12 reports an overlapping copy in every optimised `"text" + std::string` (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(nimbo_options INTERFACE -Wno-restrict)
+endif()
 if(NIMBO_WERROR)
     target_compile_options(nimbo_options INTERFACE -Werror)
 endif()

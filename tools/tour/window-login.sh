@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives the release client in a real window under Xvfb, over real sockets against the stand-in, as a
+# Drives a build of the client (the release one unless named) in a real window under Xvfb, over real sockets against the stand-in, as a
 # person would: from the splash to the home screen, a tile tapped while logged out, a typed login,
 # and the lobby that the login then opens. Saves build/tour/window-*.png.
 #   tools/tour/window-login.sh [build/release]
