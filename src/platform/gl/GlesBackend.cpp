@@ -1,5 +1,7 @@
 #include "platform/gl/GlesBackend.h"
 
+#include "platform/Pixels.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -184,14 +186,8 @@ struct GlesBackend::State {
         if (textureFormat == GL_RGBA || !rgba) return rgba;
         const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
         swizzled.resize(bytes);
-        std::uint8_t* out = swizzled.data();
-        for (std::size_t i = 0; i < bytes; i += 4) {
-            out[i] = rgba[i + 2];
-            out[i + 1] = rgba[i + 1];
-            out[i + 2] = rgba[i];
-            out[i + 3] = rgba[i + 3];
-        }
-        return out;
+        swapRedBlue(rgba, swizzled.data(), std::size_t(w) * std::size_t(h));
+        return swizzled.data();
     }
 
     bool build(std::string& error) {
