@@ -9,9 +9,12 @@ endif()
 if(NIMBO_WERROR)
     target_compile_options(nimbo_options INTERFACE -Werror)
 endif()
+# The sanitizers' instrumentation is a library of its own, which the stand-in server goes without;
+# every program links their run-time.
+add_library(nimbo_instrument INTERFACE)
 if(NIMBO_SANITIZE)
-    target_compile_options(nimbo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
+    target_compile_options(nimbo_instrument INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                      -fno-sanitize-recover=undefined)
     target_link_options(nimbo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -27,9 +30,14 @@ endif()
 
 # Adds the project's sources of a folder to a target, and groups them in unity batches. A batch holds
 # files of one folder only (up to 16 of them), so that a file added in one folder never moves files
-# of another into a batch together, where their file-local names could meet.
+# of another into a batch together, where their file-local names could meet. UNINSTRUMENTED leaves
+# out the sanitizers' instrumentation.
 function(nimbo_sources target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "UNINSTRUMENTED" "" "")
     target_link_libraries(${target} PRIVATE nimbo_options)
+    if(NOT ARG_UNINSTRUMENTED)
+        target_link_libraries(${target} PRIVATE nimbo_instrument)
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
     get_target_property(base ${target} SOURCE_DIR)
