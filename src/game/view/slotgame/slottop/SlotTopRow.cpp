@@ -7,6 +7,7 @@
 #include "game/controller/theme/ThemeGame.h"
 #include "game/view/widget/Widgets.h"
 
+#include <limits>
 #include <map>
 
 namespace game {
@@ -125,8 +126,14 @@ std::string SlotTopRow::textOf(Field field, eng::JsonView entry, bool jackpot) c
         return PlayingLogic::format(entry["sumWonMoney"].i64());
     case Field::Lines:
         return std::to_string(lines);
-    case Field::Total:
-        return PlayingLogic::format(entry["moneyPerLine"].i64() * std::int64_t(lines));
+    case Field::Total: {
+        // The server's stake times its own count of lines; a stake beyond reason stops at the limit.
+        const std::int64_t stake = entry["moneyPerLine"].i64();
+        std::int64_t total = 0;
+        if (__builtin_mul_overflow(stake, std::int64_t(lines), &total))
+            total = stake < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        return PlayingLogic::format(total);
+    }
     case Field::WinLines: {
         if (jackpot) return "";
         int won = 0;
