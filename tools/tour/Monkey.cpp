@@ -2,6 +2,7 @@
 // Every step is drawn from one seeded source, so a seed and a step number repeat a failure.
 #include "Monkey.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "game/Config/ConfigGameCode.h"
 #include "game/Config/ConfigNameScreen.h"
@@ -17,6 +18,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/login/DialogLogin.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
 #include "platform/Window.h"
@@ -54,6 +56,8 @@ constexpr std::int64_t kEpochMs = 1798545600000;
 constexpr eng::Millis kBusyLimitMs = 30 * kSecond;
 /// A frame drawn every this many frames, so that drawing is played too.
 constexpr int kDrawEvery = 60;
+/// A line of progress every this much of the client's time.
+constexpr eng::Millis kProgressMs = 10 * 60 * kSecond;
 
 // ------------------------------------------------------------------ what a crash prints
 
@@ -138,6 +142,15 @@ std::string clockText(eng::Millis ms) {
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%03lld", (long long)(ms / 3600000),
                   (long long)(ms / 60000 % 60), (long long)(ms / 1000 % 60), (long long)(ms % 1000));
     return text;
+}
+
+long residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 std::string typeName(const eng::Node& node) {
@@ -253,6 +266,8 @@ const std::vector<std::string_view>& screenNames() {
 struct Opening {
     const char* name;
     std::function<void(std::mt19937_64&)> open;
+    /// The screen that opens it and holds its pictures; empty when any does.
+    std::string_view over = {};
 };
 
 game::Agency someAgency() {
@@ -274,7 +289,7 @@ game::DataEvent someEvent() {
 }
 
 /// The popups, each opened as its opener in the client opens it, with made-up arguments where it
-/// takes some.
+/// takes some. The slots' help is left to their panels: its picture is in the slot's own atlas.
 const std::vector<Opening>& dialogs() {
     using D = game::ControllScreenDialog;
     static const auto of = [](void (D::*open)()) { return [open](std::mt19937_64&) { (D::getInstall().*open)(); }; };
@@ -288,7 +303,6 @@ const std::vector<Opening>& dialogs() {
         {"trading", of(&D::addChangeViz)},
         {"prize exchange", of(&D::addDoiThuong)},
         {"slot top", [](std::mt19937_64& r) { D::getInstall().addSlotTop(int(r() % 12)); }},
-        {"slot help", [](std::mt19937_64&) { D::getInstall().addSlotTambaHelp("SlotBaCayHelp"); }},
         {"create table", of(&D::addCreateTableLobby)},
         {"enter table", of(&D::addVaoBan)},
         {"mail", of(&D::addDialogMail)},
@@ -298,7 +312,7 @@ const std::vector<Opening>& dialogs() {
          [](std::mt19937_64&) { D::getInstall().addSoiCau(eng::parseJson(R"([{"dice":[1,2,3]},{}])")); }},
         {"ror ere top", of(&D::addTopVevIdoKavo)},
         {"prediction", of(&D::addDuDoan)},
-        {"riding-hood pick", of(&D::addMiniGameZUVUZ)},
+        {"riding-hood pick", of(&D::addMiniGameZUVUZ), game::ConfigNameScreen::SLOT_ZUVUZ},
         {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); }},
         {"ror ere chart", [](std::mt19937_64&) { D::getInstall().addChartVevIdo(eng::Json::array(), "1"); }},
         {"bonus exchange", of(&D::addDoiTichLuy)},
@@ -407,6 +421,8 @@ private:
     Step logout();
     Step cutLink();
 
+    /// Taps as a person would, failing when a passing toast takes a tap meant for a control below.
+    void tapAt(eng::Point at);
     /// Lets `ms` of the client's time pass frame by frame, checking the clock and each frame's time.
     void pass(eng::Millis ms);
     void check(const Step& step);
@@ -465,12 +481,12 @@ Monkey::Step Monkey::tapTarget() {
     eng::Point at;
     eng::Node* node = someTarget(at);
     if (!node) return tapAnywhere();
-    return {"tap " + typeName(*node) + " '" + node->name() + "' at " + pointText(at), [this, at] { tour_.tap(at); }};
+    return {"tap " + typeName(*node) + " '" + node->name() + "' at " + pointText(at), [this, at] { tapAt(at); }};
 }
 
 Monkey::Step Monkey::tapAnywhere() {
     const eng::Point at = anywhere();
-    return {"tap at " + pointText(at), [this, at] { tour_.tap(at); }};
+    return {"tap at " + pointText(at), [this, at] { tapAt(at); }};
 }
 
 Monkey::Step Monkey::drag() {
@@ -527,7 +543,7 @@ Monkey::Step Monkey::typeText() {
     eng::Node* field = fields[std::size_t(below(fields.size()))];
     const eng::Point at = eng::Headless::centreOf(*field);
     return {what + " into " + typeName(*field) + " '" + field->name() + "' at " + pointText(at), [this, at, text] {
-                tour_.tap(at);
+                tapAt(at);
                 tour_.type(text);
             }};
 }
@@ -558,6 +574,7 @@ Monkey::Step Monkey::screen() {
 
 Monkey::Step Monkey::dialog() {
     const Opening& opening = dialogs()[std::size_t(below(dialogs().size()))];
+    if (!opening.over.empty() && game::MainData::getInstall().nameScreen != opening.over) return route();
     return {std::string("open popup ") + opening.name, [this, &opening] { opening.open(random_); }};
 }
 
@@ -581,8 +598,20 @@ Monkey::Step Monkey::closeViews() {
 
 Monkey::Step Monkey::login() {
     const bool keep = chance(50);
-    return {std::string("log in") + (keep ? " keeping Ror Ere" : ""), [this, keep] {
-                if (!game::MainData::getInstall().ktLogin) tour_.login(keep);
+    if (chance(50))
+        return {std::string("log in") + (keep ? " keeping Ror Ere" : ""), [this, keep] {
+                    if (!game::MainData::getInstall().ktLogin) tour_.login(keep);
+                }};
+    const bool wrong = chance(15);
+    return {std::string("log in through the dialog") + (wrong ? " with a wrong password" : ""), [this, wrong] {
+                auto& popups = game::ControllScreenDialog::getInstall();
+                if (!popups.shown("login")) popups.addLogin();
+                pass(300);
+                auto* dialog = dynamic_cast<game::DialogLogin*>(popups.shown("login"));
+                if (!dialog) return;
+                dialog->userName().setText("demo");
+                dialog->password().setText(wrong ? "wrong1234" : "demo1234");
+                tapAt(eng::Headless::centreOf(dialog->loginButton()));
             }};
 }
 
@@ -599,6 +628,23 @@ Monkey::Step Monkey::cutLink() {
                 for (auto link : tour_.server().links()) tour_.server().cut(link);
                 cut_ = true;
             }};
+}
+
+void Monkey::tapAt(eng::Point at) {
+    auto& stage = tour_.stage();
+    if (auto* toast = game::ControllDialog::getInstall().shown("toast")) {
+        eng::Node* hit = stage.hitTest(at);
+        if (hit && toast->contains(hit)) {
+            toast->setTouchable(false);
+            eng::Node* below = stage.hitTest(at);
+            toast->setTouchable(true);
+            for (eng::Node* n = below; n; n = n->parent())
+                if (dynamic_cast<eng::Button*>(n) || dynamic_cast<eng::TextInput*>(n))
+                    return fail("the error toast takes a tap meant for " + typeName(*n) + " '" + n->name() + "' at " +
+                                pointText(at));
+        }
+    }
+    tour_.tap(at);
 }
 
 void Monkey::pass(eng::Millis ms) {
@@ -742,6 +788,7 @@ int Monkey::run() {
     started_ = clock.now();
     check(start);
     const eng::Millis length = eng::Millis(options_.minutes * 60000);
+    eng::Millis nextProgress = kProgressMs;
     while (!failed_ && clock.now() - started_ < length && (options_.until == 0 || step_ < options_.until)) {
         ++step_;
         Step step;
@@ -767,6 +814,12 @@ int Monkey::run() {
         }
         if (!failed_) check(step);
         remember();
+        if (clock.now() - started_ >= nextProgress) {
+            nextProgress += kProgressMs;
+            std::fprintf(stderr, "monkey: seed %llu at %s, step %ld, %.0f s wall, %ld MB resident\n",
+                         (unsigned long long)options_.seed, clockText(clock.now() - started_).c_str(), step_,
+                         std::chrono::duration<double>(Clock::now() - wallStart).count(), residentMegabytes());
+        }
     }
     for (char c : std::to_string(tour_.messagesReceived()) + "/" + std::to_string(tour_.server().received().size()))
         digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
