@@ -625,8 +625,9 @@ Monkey::Step Monkey::logout() {
 
 Monkey::Step Monkey::cutLink() {
     return {"cut the link", [this] {
+                // Only a link that was open has a close to handle.
+                cut_ = game::ClientToServer::getInstall().isConnect();
                 for (auto link : tour_.server().links()) tour_.server().cut(link);
-                cut_ = true;
             }};
 }
 
@@ -725,8 +726,11 @@ void Monkey::check(const Step& step) {
         cut_ = false;
         if (data.ktLogin) fail("still logged in after the link was cut");
         if (miniWindows() > 0) fail("a mini game stays after the link was cut");
-        if (popups.layer(1).numChildren() > 1 || popups.layer(2).numChildren() > 1)
-            fail("a popup stays after the link was cut");
+        std::string stay;
+        for (int layer : {1, 2})
+            for (int i = 1; i < popups.layer(layer).numChildren(); ++i)
+                stay += " " + typeName(*popups.layer(layer).childAt(i));
+        if (!stay.empty()) fail("popups stay after the link was cut:" + stay);
     }
 }
 
