@@ -19,6 +19,7 @@
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/login/DialogLogin.h"
+#include "game/view/minigame/vevido/ScreenMiniGameVevIdo.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
 #include "platform/Window.h"
@@ -266,9 +267,11 @@ const std::vector<std::string_view>& screenNames() {
 struct Opening {
     const char* name;
     std::function<void(std::mt19937_64&)> open;
-    /// The screen that opens it and holds its pictures; empty when any does.
-    std::string_view over = {};
+    /// Whether its opener, which holds its pictures, is shown; none when it has its own.
+    std::function<bool()> over = {};
 };
+
+bool onScreen(std::string_view name) { return game::MainData::getInstall().nameScreen == name; }
 
 game::Agency someAgency() {
     game::Agency agency;
@@ -312,9 +315,14 @@ const std::vector<Opening>& dialogs() {
          [](std::mt19937_64&) { D::getInstall().addSoiCau(eng::parseJson(R"([{"dice":[1,2,3]},{}])")); }},
         {"ror ere top", of(&D::addTopVevIdoKavo)},
         {"prediction", of(&D::addDuDoan)},
-        {"riding-hood pick", of(&D::addMiniGameZUVUZ), game::ConfigNameScreen::SLOT_ZUVUZ},
-        {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); }},
-        {"ror ere chart", [](std::mt19937_64&) { D::getInstall().addChartVevIdo(eng::Json::array(), "1"); }},
+        {"riding-hood pick", of(&D::addMiniGameZUVUZ), [] { return onScreen(game::ConfigNameScreen::SLOT_ZUVUZ); }},
+        {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); },
+         [] {
+             return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::BAU_CUA_CA) ||
+                    onScreen(game::ConfigNameScreen::BAU_CUA_CA);
+         }},
+        {"ror ere chart", [](std::mt19937_64&) { D::getInstall().addChartVevIdo(eng::Json::array(), "1"); },
+         [] { return game::ControllMiniGame::getInstall().window(game::ScreenMiniGameVevIdo::ATLAS) != nullptr; }},
         {"bonus exchange", of(&D::addDoiTichLuy)},
         {"verification terms", of(&D::addDieuKienXacThuc)},
         {"bank transfer", [](std::mt19937_64&) { D::getInstall().addXacNhanCKNganHang(someAgency()); }},
@@ -574,7 +582,7 @@ Monkey::Step Monkey::screen() {
 
 Monkey::Step Monkey::dialog() {
     const Opening& opening = dialogs()[std::size_t(below(dialogs().size()))];
-    if (!opening.over.empty() && game::MainData::getInstall().nameScreen != opening.over) return route();
+    if (opening.over && !opening.over()) return miniGame();
     return {std::string("open popup ") + opening.name, [this, &opening] { opening.open(random_); }};
 }
 
@@ -793,7 +801,8 @@ int Monkey::run() {
     check(start);
     const eng::Millis length = eng::Millis(options_.minutes * 60000);
     eng::Millis nextProgress = kProgressMs;
-    while (!failed_ && clock.now() - started_ < length && (options_.until == 0 || step_ < options_.until)) {
+    // A step to stop at plays on until it, however long that takes.
+    while (!failed_ && (options_.until > 0 ? step_ < options_.until : clock.now() - started_ < length)) {
         ++step_;
         Step step;
         if (!game::MainData::getInstall().ktLogin && chance(40)) {

@@ -13,7 +13,8 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     /// Simulated minutes to play.
     double minutes = 5;
-    /// Stops after this step (from 1), to repeat a failure and end there; 0 plays on.
+    /// Stops after this step (from 1), to repeat a failure and end there, however long it takes; 0
+    /// plays for `minutes`.
     long until = 0;
     /// Prints every step from this one on; 0 prints none.
     long traceFrom = 0;
