@@ -185,6 +185,10 @@ void Tour::save(const std::string& name) {
     if (!headless_->savePng(path)) failures_.push_back("could not save " + path);
 }
 
+void Tour::draw() {
+    if (headless_) headless_->draw();
+}
+
 void Tour::afterStep(int step) {
     if (fault_.afterStep != step) return;
     if (fault_.kind == Fault::Kind::CutLink) {

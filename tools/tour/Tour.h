@@ -71,6 +71,8 @@ public:
     void expect(bool holds, const std::string& what);
     /// Saves build/tour/<stop>-<name>.png (headless runs without a fault only).
     void save(const std::string& name);
+    /// Draws a frame of the stage as it is now, keeping no picture (headless runs only).
+    void draw();
 
     [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
     [[nodiscard]] bool faulty() const { return fault_.kind != Fault::Kind::None; }

@@ -1,5 +1,6 @@
 // The tour: every stop of the client played as a person would, headless against the stand-in,
 // with its pictures saved; or one stop in a window to go on playing; or the stops again with faults.
+#include "Monkey.h"
 #include "Tour.h"
 
 #include "engine/app/App.h"
@@ -96,6 +97,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the sample");
     cli.add_option("--fault", only_fault, "With --faults, play only the fault of this number");
     cli.add_flag("--window", window, "Play the stop in a window and go on playing");
+    bool monkey = false;
+    tour::MonkeyOptions monkeyOptions;
+    cli.add_flag("--monkey", monkey, "Play the client at random instead of the stops, from --seed");
+    cli.add_option("--minutes", monkeyOptions.minutes, "With --monkey, simulated minutes to play");
+    cli.add_option("--until", monkeyOptions.until, "With --monkey, stop after this step");
+    cli.add_option("--trace-from", monkeyOptions.traceFrom, "With --monkey, print every step from this one on");
+    cli.add_option("--frame-limit", monkeyOptions.frameSeconds, "With --monkey, wall seconds a frame may take");
     CLI11_PARSE(cli, argc, argv);
     if (assets.empty()) assets = std::filesystem::canonical("/proc/self/exe").parent_path().string();
 
@@ -111,6 +119,12 @@ int main(int argc, char** argv) {
     std::string note;
     auto audio = platform::openAudio(note);
     Tour::Machine machine{backend.get(), &pictures, audio.get(), nullptr, assets, out};
+
+    if (monkey) {
+        monkeyOptions.seed = seed;
+        machine.pictureDir.clear();
+        return tour::runMonkey(machine, monkeyOptions);
+    }
 
     std::vector<const Stop*> chosen;
     for (const auto& stop : tour::stops())
