@@ -1,12 +1,16 @@
 // No secret in a log or a file: a player registers, changes the password, logs in again, uses a gift
-// code and tops up with a card, each with a secret that can be recognised, and neither the client's
-// log nor any file that it wrote (its stores on the disk) holds one of them in the clear.
+// code, tops up with a card, buys a pack in the store and logs in with Facebook, each with a secret
+// that can be recognised, and neither the client's log nor any file that it wrote (its stores on the
+// disk) holds one of them in the clear.
 
 #include "game/ClientFixture.h"
 #include "game/Fakes.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
+#include "game/controller/device/GoogleInapp.h"
+#include "game/controller/device/LocalBilling.h"
+#include "game/controller/device/LocalFacebook.h"
 #include "game/controller/server/sendDataServer/CashierRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreenDialog.h"
@@ -35,17 +39,26 @@ constexpr const char* kGiftCode = "NIMBO2026";
 constexpr const char* kCardSerial = "77001234567";
 constexpr const char* kCardNumber = "5123987654321";
 
-/// The client with its stores as files in a folder of its own and a keyring that keeps secrets.
+/// The keyring, the store and Facebook, which outlive the client's context.
+struct Devices {
+    fakes::Keyring keyring;
+    game::LocalBilling billing;
+    game::LocalFacebook facebook;
+};
+
+/// The client with its stores as files in a folder of its own.
 struct DiskClient : test::ClientFixture {
-    explicit DiskClient(const std::filesystem::path& folder) {
+    DiskClient(const std::filesystem::path& folder, Devices& devices) {
         auto& services = game::PlatformServices::getInstall();
         services.openStore = [folder](const std::string& name) {
             return std::make_unique<platform::FileStore>(folder / (name + ".json"));
         };
-        services.secrets = &keyring;
+        services.secrets = &devices.keyring;
+        services.billing = &devices.billing;
+        services.facebook = &devices.facebook;
+        devices.facebook.next.userId = "4242";
         startLayers();
     }
-    fakes::Keyring keyring;
 
     template <class T>
     T& dialog(std::string_view kind) {
@@ -62,13 +75,21 @@ std::string contents(const std::filesystem::path& file) {
 
 } // namespace
 
-TEST(NoSecret, InTheLogOrAnyFileThroughRegistrationPasswordChangeLoginGiftCodeAndCard) {
+TEST(NoSecret, InTheLogOrAnyFileThroughRegistrationPasswordChangeLoginGiftCodeCardStoreAndFacebook) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "nimbo-no-secret";
     std::filesystem::remove_all(folder);
-    std::set<std::string> secrets = {kFirstPassword, kNewPassword, kGiftCode, kCardSerial, kCardNumber};
+    std::set<std::string> secrets = {kFirstPassword,
+                                     kNewPassword,
+                                     kGiftCode,
+                                     kCardSerial,
+                                     kCardNumber,
+                                     "LOCAL.1.goi2do",
+                                     "local-signature-LOCAL.1",
+                                     "local-token-4242"};
     std::vector<std::string> log;
+    Devices devices;
     {
-        DiskClient client(folder);
+        DiskClient client(folder, devices);
         auto& dialogs = game::ControllScreenDialog::getInstall();
         dialogs.addRegister();
         auto& form = client.dialog<game::DialogRegister>("register");
@@ -125,11 +146,25 @@ TEST(NoSecret, InTheLogOrAnyFileThroughRegistrationPasswordChangeLoginGiftCodeAn
         game::ClientToServer::getInstall().senData(
             game::SendLangNgoangPayCard::begin(kCardSerial, kCardNumber, "VIETTEL", "c1", "4821", 50000));
         client.pump(300);
+
+        // A pack bought in the store, whose record and signature go to the server, and, on a new link,
+        // a Facebook login through the dialog, whose token does (the stand-in refuses it).
+        game::GoogleInapp::getInstall();
+        client.pump();
+        game::GoogleInapp::getInstall().purchaseLevelPack("goi2do");
+        client.pump(300);
+        game::ClientToServer::getInstall().disconnect();
+        client.pump();
+        game::MainData::getInstall().isMobile = true; // where the dialog offers Facebook
+        dialogs.addLogin();
+        client.dialog<game::DialogLogin>("login").facebookButton().dispatch(eng::events::TRIGGERED);
+        client.pump(500);
         log = client.logLines;
-        ASSERT_FALSE(client.keyring.secrets.empty()) << "the password went to the keyring";
+        ASSERT_FALSE(devices.keyring.secrets.empty()) << "the password went to the keyring";
     }
     // Each request went out through the log, so that what the log shows of it is what is checked.
-    for (const char* method : {"\"auth\"", "update_password", "use_gift_code", "loangNgoangPayCard"})
+    for (const char* method : {"\"auth\"", "update_password", "use_gift_code", "loangNgoangPayCard", "iapAndroid",
+                               "auth_player_by_facebook"})
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(method) != l.npos; }))
             << method;
     for (const auto& line : log)
