@@ -25,6 +25,10 @@ inline std::vector<std::string_view> split(const std::uint8_t* data, std::size_t
     }
 }
 
+/// The bytes before the first line of an input of the target (its choices of scene and request),
+/// which the JSON mutator keeps as they are. Each target that links it defines this.
+extern const std::size_t kHeaderBytes;
+
 /// Keeps the client's log out of the fuzzer's output, unless NIMBO_FUZZ_LOG is set to follow what
 /// an input that broke the client did.
 inline void quietLog(eng::Context& context) {

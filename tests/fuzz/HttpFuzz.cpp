@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+const std::size_t fuzz::kHeaderBytes = 2;
+
 namespace {
 
 /// Answers the client's requests with the input's lines, and hands the rest to the stand-in's HTTP.

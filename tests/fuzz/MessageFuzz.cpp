@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+const std::size_t fuzz::kHeaderBytes = 1;
+
 namespace {
 
 fuzz::SceneClient* scenes = nullptr;
