@@ -17,6 +17,10 @@ if(NIMBO_SANITIZE)
                                                       -fno-sanitize-recover=undefined)
     target_link_options(nimbo_options INTERFACE -fsanitize=address,undefined)
 endif()
+# libFuzzer's coverage in every library of the project; only the fuzz targets link its driver.
+if(NIMBO_FUZZ)
+    target_compile_options(nimbo_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT EMSCRIPTEN)
