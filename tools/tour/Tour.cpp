@@ -10,6 +10,7 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tour {
@@ -197,6 +198,27 @@ void Tour::afterStep(int step) {
         return;
     }
     wait(kMinute);
+}
+
+std::size_t sentCount(Tour& t, std::string_view method) {
+    const auto& all = t.server().received();
+    return std::size_t(std::count_if(all.begin(), all.end(),
+                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
+}
+
+eng::Json lastSent(Tour& t, std::string_view method) {
+    const auto& all = t.server().received();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
+    return nullptr;
+}
+
+bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step) {
+    for (eng::Millis waited = 0; waited < ms; waited += step) {
+        if (done()) return true;
+        t.wait(step);
+    }
+    return done();
 }
 
 } // namespace tour
