@@ -236,10 +236,14 @@ void Standin::push(LinkId link, const std::string& method, eng::Json data) {
     send(link, {{"method", method}, {"data", std::move(data)}});
 }
 
+void Standin::pushToPlayer(PlayerId player, const std::string& method, const eng::Json& data) {
+    for (LinkId link : linksOf(player)) push(link, method, data);
+}
+
 void Standin::notifyPlayer(PlayerId player) {
     const Account* account = accounts_.byId(player);
     if (!account) return;
-    for (LinkId link : linksOf(player)) push(link, "player_data_change", playerRecord(*account, true));
+    pushToPlayer(player, "player_data_change", playerRecord(*account, true));
 }
 
 std::vector<LinkId> Standin::linksOf(PlayerId player) const {
