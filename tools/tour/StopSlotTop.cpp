@@ -1,8 +1,18 @@
 // The ranking, the player's history and the help of a slot, opened during play.
 #include "SlotStops.h"
 
+#include "game/view/ControllScreenDialog.h"
+#include "game/view/slotgame/slottop/SlotTopPlayer.h"
+
 namespace tour {
 namespace {
+
+game::BaseScreen* dialog(std::string_view kind) { return game::ControllScreenDialog::getInstall().shown(kind); }
+
+void close(Tour& t, std::string_view kind) {
+    if (auto* d = dialog(kind)) d->dispatch(game::BaseScreen::CLOSE);
+    t.wait(300);
+}
 
 RegisterStop slotTop({"slot-top",
                       {
@@ -10,20 +20,30 @@ RegisterStop slotTop({"slot-top",
                               openSlot(t, "dov");
                               pressSlot(t, &game::SlotMachinePanel::spinButton);
                               t.wait(500);
-                              auto* top = openSlotTop(t);
+                              pressSlot(t, &game::SlotMachinePanel::topButton);
+                              t.wait(500);
+                              auto* top = dynamic_cast<game::SlotTopPlayer*>(dialog("slot_top"));
                               t.expect(top && top->type() == 6 && top->rowCount() > 0, "the ranking opens during play");
                               t.save("top");
-                              closeSlotDialog(t, "slot_top");
+                              close(t, "slot_top");
                           },
                           [](Tour& t) {
                               t.wait(4'000);
-                              auto* history = openSlotTop(t, &game::SlotMachinePanel::historyButton);
+                              pressSlot(t, &game::SlotMachinePanel::historyButton);
+                              t.wait(500);
+                              auto* history = dynamic_cast<game::SlotTopPlayer*>(dialog("slot_top"));
                               t.expect(history && history->type() == 7 && history->rowCount() == 1,
                                        "the history shows the round just played");
                               t.save("history");
-                              closeSlotDialog(t, "slot_top");
+                              close(t, "slot_top");
                           },
-                          [](Tour& t) { checkSlotHelp(t, "the help opens"); },
+                          [](Tour& t) {
+                              pressSlot(t, &game::SlotMachinePanel::helpButton);
+                              t.wait(500);
+                              t.expect(dialog("slot_help") != nullptr, "the help opens");
+                              t.save("help");
+                              close(t, "slot_help");
+                          },
                       }});
 
 } // namespace

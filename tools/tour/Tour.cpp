@@ -10,7 +10,6 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace tour {
@@ -201,9 +200,9 @@ void Tour::afterStep(int step) {
 }
 
 std::size_t sentCount(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    return std::size_t(std::count_if(all.begin(), all.end(),
-                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
+    std::size_t n = 0;
+    for (const auto& m : t.server().received()) n += eng::JsonView(m)["method"].str() == method ? 1 : 0;
+    return n;
 }
 
 eng::Json lastSent(Tour& t, std::string_view method) {
