@@ -85,9 +85,9 @@ void Standin::receive(LinkId link, std::string_view text) {
         return;
     }
     received_.push_back(message);
-    // `received_` may grow while the request is handled, so the view is of a copy that stays put.
-    const eng::Json kept = message;
-    eng::JsonView view(kept);
+    // `received_` may grow while the request is handled, so the view is of the local message, which
+    // stays put, and not of the element just stored.
+    eng::JsonView view(message);
     Request request{.link = link,
                     .player = accounts_.byId(it->second.player),
                     .method = view["method"].str(),
