@@ -349,7 +349,7 @@ Sheet buildSheet(Stage& stage, const Art& art, RenderBackend& backend) {
     auto panels = sheet.root->addChild<LayoutGroup>(Layout::row(16).align(Layout::Center, Layout::Start));
     panels->resize(kDesignW, 0);
     panels->setY(54);
-    for (auto column : {leftColumn(art, backend, sheet), rightColumn(art, backend)}) {
+    for (const auto& column : {leftColumn(art, backend, sheet), rightColumn(art, backend)}) {
         auto framed = panels->addChild<Node>();
         framed->addChild(Ref<Node>(art.panel("PopupBgPopup", {50, 50, 52, 52}, 540, 574)));
         framed->addChild(Ref<Node>(column));

@@ -124,8 +124,7 @@ eng::Json Room::record(PlayerId viewer) const {
 
 void Room::pushToHumans(const std::string& method, const std::function<eng::Json(PlayerId)>& dataFor) {
     for (const auto& seat : seats_)
-        if (seat.id && !seat.bot)
-            for (LinkId link : standin_.linksOf(seat.id)) standin_.push(link, method, dataFor(seat.id));
+        if (seat.id && !seat.bot) standin_.pushToPlayer(seat.id, method, dataFor(seat.id));
 }
 
 std::int64_t Room::balance(PlayerId player) const {

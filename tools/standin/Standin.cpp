@@ -85,9 +85,9 @@ void Standin::receive(LinkId link, std::string_view text) {
         return;
     }
     received_.push_back(message);
-    // `received_` may grow while the request is handled, so the view is of a copy that stays put.
-    const eng::Json kept = message;
-    eng::JsonView view(kept);
+    // `received_` may grow while the request is handled, so the view is of the local message, which
+    // stays put, and not of the element just stored.
+    eng::JsonView view(message);
     Request request{.link = link,
                     .player = accounts_.byId(it->second.player),
                     .method = view["method"].str(),
@@ -236,10 +236,14 @@ void Standin::push(LinkId link, const std::string& method, eng::Json data) {
     send(link, {{"method", method}, {"data", std::move(data)}});
 }
 
+void Standin::pushToPlayer(PlayerId player, const std::string& method, const eng::Json& data) {
+    for (LinkId link : linksOf(player)) push(link, method, data);
+}
+
 void Standin::notifyPlayer(PlayerId player) {
     const Account* account = accounts_.byId(player);
     if (!account) return;
-    for (LinkId link : linksOf(player)) push(link, "player_data_change", playerRecord(*account, true));
+    pushToPlayer(player, "player_data_change", playerRecord(*account, true));
 }
 
 std::vector<LinkId> Standin::linksOf(PlayerId player) const {

@@ -72,6 +72,8 @@ public:
     void reply(const Request& request, eng::Json data);
     void refuse(const Request& request, const std::string& message);
     void push(LinkId link, const std::string& method, eng::Json data);
+    /// Sends the same push to every link of the player.
+    void pushToPlayer(PlayerId player, const std::string& method, const eng::Json& data);
     /// Sends "player_data_change" with the player's record to the player's links.
     void notifyPlayer(PlayerId player);
     [[nodiscard]] eng::Json playerRecord(const Account& account, bool own) const;

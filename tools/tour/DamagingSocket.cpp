@@ -56,9 +56,7 @@ void DamagingSocket::connect(const std::string& host, int port, const std::strin
     auto onMessage = std::make_shared<std::function<void(const std::string&)>>(std::move(handlers.onMessage));
     auto open = std::make_shared<bool>(true);
     handlers.onMessage = [this, onMessage, open](const std::string& text) {
-        auto keep = onMessage;
-        auto stillOpen = open;
-        deliver(text, [keep, stillOpen](const std::string& t) {
+        deliver(text, [keep = onMessage, stillOpen = open](const std::string& t) {
             if (*stillOpen && *keep) (*keep)(t);
         });
     };

@@ -20,21 +20,6 @@ W* miniWindow(std::string_view code) {
     return dynamic_cast<W*>(game::ControllMiniGame::getInstall().window(code));
 }
 
-/// Requests of `method` that the stand-in has received so far.
-inline std::size_t sentCount(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    return std::size_t(std::count_if(all.begin(), all.end(),
-                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
-}
-
-/// The data of the latest request of `method`, or null.
-inline eng::Json lastSent(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
-    return nullptr;
-}
-
 /// Unfolds the radial menu with the floating button and taps the item whose top-left corner is `item`
 /// in the menu's own space (86 × 86 items).
 inline void tapMenuItem(Tour& t, eng::Point item) {
@@ -46,11 +31,5 @@ inline void tapMenuItem(Tour& t, eng::Point item) {
     t.wait(100);
 }
 inline constexpr eng::Point kMenuBaCay{9, 115}, kMenuPoker{195, 115}, kMenuWheel{102, 193};
-
-/// Lets the client's time pass a quarter second at a time until `done` holds (at most `ms`).
-template <class F>
-void waitUntil(Tour& t, F done, eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms && !done(); waited += 250) t.wait(250);
-}
 
 } // namespace tour

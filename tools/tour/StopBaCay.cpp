@@ -43,12 +43,13 @@ bool ownSeatShows(const std::function<bool(game::BaCayPlayerView&)>& shows) {
 }
 
 bool waitFor(Tour& t, const std::function<bool(game::BaCayCore&)>& holds, eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 100) {
-        if (game::BaCayCore* core = table(); core && holds(*core)) return true;
-        t.wait(100);
-    }
-    game::BaCayCore* core = table();
-    return core && holds(*core);
+    return waitUntil(
+        t,
+        [&] {
+            game::BaCayCore* core = table();
+            return core && holds(*core);
+        },
+        ms, 100);
 }
 
 bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {

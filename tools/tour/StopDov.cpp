@@ -32,20 +32,14 @@ RegisterStop dov({"dov",
                           t.save("stake");
                       },
                       [](Tour& t) {
-                          t.server().fixNextDeal("slot2", {{"slotResult", eng::Json::parse(kWinningGrid)}});
-                          pressSlot(t, &game::SlotMachinePanel::spinButton);
+                          spinOnWinningGrid(t, "slot2");
                           t.wait(700);
                           if (auto* p = slotPanel()) t.expect(p->ktPlay() && p->reels().spinning(), "the reels run");
                           t.save("spinning");
                       },
                       [](Tour& t) {
                           t.wait(2'200);
-                          game::SlotMachinePanel* p = slotPanel();
-                          if (!p) return;
-                          t.expect(!p->reels().spinning() && p->reels().list_wheels()[2]->get(1) == 5,
-                                   "the reels stop on the server's grid");
-                          t.expect(p->winLines().strokeCount() > 0, "the winning lines are drawn");
-                          t.save("win");
+                          checkWinningLines(t);
                       },
                       [](Tour& t) {
                           t.wait(1'600);

@@ -25,12 +25,13 @@ game::DragonTigerCore* table() {
 }
 
 bool waitFor(Tour& t, const std::function<bool(game::DragonTigerCore&)>& holds, eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 100) {
-        if (game::DragonTigerCore* core = table(); core && holds(*core)) return true;
-        t.wait(100);
-    }
-    game::DragonTigerCore* core = table();
-    return core && holds(*core);
+    return waitUntil(
+        t,
+        [&] {
+            game::DragonTigerCore* core = table();
+            return core && holds(*core);
+        },
+        ms, 100);
 }
 
 void open(Tour& t) {
@@ -91,13 +92,6 @@ void help(Tour& t) {
     t.save("help");
 }
 
-std::size_t polls(Tour& t) {
-    std::size_t n = 0;
-    for (const auto& m : t.server().received())
-        n += eng::JsonView(m)["method"].str() == "DragontigerGetCurrentMatch" ? 1 : 0;
-    return n;
-}
-
 void back(Tour& t) {
     // The rules page closes by its button at the top right, then the table's back button goes home.
     if (game::ControllScreenDialog::getInstall().shown("web_view")) {
@@ -109,9 +103,9 @@ void back(Tour& t) {
     t.wait(500);
     t.expect(dynamic_cast<game::ScreenSelectGame*>(game::ControllScreen::getInstall().currentScreen()) != nullptr,
              "back leads home");
-    const std::size_t before = polls(t);
+    const std::size_t before = sentCount(t, "DragontigerGetCurrentMatch");
     t.wait(6'000);
-    t.expect(polls(t) == before, "the table left, nothing more is polled");
+    t.expect(sentCount(t, "DragontigerGetCurrentMatch") == before, "the table left, nothing more is polled");
     t.save("home");
 }
 

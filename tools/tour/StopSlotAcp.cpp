@@ -6,8 +6,6 @@
 
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
-#include "game/view/ControllScreenDialog.h"
-#include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/slotgame/zuzavezariv/ZuzaveZarivCore.h"
 #include "game/view/slotgame/zuzavezariv/ZuzaveZarivMiniGameRight.h"
 
@@ -28,94 +26,78 @@ void spinForPiece(Tour& t, int piece) {
     t.wait(6'000);
 }
 
-RegisterStop slotacp(
-    {"slotacp",
-     {
-         [](Tour& t) {
-             openSlot(t, "slotacp");
-             game::ZuzaveZarivCore* p = phoenix();
-             t.expect(p != nullptr, "the code opens the phoenix machine");
-             if (!p) return;
-             t.expect(p->currentBet() == 25 && p->totalBet() == 500 && p->jackpotCode() == "SLOTACP_JACKPOT_CODE_SMALL",
-                      "the machine opens at 25 a line with its own jackpot");
-             game::MainData::getInstall().setRemainingZuzaveZariv(1'234);
-             t.wait(2'000);
-             t.expect(lit(0) && !lit(1) && lit(2), "the collection shows the pieces held");
-             t.expect(!p->remainingLabel().text().empty(), "the time left of the hour shows");
-             t.save("open");
-         },
-         [](Tour& t) {
-             t.server().fixNextDeal("slotacp", {{"slotResult", eng::Json::parse(kWinningGrid)}, {"piece", 1}});
-             pressSlot(t, &game::SlotMachinePanel::spinButton);
-             t.wait(500);
-             pressSlot(t, &game::SlotMachinePanel::betUpButton);
-             t.wait(200);
-             if (auto* p = phoenix()) t.expect(p->ktPlay() && p->currentBet() == 25, "the stake stays during a spin");
-             t.save("spinning");
-         },
-         [](Tour& t) {
-             t.wait(2'000);
-             game::SlotMachinePanel* p = slotPanel();
-             if (!p) return;
-             t.expect(!p->reels().spinning() && p->reels().list_wheels()[2]->get(1) == 5,
-                      "the reels stop on the server's grid");
-             t.expect(p->winLabel().text() != "0", "the winnings of the second phase show");
-             t.save("win");
-         },
-         [](Tour& t) {
-             // The piece comes after the winnings; its counts are asked 3 s later.
-             t.wait(1'900);
-             if (auto* p = phoenix()) t.expect(p->itemTranhGet().visible(), "the piece won flies in");
-             t.save("flight");
-             t.wait(1'000);
-             t.expect(lit(1), "the piece lands lit in its place");
-         },
-         [](Tour& t) {
-             spinForPiece(t, 4);
-             spinForPiece(t, 6);
-             t.expect(game::ControllDialog::getInstall().shown("no_hu") != nullptr,
-                      "a complete set announces its prize");
-             t.expect(!lit(0) && !lit(6), "the pieces start the next set");
-             t.save("set");
-         },
-         [](Tour& t) {
-             if (auto* prize = game::ControllDialog::getInstall().shown("no_hu"))
-                 prize->dispatch(game::BaseScreen::CLOSE);
-             t.wait(1'000);
-             pressSlot(t, &game::SlotMachinePanel::topButton);
-             t.wait(500);
-             auto* top = dynamic_cast<game::SlotTopPlayer*>(game::ControllScreenDialog::getInstall().shown("slot_top"));
-             t.expect(top && top->type() == 14, "the ranking is the phoenix's own");
-             t.save("top");
-             if (top) top->dispatch(game::BaseScreen::CLOSE);
-             t.wait(300);
-             pressSlot(t, &game::SlotMachinePanel::helpButton);
-             t.wait(500);
-             auto* help = game::ControllScreenDialog::getInstall().shown("slot_help");
-             t.expect(help != nullptr, "the help shows the phoenix's rules");
-             t.save("help");
-             if (help) help->dispatch(game::BaseScreen::CLOSE);
-             t.wait(300);
-         },
-         [](Tour& t) {
-             pressSlot(t, &game::SlotMachinePanel::backButton);
-             t.wait(800);
-             game::ControllScreen::getInstall().changeScreenWithGameCode("dov");
-             t.wait(1'500);
-             t.expect(slotPanel() && !phoenix() && !slotShows("ZuzaveZarivItem1"),
-                      "Vu Va Dar opens after the phoenix, without its pictures");
-             t.save("then-dov");
-             game::ControllScreen::getInstall().changeScreenWithGameCode("slotacp");
-             t.wait(1'500);
-             t.expect(phoenix() && slotShows("ZuzaveZarivKhungQuayBg") && !slotShows("DOVKhungQuay2"),
-                      "the phoenix opens again in its own pictures");
-             t.save("again");
-             game::ControllScreen::getInstall().changeScreenWithGameCode("slotbongda");
-             t.wait(1'500);
-             t.expect(!phoenix() && !slotShows("ZuzaveZarivKhungQuayBg"), "Z23 follows without them");
-             t.save("then-z23");
-         },
-     }});
+RegisterStop
+    slotacp({"slotacp",
+             {
+                 [](Tour& t) {
+                     openSlot(t, "slotacp");
+                     game::ZuzaveZarivCore* p = phoenix();
+                     t.expect(p != nullptr, "the code opens the phoenix machine");
+                     if (!p) return;
+                     t.expect(p->currentBet() == 25 && p->totalBet() == 500 &&
+                                  p->jackpotCode() == "SLOTACP_JACKPOT_CODE_SMALL",
+                              "the machine opens at 25 a line with its own jackpot");
+                     game::MainData::getInstall().setRemainingZuzaveZariv(1'234);
+                     t.wait(2'000);
+                     t.expect(lit(0) && !lit(1) && lit(2), "the collection shows the pieces held");
+                     t.expect(!p->remainingLabel().text().empty(), "the time left of the hour shows");
+                     t.save("open");
+                 },
+                 [](Tour& t) {
+                     t.server().fixNextDeal("slotacp", {{"slotResult", eng::Json::parse(kWinningGrid)}, {"piece", 1}});
+                     pressSlot(t, &game::SlotMachinePanel::spinButton);
+                     t.wait(500);
+                     pressSlot(t, &game::SlotMachinePanel::betUpButton);
+                     t.wait(200);
+                     if (auto* p = phoenix())
+                         t.expect(p->ktPlay() && p->currentBet() == 25, "the stake stays during a spin");
+                     t.save("spinning");
+                 },
+                 [](Tour& t) {
+                     t.wait(2'000);
+                     game::SlotMachinePanel* p = slotPanel();
+                     if (!p) return;
+                     t.expect(stoppedOnWinningGrid(*p), "the reels stop on the server's grid");
+                     t.expect(p->winLabel().text() != "0", "the winnings of the second phase show");
+                     t.save("win");
+                 },
+                 [](Tour& t) {
+                     // The piece comes after the winnings; its counts are asked 3 s later.
+                     t.wait(1'900);
+                     if (auto* p = phoenix()) t.expect(p->itemTranhGet().visible(), "the piece won flies in");
+                     t.save("flight");
+                     t.wait(1'000);
+                     t.expect(lit(1), "the piece lands lit in its place");
+                 },
+                 [](Tour& t) {
+                     spinForPiece(t, 4);
+                     spinForPiece(t, 6);
+                     t.expect(game::ControllDialog::getInstall().shown("no_hu") != nullptr,
+                              "a complete set announces its prize");
+                     t.expect(!lit(0) && !lit(6), "the pieces start the next set");
+                     t.save("set");
+                 },
+                 [](Tour& t) {
+                     if (auto* prize = game::ControllDialog::getInstall().shown("no_hu"))
+                         prize->dispatch(game::BaseScreen::CLOSE);
+                     t.wait(1'000);
+                     checkSlotTop(t, 14, "the ranking is the phoenix's own");
+                     checkSlotHelp(t, "the help shows the phoenix's rules");
+                 },
+                 [](Tour& t) {
+                     backToSlot(t, "dov");
+                     t.expect(slotPanel() && !phoenix() && !slotShows("ZuzaveZarivItem1"),
+                              "Vu Va Dar opens after the phoenix, without its pictures");
+                     t.save("then-dov");
+                     switchSlot(t, "slotacp");
+                     t.expect(phoenix() && slotShows("ZuzaveZarivKhungQuayBg") && !slotShows("DOVKhungQuay2"),
+                              "the phoenix opens again in its own pictures");
+                     t.save("again");
+                     switchSlot(t, "slotbongda");
+                     t.expect(!phoenix() && !slotShows("ZuzaveZarivKhungQuayBg"), "Z23 follows without them");
+                     t.save("then-z23");
+                 },
+             }});
 
 } // namespace
 } // namespace tour

@@ -7,7 +7,6 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdCore.h"
 #include "game/view/slotgame/ridarovorivevod/RiDaRovorIvevOdMiniGame.h"
-#include "game/view/slotgame/slottop/SlotTopPlayer.h"
 
 namespace tour {
 namespace {
@@ -86,31 +85,14 @@ RegisterStop slotax1to5({"slotax1to5",
                                      t.expect(!p->ktAuto() && !p->ktPlay(), "auto-spin stops when asked");
                              },
                              [](Tour& t) {
-                                 pressSlot(t, &game::SlotMachinePanel::topButton);
-                                 t.wait(500);
-                                 auto* top = dynamic_cast<game::SlotTopPlayer*>(
-                                     game::ControllScreenDialog::getInstall().shown("slot_top"));
-                                 t.expect(top && top->type() == 12, "the ranking is the riding hood's own");
-                                 t.save("top");
-                                 if (top) top->dispatch(game::BaseScreen::CLOSE);
-                                 t.wait(300);
-                                 pressSlot(t, &game::SlotMachinePanel::helpButton);
-                                 t.wait(500);
-                                 auto* help = game::ControllScreenDialog::getInstall().shown("slot_help");
-                                 t.expect(help != nullptr, "the help shows the riding hood's rules");
-                                 t.save("help");
-                                 if (help) help->dispatch(game::BaseScreen::CLOSE);
-                                 t.wait(300);
+                                 checkSlotTop(t, 12, "the ranking is the riding hood's own");
+                                 checkSlotHelp(t, "the help shows the riding hood's rules");
                              },
                              [](Tour& t) {
-                                 pressSlot(t, &game::SlotMachinePanel::backButton);
-                                 t.wait(800);
-                                 game::ControllScreen::getInstall().changeScreenWithGameCode("slotacp");
-                                 t.wait(1'500);
+                                 backToSlot(t, "slotacp");
                                  t.expect(slotPanel() && !hood() && !slotShows("ZUVUZItem1"),
                                           "the phoenix opens after the riding hood, without its pictures");
-                                 game::ControllScreen::getInstall().changeScreenWithGameCode("slotax1to5");
-                                 t.wait(1'500);
+                                 switchSlot(t, "slotax1to5");
                                  t.expect(hood() && slotShows("ZUVUZKhungQuay3") && !slotShows("ZuzaveZarivItem1"),
                                           "the riding hood opens again in its own pictures");
                                  t.save("again");

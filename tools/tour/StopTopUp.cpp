@@ -38,12 +38,6 @@ void openTab(Tour& t, int type, eng::Millis wait = 500) {
     t.wait(wait);
 }
 
-int sent(Tour& t, std::string_view method) {
-    int n = 0;
-    for (const auto& r : t.server().received()) n += eng::JsonView(r)["method"].str() == method;
-    return n;
-}
-
 /// The code that the stand-in drew into a card panel's captcha, as the player reads it.
 std::string readCaptcha(Tour& t, game::NapTheForm* form) {
     auto* shop = form ? standin::Shop::of(t.server()) : nullptr;
@@ -82,13 +76,13 @@ RegisterStop topUpStop(
              auto* bank = panel<game::NapNganHangPayTrush88Bank>();
              if (bank && bank->amounts().numChildren() > 1) t.tap(*bank->amounts().childAt(1));
              t.wait(200);
-             t.expect(sent(t, "purchase_pay_trust_88bank") == 0, "an amount before a bank sends nothing");
+             t.expect(sentCount(t, "purchase_pay_trust_88bank") == 0, "an amount before a bank sends nothing");
              t.save("bank-none");
              t.wait(3000);
              if (bank && bank->banks().numChildren() > 2) t.tap(*bank->banks().childAt(2));
              if (bank && bank->amounts().numChildren() > 1) t.tap(*bank->amounts().childAt(1));
              t.wait(400);
-             t.expect(sent(t, "purchase_pay_trust_88bank") == 1, "a bank and then an amount go to the gateway");
+             t.expect(sentCount(t, "purchase_pay_trust_88bank") == 1, "a bank and then an amount go to the gateway");
              t.expect(bank && bank->amounts().chosenIndex() == -1, "no amount stays marked");
              t.save("bank");
          },

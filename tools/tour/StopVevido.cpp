@@ -24,8 +24,6 @@
 #include "game/view/minigame/vevidokavo/VevIdoKavoTop.h"
 #include "platform/Window.h"
 
-#include <algorithm>
-
 namespace tour {
 namespace {
 
@@ -41,19 +39,15 @@ game::VevIdoKavoChat* rorChat() {
 }
 std::int64_t rorBalance() { return game::MainData::getInstall().player().money; }
 
-/// Requests of `method` that the stand-in has received so far.
-std::size_t rorSent(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    return std::size_t(std::count_if(all.begin(), all.end(),
-                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
-}
-
-/// Waits, a second at a time, until the table shows the bet phase or the result (at most `ms`).
+/// Waits, a quarter second at a time, until the table shows the bet phase or the result (at most `ms`).
 void rorWaitFor(Tour& t, bool (*shown)(const VevIdoKavoCore&), eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 250) {
-        if (auto* c = rorTable(); c && shown(*c)) return;
-        t.wait(250);
-    }
+    waitUntil(
+        t,
+        [shown] {
+            auto* c = rorTable();
+            return c && shown(*c);
+        },
+        ms);
 }
 bool rorBetting(const VevIdoKavoCore& c) { return c.ktPlay; }
 bool rorShaking(const VevIdoKavoCore& c) { return c.ktShowEnd; }
@@ -213,10 +207,10 @@ RegisterStop vevido(
              t.wait(500);
              if (auto* c = rorTable()) t.tap(c->closeButton());
              t.wait(100);
-             const std::size_t asked = rorSent(t, "VevidoGetInfo");
+             const std::size_t asked = sentCount(t, "VevidoGetInfo");
              t.wait(20'000);
              t.expect(rorWindow() == nullptr && rorChat() == nullptr, "closed in mid-shake, window and chat go");
-             t.expect(rorSent(t, "VevidoGetInfo") == asked, "a closed window asks nothing more");
+             t.expect(sentCount(t, "VevidoGetInfo") == asked, "a closed window asks nothing more");
              t.save("closed");
          },
      }});

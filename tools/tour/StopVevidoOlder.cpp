@@ -23,8 +23,6 @@
 #include "game/view/minigame/vevidonew/VevIdoNewChart.h"
 #include "game/view/minigame/vevidonew/VevIdoNewLine.h"
 
-#include <algorithm>
-
 namespace tour {
 namespace {
 
@@ -41,17 +39,15 @@ VevIdoCore* olderPanel() {
 game::VevIdoNewChart* historyChart() {
     return dynamic_cast<game::VevIdoNewChart*>(game::ControllScreenDialog::getInstall().shown("chart_vevido"));
 }
-std::size_t sentOf(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    return std::size_t(std::count_if(all.begin(), all.end(),
-                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
-}
 /// Waits, a quarter second at a time, until the panel shows what `shown` asks for (at most `ms`).
 void olderWaitFor(Tour& t, bool (*shown)(const VevIdoCore&), eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 250) {
-        if (auto* c = olderPanel(); c && shown(*c)) return;
-        t.wait(250);
-    }
+    waitUntil(
+        t,
+        [shown] {
+            auto* c = olderPanel();
+            return c && shown(*c);
+        },
+        ms);
 }
 bool olderBetting(const VevIdoCore& c) { return c.ktShowDat && c.countDown().totaltime > 5; }
 bool olderResult(const VevIdoCore& c) { return c.resetsPending() > 0; }
@@ -106,7 +102,7 @@ RegisterStop predictionStop(
              }
              t.tap(p->keypad().acceptButton());
              t.wait(300);
-             t.expect(game::ControllDialog::getInstall().shown("toast") != nullptr && sentOf(t, "bet_z23_game") == 1,
+             t.expect(game::ControllDialog::getInstall().shown("toast") != nullptr && sentCount(t, "bet_z23_game") == 1,
                       "500 is refused here");
              t.expect(!p->keypad().visible() && !p->doorButton(0).selected(), "and the entry ends");
              t.save("refused");
@@ -198,10 +194,10 @@ RegisterStop olderStop(
          [](Tour& t) {
              if (auto* c = olderPanel()) t.tap(c->closeButton());
              t.wait(100);
-             const std::size_t asked = sentOf(t, "VevidoGetInfo");
+             const std::size_t asked = sentCount(t, "VevidoGetInfo");
              t.wait(20'000);
              t.expect(olderPanel() == nullptr, "the close button closes the panel");
-             t.expect(sentOf(t, "VevidoGetInfo") == asked, "a closed panel asks nothing more");
+             t.expect(sentCount(t, "VevidoGetInfo") == asked, "a closed panel asks nothing more");
              t.save("closed");
          },
      }});

@@ -36,12 +36,13 @@ std::int64_t me() { return game::MainData::getInstall().player().player_id; }
 
 /// Lets time pass until the table shows what `holds` asks for, at most `ms`.
 bool waitFor(Tour& t, const std::function<bool(game::XocDiaCore&)>& holds, eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 100) {
-        if (game::XocDiaCore* core = table(); core && holds(*core)) return true;
-        t.wait(100);
-    }
-    game::XocDiaCore* core = table();
-    return core && holds(*core);
+    return waitUntil(
+        t,
+        [&] {
+            game::XocDiaCore* core = table();
+            return core && holds(*core);
+        },
+        ms, 100);
 }
 
 bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {

@@ -4,8 +4,6 @@
 #include "SlotStops.h"
 
 #include "game/model/MainData.h"
-#include "game/view/ControllScreenDialog.h"
-#include "game/view/slotgame/slottop/SlotTopPlayer.h"
 #include "game/view/slotgame/z23vietnam/Z23Core.h"
 #include "game/view/topmenu/TopMenuGameSlot.h"
 
@@ -46,44 +44,27 @@ RegisterStop slotbongda({"slotbongda",
                                  t.wait(1'000);
                              },
                              [](Tour& t) {
-                                 t.server().fixNextDeal("slotbongda", {{"slotResult", eng::Json::parse(kWinningGrid)}});
-                                 pressSlot(t, &game::SlotMachinePanel::spinButton);
+                                 spinOnWinningGrid(t, "slotbongda");
                                  t.wait(700);
                                  if (auto* p = slotPanel()) t.expect(p->reels().spinning(), "the reels run");
                                  t.save("spinning");
                              },
                              [](Tour& t) {
                                  t.wait(2'200);
-                                 game::SlotMachinePanel* p = slotPanel();
-                                 if (!p) return;
-                                 t.expect(!p->reels().spinning() && p->reels().list_wheels()[2]->get(1) == 5,
-                                          "the reels stop on the server's grid");
-                                 t.expect(p->winLines().strokeCount() > 0, "the winning lines are drawn");
-                                 t.save("win");
+                                 checkWinningLines(t);
                              },
                              [](Tour& t) {
                                  t.wait(1'600);
-                                 pressSlot(t, &game::SlotMachinePanel::topButton);
-                                 t.wait(500);
-                                 auto* top = dynamic_cast<game::SlotTopPlayer*>(
-                                     game::ControllScreenDialog::getInstall().shown("slot_top"));
-                                 t.expect(top && top->type() == 11, "the ranking is Z23's own");
-                                 t.save("top");
-                                 if (top) top->dispatch(game::BaseScreen::CLOSE);
-                                 t.wait(300);
+                                 checkSlotTop(t, 11, "the ranking is Z23's own");
                              },
                              [](Tour& t) {
                                  // Vu Va Dar's atlas names its pictures as Z23's does: each machine must
                                  // show its own.
-                                 pressSlot(t, &game::SlotMachinePanel::backButton);
-                                 t.wait(800);
-                                 game::ControllScreen::getInstall().changeScreenWithGameCode("dov");
-                                 t.wait(1'500);
+                                 backToSlot(t, "dov");
                                  t.expect(slotPanel() && !z23(), "Vu Va Dar opens after Z23");
                                  t.expect(frameWidth() == 900, "Vu Va Dar shows its own machine");
                                  t.save("then-dov");
-                                 game::ControllScreen::getInstall().changeScreenWithGameCode("slotbongda");
-                                 t.wait(1'500);
+                                 switchSlot(t, "slotbongda");
                                  t.expect(z23() != nullptr, "Z23 opens again after Vu Va Dar");
                                  t.expect(frameWidth() == 1062, "Z23 shows its own machine again");
                                  t.save("again");

@@ -25,8 +25,6 @@
 #include "game/view/slotgame/zuravomini/ScreenMiniGameZurAvo.h"
 #include "game/view/widget/SlotHKMoneyWin.h"
 
-#include <algorithm>
-
 namespace tour {
 namespace {
 
@@ -46,18 +44,15 @@ game::MiniGameZurAvoChart* zaChart() {
 }
 std::int64_t zaBalance() { return game::MainData::getInstall().player().money; }
 
-std::size_t zaSent(Tour& t, std::string_view method) {
-    const auto& all = t.server().received();
-    return std::size_t(std::count_if(all.begin(), all.end(),
-                                     [&](const eng::Json& m) { return eng::JsonView(m)["method"].str() == method; }));
-}
-
 /// Waits, a quarter second at a time, until `shown` holds for the table (at most `ms`).
 void zaWaitFor(Tour& t, ZurAvoCore* (*table)(), bool (*shown)(const ZurAvoCore&), eng::Millis ms) {
-    for (eng::Millis waited = 0; waited < ms; waited += 250) {
-        if (auto* c = table(); c && shown(*c)) return;
-        t.wait(250);
-    }
+    waitUntil(
+        t,
+        [table, shown] {
+            auto* c = table();
+            return c && shown(*c);
+        },
+        ms);
 }
 bool zaBetting(const ZurAvoCore& c) { return !c.ktFistBegin && c.countTime > 3; }
 bool zaShaking(const ZurAvoCore& c) { return c.sequenceRunning(); }
@@ -146,11 +141,11 @@ RegisterStop
                     auto* c = zaPanel();
                     if (!c) return;
                     t.expect(c->ktFistBegin, "after the result the window waits for the next round");
-                    const std::size_t bets = zaSent(t, "ZuravoAddBet");
+                    const std::size_t bets = sentCount(t, "ZuravoAddBet");
                     t.tap(c->item(0));
                     t.wait(200);
                     t.expect(game::ControllDialog::getInstall().shown("toast") != nullptr &&
-                                 zaSent(t, "ZuravoAddBet") == bets,
+                                 sentCount(t, "ZuravoAddBet") == bets,
                              "a tap between rounds shows text 41 and stakes nothing");
                     t.save("between");
                 },
@@ -184,10 +179,10 @@ RegisterStop
                     t.wait(900);
                     if (auto* c = zaPanel()) t.tap(c->closeButton());
                     t.wait(100);
-                    const std::size_t asked = zaSent(t, "ZuravoGetInfo");
+                    const std::size_t asked = sentCount(t, "ZuravoGetInfo");
                     t.wait(10'000);
                     t.expect(zaWindow() == nullptr, "closed in mid-shake, the window goes");
-                    t.expect(zaSent(t, "ZuravoGetInfo") == asked, "a closed window asks nothing more");
+                    t.expect(sentCount(t, "ZuravoGetInfo") == asked, "a closed window asks nothing more");
                     t.save("closed");
                 },
             }});
@@ -212,10 +207,10 @@ RegisterStop bauCuaCa({"bau_cua_ca",
                                auto* c = zaTable();
                                auto* panel = zaPanel();
                                if (!c || !panel) return;
-                               const std::size_t bets = zaSent(t, "ZuravoAddBet");
+                               const std::size_t bets = sentCount(t, "ZuravoAddBet");
                                t.tap(panel->item(1));
                                t.wait(600);
-                               t.expect(zaSent(t, "ZuravoAddBet") == bets + 1,
+                               t.expect(sentCount(t, "ZuravoAddBet") == bets + 1,
                                         "with both views open a tap stakes once");
                                t.expect(c->item(1).ownText() == "500" && panel->item(1).ownText() == "500",
                                         "both views show the stake");
@@ -244,10 +239,10 @@ RegisterStop bauCuaCa({"bau_cua_ca",
                                t.wait(900);
                                if (auto* c = zaTable()) t.tap(c->closeButton());
                                t.wait(1'000);
-                               const std::size_t asked = zaSent(t, "ZuravoGetInfo");
+                               const std::size_t asked = sentCount(t, "ZuravoGetInfo");
                                t.wait(10'000);
                                t.expect(zaScreen() == nullptr, "the back button leaves the table for the home screen");
-                               t.expect(zaSent(t, "ZuravoGetInfo") == asked, "the table asks nothing more");
+                               t.expect(sentCount(t, "ZuravoGetInfo") == asked, "the table asks nothing more");
                                t.save("home");
                            },
                        }});

@@ -203,4 +203,25 @@ void Tour::afterStep(int step) {
     wait(kMinute);
 }
 
+std::size_t sentCount(Tour& t, std::string_view method) {
+    std::size_t n = 0;
+    for (const auto& m : t.server().received()) n += eng::JsonView(m)["method"].str() == method ? 1 : 0;
+    return n;
+}
+
+eng::Json lastSent(Tour& t, std::string_view method) {
+    const auto& all = t.server().received();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
+    return nullptr;
+}
+
+bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step) {
+    for (eng::Millis waited = 0; waited < ms; waited += step) {
+        if (done()) return true;
+        t.wait(step);
+    }
+    return done();
+}
+
 } // namespace tour

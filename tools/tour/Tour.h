@@ -110,4 +110,11 @@ struct RegisterStop {
     explicit RegisterStop(Stop stop) { stops().push_back(std::move(stop)); }
 };
 
+/// Requests of `method` that the stand-in has received so far.
+std::size_t sentCount(Tour& t, std::string_view method);
+/// The data of the latest request of `method` that the stand-in received, or null.
+eng::Json lastSent(Tour& t, std::string_view method);
+/// Lets the client's time pass `step` at a time until `done` holds, at most `ms`; whether it holds.
+bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step = 250);
+
 } // namespace tour

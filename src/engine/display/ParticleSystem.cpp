@@ -103,7 +103,7 @@ bool ParticleConfig::fromPex(std::string_view xml, ParticleConfig& out, std::str
 }
 
 ParticleSystem::ParticleSystem(ParticleConfig config, Ref<Texture> texture)
-    : config_(std::move(config)), texture_(std::move(texture)) {
+    : config_(config), texture_(std::move(texture)) {
     particles_.reserve(std::size_t(config_.maxParticles));
     onEnterFrame([this](double s) { advanceTime(s); });
 }

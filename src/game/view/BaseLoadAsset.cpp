@@ -5,6 +5,7 @@
 #include "game/model/MainData.h"
 #include "game/view/ControllLoading.h"
 #include "game/view/GameAssets.h"
+#include "game/view/ScreenSize.h"
 
 namespace game {
 
@@ -18,6 +19,24 @@ std::string sourceOf(const std::string& path) {
 } // namespace
 
 BaseLoadAsset::BaseLoadAsset() = default;
+
+void BaseLoadAsset::addAtlas(const std::string& name, bool release) {
+    arrSource.push_back("assets/spritesheet/" + name + ".png");
+    arrSource.push_back("assets/spritesheet/" + name + ".xml");
+    if (release) arrRemoveSource.push_back(name);
+}
+
+void BaseLoadAsset::layBackdrop(eng::Node& backdrop) const {
+    const auto& stage = ScreenSize::getInstall();
+    backdrop.setScale(float(mainData.scaleMax));
+    backdrop.setPosition((stage.width - backdrop.width()) / 2, (stage.height - backdrop.height()) / 2);
+}
+
+void BaseLoadAsset::layAcrossTop(eng::Node& content, float designWidth) const {
+    const float scaleMin = float(mainData.scaleMin);
+    content.setScale(scaleMin);
+    content.setPosition((ScreenSize::getInstall().width - designWidth * scaleMin) / 2, 0);
+}
 BaseLoadAsset::~BaseLoadAsset() {
     // Gone before its files were in: what already arrived must not stay behind.
     if (loading_) removeAsset();

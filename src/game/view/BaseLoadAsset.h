@@ -22,6 +22,15 @@ public:
 protected:
     virtual void onCompleteResource() {}
 
+    /// Loads the atlas `name` ("assets/spritesheet/" + name + ".png" / ".xml") and, with `release`,
+    /// drops it when the view leaves.
+    void addAtlas(const std::string& name, bool release = true);
+    /// A full screen's backdrop: scaled by `scaleMax` and centred on the stage.
+    void layBackdrop(eng::Node& backdrop) const;
+    /// A full screen's content, `designWidth` wide before scaling: scaled by `scaleMin` and centred
+    /// across the top of the stage.
+    void layAcrossTop(eng::Node& content, float designWidth) const;
+
     eng::Ref<BaseControllScreen> baseController;
     /// Paths under the install folder: "assets/spritesheet/" + name + ".png" / ".xml".
     std::vector<std::string> arrSource;

@@ -111,18 +111,15 @@ private:
         f.name = a.displayName.empty() ? a.username : a.displayName;
         return f;
     }
-    void pushTo(PlayerId player, const std::string& method, const eng::Json& data) {
-        for (LinkId link : s_.linksOf(player)) s_.push(link, method, data);
-    }
 
     void userInfo(const Request& r) {
         const Seat& seat = seats_[r.player->id];
         s_.reply(r, {});
-        pushTo(r.player->id, "ZadazirUserInfo",
-               {{"streak", fighter(*r.player).streak},
-                {"nPlayer", kPlayersOnline + int(seats_.size())},
-                {"RequirementMoney", seat.stake},
-                {"isFindingMatch", seat.state == State::Searching}});
+        s_.pushToPlayer(r.player->id, "ZadazirUserInfo",
+                        {{"streak", fighter(*r.player).streak},
+                         {"nPlayer", kPlayersOnline + int(seats_.size())},
+                         {"RequirementMoney", seat.stake},
+                         {"isFindingMatch", seat.state == State::Searching}});
     }
 
     void chooseRule(const Request& r) {
@@ -155,11 +152,11 @@ private:
         if (a->money < seat.stake) {
             // The balance went meanwhile: the search is dropped, and the player told.
             seat.state = State::Idle;
-            pushTo(player, "ZadazirUserInfo",
-                   {{"streak", fighter(*a).streak},
-                    {"nPlayer", kPlayersOnline + int(seats_.size())},
-                    {"RequirementMoney", seat.stake},
-                    {"isFindingMatch", false}});
+            s_.pushToPlayer(player, "ZadazirUserInfo",
+                            {{"streak", fighter(*a).streak},
+                             {"nPlayer", kPlayersOnline + int(seats_.size())},
+                             {"RequirementMoney", seat.stake},
+                             {"isFindingMatch", false}});
             return;
         }
         a->money -= seat.stake;
@@ -176,7 +173,7 @@ private:
         eng::Json data = {{"phase", "PHASE_1_CHOOSE_HAND"}};
         side(data, "p1", seat.first ? player : seat.opponent, seat.first ? mine : bot.streak);
         side(data, "p2", seat.first ? seat.opponent : player, seat.first ? bot.streak : mine);
-        pushTo(player, "ZadazirUpdateMatchStatus", data);
+        s_.pushToPlayer(player, "ZadazirUpdateMatchStatus", data);
         seat.timer = s_.clock().after(timers_, kChooseMs, [this, player] { settle(player); });
     }
 
@@ -227,7 +224,7 @@ private:
         };
         put(seat.first ? "p1" : "p2", player, me, seat.hand, mineWon);
         put(seat.first ? "p2" : "p1", seat.opponent, bot, botHand, botWon);
-        pushTo(player, "ZadazirUpdateMatchStatus", data);
+        s_.pushToPlayer(player, "ZadazirUpdateMatchStatus", data);
         s_.notifyPlayer(player);
     }
 
@@ -258,7 +255,8 @@ private:
 
     void top(const Request& r) {
         s_.reply(r, {});
-        pushTo(r.player->id, "ZadazirTop", {{"topStreak", ranking(true)}, {"topLosingStreak", ranking(false)}});
+        s_.pushToPlayer(r.player->id, "ZadazirTop",
+                        {{"topStreak", ranking(true)}, {"topLosingStreak", ranking(false)}});
     }
 
     Standin& s_;

@@ -2,12 +2,11 @@
 // refund phase that evens the two sides out and a result phase with three seeded dice, for every
 // player who asked for the state; other bettors stake and chat beside the player, the last matches
 // form the history, and each day has its ranking of winners and losers.
-#include "Standin.h"
+#include "DiceRounds.h"
 
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -59,10 +58,7 @@ bool isDay(const std::string& text) {
 class RorEre final : public GameHandler {
 public:
     explicit RorEre(Standin& s) : s_(s) {
-        for (std::size_t i = 0; i < kSeededHistory; ++i) {
-            const auto dice = roll();
-            remember(dice);
-        }
+        for (std::size_t i = 0; i < kSeededHistory; ++i) remember(rollDice(random_));
         for (std::size_t i = 0; i < 6; ++i) keepChat(kBots[i], kBotLines[i]);
         startMatch();
         s_.clock().every(ticks_, kTick, [this] { tick(); });
@@ -92,12 +88,6 @@ private:
 
     // ------------------------------------------------------------------ the match
 
-    std::array<int, 3> roll() {
-        std::array<int, 3> dice{};
-        for (auto& d : dice) d = int(random_.between(1, 6));
-        return dice;
-    }
-
     void startMatch() {
         ++number_;
         phase_ = Phase::Bet;
@@ -107,8 +97,7 @@ private:
         botsTai_.clear();
         botsXiu_.clear();
         dice_ = {};
-        for (auto& [player, _] : watchers_)
-            for (LinkId link : s_.linksOf(player)) s_.push(link, "VevidoNotifyStartGame", eng::Json::object());
+        for (auto& [player, _] : watchers_) s_.pushToPlayer(player, "VevidoNotifyStartGame", eng::Json::object());
         broadcast(true);
     }
 
@@ -190,12 +179,7 @@ private:
     void result() {
         phase_ = Phase::Result;
         left_ = kResultSeconds;
-        if (auto fixed = s_.takeFixedDeal(kGame)) {
-            eng::JsonView v(*fixed);
-            for (std::size_t i = 0; i < 3; ++i) dice_[i] = std::clamp(v["dice"][i].i32(1), 1, 6);
-        } else {
-            dice_ = roll();
-        }
+        dice_ = resultDice(s_, kGame, random_);
         const bool tai = dice_[0] + dice_[1] + dice_[2] > 10;
         winnings_.clear();
         const std::string day = today();
@@ -218,11 +202,12 @@ private:
         broadcast(false);
     }
 
-    void remember(const std::array<int, 3>& dice) {
+    void remember(const Dice& dice) {
         const bool tai = dice[0] + dice[1] + dice[2] > 10;
-        history_.push_back(std::string(tai ? kTai : kXiu) + "|[" + std::to_string(dice[0]) + " " +
-                           std::to_string(dice[1]) + " " + std::to_string(dice[2]) + "]");
-        while (history_.size() > kHistory) history_.pop_front();
+        keepNewest(history_,
+                   std::string(tai ? kTai : kXiu) + "|[" + std::to_string(dice[0]) + " " + std::to_string(dice[1]) +
+                       " " + std::to_string(dice[2]) + "]",
+                   kHistory);
     }
 
     // ------------------------------------------------------------------ what the players see
@@ -235,7 +220,7 @@ private:
             {"NOPlayersOnXiu", playersOn(false)}, {"moneyOnTai", onTai()}, {"moneyOnXiu", onXiu()}};
         if (phase_ == Phase::Bet) data["remainingBetDuration"] = std::max(left_, 0);
         if (phase_ == Phase::Result) {
-            data["shakingResult"] = eng::Json(std::vector<int>(dice_.begin(), dice_.end()));
+            data["shakingResult"] = diceJson(dice_);
             if (auto it = winnings_.find(player); it != winnings_.end()) data["myEndMatchWinningMoney"] = it->second;
         }
         const Bets mine = bets_.count(player) ? bets_.at(player) : Bets{};
@@ -247,21 +232,18 @@ private:
     void broadcast(bool fresh) {
         for (auto& [player, _] : watchers_) {
             eng::Json data = record(player);
-            if (fresh || phase_ == Phase::Result) data["vevidoHistory"] = historyJson();
-            if (fresh) data["ChatHistory"] = chatJson();
-            for (LinkId link : s_.linksOf(player)) s_.push(link, "VevidoUpdateMatchInfoForAll", data);
+            if (fresh || phase_ == Phase::Result) data["vevidoHistory"] = listJson(history_);
+            if (fresh) data["ChatHistory"] = listJson(chat_);
+            s_.pushToPlayer(player, "VevidoUpdateMatchInfoForAll", data);
         }
     }
-
-    eng::Json historyJson() const { return eng::Json(std::vector<std::string>(history_.begin(), history_.end())); }
-    eng::Json chatJson() const { return eng::Json(std::vector<std::string>(chat_.begin(), chat_.end())); }
 
     void getInfo(const Request& r) {
         watchers_[r.player->id] = true;
         s_.reply(r, {});
         eng::Json data = record(r.player->id);
-        data["vevidoHistory"] = historyJson();
-        data["ChatHistory"] = chatJson();
+        data["vevidoHistory"] = listJson(history_);
+        data["ChatHistory"] = listJson(chat_);
         s_.push(r.link, "VevidoUpdateMatchStatusForPlayer", data);
     }
 
@@ -285,15 +267,13 @@ private:
     // ------------------------------------------------------------------ chat and ranking
 
     void keepChat(const std::string& name, const std::string& message) {
-        chat_.push_back(name + "|" + message);
-        while (chat_.size() > kChat) chat_.pop_front();
+        keepNewest(chat_, name + "|" + message, kChat);
     }
 
     void sendChat(const std::string& name, const std::string& message) {
         keepChat(name, message);
         for (auto& [player, _] : watchers_)
-            for (LinkId link : s_.linksOf(player))
-                s_.push(link, "VevidoChat", {{"senderName", name}, {"message", message}});
+            s_.pushToPlayer(player, "VevidoChat", {{"senderName", name}, {"message", message}});
     }
 
     void botChat() {
@@ -370,7 +350,7 @@ private:
     std::map<PlayerId, Bets> bets_;
     std::int64_t botTai_ = 0, botXiu_ = 0;
     std::set<std::size_t> botsTai_, botsXiu_;
-    std::array<int, 3> dice_{};
+    Dice dice_{};
     std::map<PlayerId, std::int64_t> winnings_;
     std::map<PlayerId, bool> watchers_;
     std::deque<std::string> history_, chat_;

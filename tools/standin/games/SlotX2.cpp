@@ -100,7 +100,7 @@ private:
         seat.atStake = seat.stake * pays;
         seat.level = 0;
         seat.drawn.clear();
-        for (LinkId link : s_.linksOf(id)) s_.push(link, kPush, choosePush(seat));
+        s_.pushToPlayer(id, kPush, choosePush(seat));
     }
 
     void payOut(Account& player, Seat& seat, std::int64_t won, bool jackpot) {
@@ -111,8 +111,7 @@ private:
         seat.atStake = 0;
         seat.level = 0;
         seat.drawn.clear();
-        for (LinkId link : s_.linksOf(player.id))
-            s_.push(link, kPush, {{"phase", "PHASE_4_RESULT"}, {"sumWonMoney", won}});
+        s_.pushToPlayer(player.id, kPush, {{"phase", "PHASE_4_RESULT"}, {"sumWonMoney", won}});
         s_.notifyPlayer(player.id);
     }
 

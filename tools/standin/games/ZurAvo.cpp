@@ -2,11 +2,10 @@
 // phase and a result phase with three seeded dice, for every player who asked for the state; other
 // bettors stake beside the player, and the last rounds form the history. A stake on a face that the
 // dice show comes back with itself once for every die that shows it.
-#include "Standin.h"
+#include "DiceRounds.h"
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -29,7 +28,7 @@ enum class Phase { Bet, Result };
 class ZurAvo final : public GameHandler {
 public:
     explicit ZurAvo(Standin& s) : s_(s) {
-        for (std::size_t i = 0; i < kSeededHistory; ++i) remember(roll());
+        for (std::size_t i = 0; i < kSeededHistory; ++i) remember(rollDice(random_));
         startRound();
         s_.clock().every(ticks_, kTick, [this] { tick(); });
     }
@@ -46,12 +45,6 @@ public:
 private:
     using Stakes = std::array<std::int64_t, 6>;
 
-    std::array<int, 3> roll() {
-        std::array<int, 3> dice{};
-        for (auto& d : dice) d = int(random_.between(1, 6));
-        return dice;
-    }
-
     void startRound() {
         ++number_;
         phase_ = Phase::Bet;
@@ -60,8 +53,7 @@ private:
         bots_ = {};
         botPlayers_ = {};
         winnings_.clear();
-        for (PlayerId player : watchers_)
-            for (LinkId link : s_.linksOf(player)) s_.push(link, "ZuravoNotifyStartGame", eng::Json::object());
+        for (PlayerId player : watchers_) s_.pushToPlayer(player, "ZuravoNotifyStartGame", eng::Json::object());
         broadcast(true);
     }
 
@@ -100,12 +92,7 @@ private:
     void result() {
         phase_ = Phase::Result;
         left_ = kResultSeconds;
-        if (auto fixed = s_.takeFixedDeal(kGame)) {
-            eng::JsonView v(*fixed);
-            for (std::size_t i = 0; i < 3; ++i) dice_[i] = std::clamp(v["dice"][i].i32(1), 1, 6);
-        } else {
-            dice_ = roll();
-        }
+        dice_ = resultDice(s_, kGame, random_);
         for (auto& [player, stakes] : stakes_) {
             std::int64_t paid = 0;
             for (std::size_t face = 0; face < stakes.size(); ++face) {
@@ -122,9 +109,9 @@ private:
         broadcast(false);
     }
 
-    void remember(const std::array<int, 3>& dice) {
-        history_.push_back(std::to_string(dice[0]) + "|" + std::to_string(dice[1]) + "|" + std::to_string(dice[2]));
-        while (history_.size() > kHistory) history_.pop_front();
+    void remember(const Dice& dice) {
+        keepNewest(history_, std::to_string(dice[0]) + "|" + std::to_string(dice[1]) + "|" + std::to_string(dice[2]),
+                   kHistory);
     }
 
     std::string matchId() const { return std::string(kGame) + "_" + std::to_string(number_) + "_money"; }
@@ -133,7 +120,7 @@ private:
         eng::Json data = {{"phase", phase_ == Phase::Bet ? "PHASE_1_BET" : "PHASE_3_RESULT"}, {"matchId", matchId()}};
         if (phase_ == Phase::Bet) data["remainingBetDuration"] = std::max(left_, 0);
         if (phase_ == Phase::Result) {
-            data["shakingResult"] = eng::Json(std::vector<int>(dice_.begin(), dice_.end()));
+            data["shakingResult"] = diceJson(dice_);
             if (auto it = winnings_.find(player); it != winnings_.end()) data["myEndMatchWinningMoney"] = it->second;
         }
         const Stakes mine = stakes_.count(player) ? stakes_.at(player) : Stakes{};
@@ -152,18 +139,16 @@ private:
     void broadcast(bool fresh) {
         for (PlayerId player : watchers_) {
             eng::Json data = record(player);
-            if (fresh || phase_ == Phase::Result) data["vevidoHistory"] = historyJson();
-            for (LinkId link : s_.linksOf(player)) s_.push(link, "ZuravoUpdateMatchStatusForPlayer", data);
+            if (fresh || phase_ == Phase::Result) data["vevidoHistory"] = listJson(history_);
+            s_.pushToPlayer(player, "ZuravoUpdateMatchStatusForPlayer", data);
         }
     }
-
-    eng::Json historyJson() const { return eng::Json(std::vector<std::string>(history_.begin(), history_.end())); }
 
     void getInfo(const Request& r) {
         watchers_.insert(r.player->id);
         s_.reply(r, {});
         eng::Json data = record(r.player->id);
-        data["vevidoHistory"] = historyJson();
+        data["vevidoHistory"] = listJson(history_);
         s_.push(r.link, "ZuravoUpdateMatchStatusForPlayer", data);
     }
 
@@ -193,7 +178,7 @@ private:
     std::int64_t number_ = 5000;
     std::map<PlayerId, Stakes> stakes_;
     Stakes bots_{}, botPlayers_{};
-    std::array<int, 3> dice_{};
+    Dice dice_{};
     std::map<PlayerId, std::int64_t> winnings_;
     std::set<PlayerId> watchers_;
     std::deque<std::string> history_;

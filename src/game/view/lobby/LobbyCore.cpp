@@ -127,7 +127,8 @@ void LobbyCore::buildGrid(eng::JsonView list) {
 
 void LobbyCore::enter(const ButtonTable& table) {
     mainData.playSound("button_click");
-    const RoomData room = table.getData();
+    // A copy: the join's listeners may rebuild the tables, and `currentRoomData` takes it next.
+    const RoomData room = table.getData(); // NOLINT(performance-unnecessary-copy-initialization)
     mainData.currentRoomData = room;
     if (mainData.currentGameData) mainData.currentGameData->currency_type = room.currency_type;
     EventGame::getInstall().PushEvent(

@@ -1,18 +1,12 @@
 #include "game/view/play/ScreenPlayTable.h"
 
 #include "game/controller/event/EventGame.h"
-#include "game/model/MainData.h"
-#include "game/view/ScreenSize.h"
 
 namespace game {
 
 ScreenPlayTable::ScreenPlayTable(const std::vector<std::string>& atlases, CoreFactory makeCore)
     : makeCore_(std::move(makeCore)) {
-    for (const auto& atlas : atlases) {
-        arrSource.push_back("assets/spritesheet/" + atlas + ".png");
-        arrSource.push_back("assets/spritesheet/" + atlas + ".xml");
-        arrRemoveSource.push_back(atlas);
-    }
+    for (const auto& atlas : atlases) addAtlas(atlas);
 }
 
 void ScreenPlayTable::joinRoom(const eng::Json& reply) {
@@ -57,12 +51,8 @@ void ScreenPlayTable::onCompleteResource() {
 
 void ScreenPlayTable::layout() {
     if (!core_) return;
-    const auto& screen = ScreenSize::getInstall();
-    const float scaleMax = float(mainData.scaleMax), scaleMin = float(mainData.scaleMin);
-    background_->setScale(scaleMax);
-    background_->setPosition((screen.width - background_->width()) / 2, (screen.height - background_->height()) / 2);
-    core_->setScale(scaleMin);
-    core_->setPosition((screen.width - TableCore::kDesignWidth * scaleMin) / 2, 0);
+    layBackdrop(*background_);
+    layAcrossTop(*core_, TableCore::kDesignWidth);
 }
 
 } // namespace game

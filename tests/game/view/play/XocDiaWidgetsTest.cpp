@@ -10,8 +10,8 @@ using namespace game;
 
 TEST(XocDiaDoorTile, ShowsShortAmountsAndLightsUp) {
     fakes::Run run;
-    for (eng::Ref<BetDoorTile> tile : {eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuoc>()),
-                                       eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuocChanLe>(3))}) {
+    for (const eng::Ref<BetDoorTile>& tile : {eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuoc>()),
+                                              eng::Ref<BetDoorTile>(eng::make<XocDiaButtonCuocChanLe>(3))}) {
         struct Case {
             std::int64_t money;
             const char* text;

@@ -5,6 +5,31 @@
 
 namespace game {
 
+namespace {
+/// The pictures of Vu Va Dar's machine, which Z23's atlas names alike.
+constexpr SlotSkin dovSkin(std::string_view reelFrame) {
+    return {
+        .backdrop = "DOVKhungQuay1",
+        .reelFrame = reelFrame,
+        .machineFrame = "DOVKhungQuay2",
+        .bar = "DOVBotBtnBar",
+        .autoOff = "DOVBtnAuto",
+        .autoOffHover = "DOVBtnAutoHover",
+        .autoOn = "DOVBtnDung",
+        .spin = "DOVBtnQuay",
+        .spinHover = "DOVBtnQuayHover",
+        .spinDisabled = "DOVBtnQuayDisable",
+        .betDown = "DOVBtnMoneyLeft",
+        .betUp = "DOVBtnMoneyRight",
+        .top = "DOVBtnBXH",
+        .history = "DOVBtnHistory",
+        .help = "DOVBtnHuongDan",
+        .back = "DOVBtnBack",
+        .backHover = "DOVBtnBackHover",
+    };
+}
+} // namespace
+
 const SlotFamily& SlotFamily::slot2() {
     static const SlotFamily family{
         .serverCode = "slot2",
@@ -22,26 +47,7 @@ const SlotFamily& SlotFamily::slot2() {
         .topType = 6,
         .historyType = 7,
         .helpPicture = "DOVHelp",
-        .skin =
-            {
-                .backdrop = "DOVKhungQuay1",
-                .reelFrame = "DOVKhungQuay1",
-                .machineFrame = "DOVKhungQuay2",
-                .bar = "DOVBotBtnBar",
-                .autoOff = "DOVBtnAuto",
-                .autoOffHover = "DOVBtnAutoHover",
-                .autoOn = "DOVBtnDung",
-                .spin = "DOVBtnQuay",
-                .spinHover = "DOVBtnQuayHover",
-                .spinDisabled = "DOVBtnQuayDisable",
-                .betDown = "DOVBtnMoneyLeft",
-                .betUp = "DOVBtnMoneyRight",
-                .top = "DOVBtnBXH",
-                .history = "DOVBtnHistory",
-                .help = "DOVBtnHuongDan",
-                .back = "DOVBtnBack",
-                .backHover = "DOVBtnBackHover",
-            },
+        .skin = dovSkin("DOVKhungQuay1"),
     };
     return family;
 }
@@ -64,25 +70,7 @@ const SlotFamily& SlotFamily::z23() {
         .historyType = 10,
         .helpPicture = "DOVHelp",
         // Z23 has no reel frame: its machine frame holds the reels.
-        .skin =
-            {
-                .backdrop = "DOVKhungQuay1",
-                .machineFrame = "DOVKhungQuay2",
-                .bar = "DOVBotBtnBar",
-                .autoOff = "DOVBtnAuto",
-                .autoOffHover = "DOVBtnAutoHover",
-                .autoOn = "DOVBtnDung",
-                .spin = "DOVBtnQuay",
-                .spinHover = "DOVBtnQuayHover",
-                .spinDisabled = "DOVBtnQuayDisable",
-                .betDown = "DOVBtnMoneyLeft",
-                .betUp = "DOVBtnMoneyRight",
-                .top = "DOVBtnBXH",
-                .history = "DOVBtnHistory",
-                .help = "DOVBtnHuongDan",
-                .back = "DOVBtnBack",
-                .backHover = "DOVBtnBackHover",
-            },
+        .skin = dovSkin({}),
     };
     return family;
 }

@@ -6,18 +6,15 @@
 #include "engine/ui/TextInput.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/game/minigame/VevIdoRecords.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/sendDataServer/MiniGameRequests.h"
 #include "game/controller/theme/ThemeGame.h"
-#include "game/log/Console.h"
-#include "game/model/MainData.h"
+#include "game/view/minigame/vevido/VevIdoChatLink.h"
 #include "game/view/minigame/vevido/VevIdoUserChat.h"
 #include "game/view/widget/Widgets.h"
 
 namespace game {
 
 namespace {
-constexpr std::string_view kOldChatPush = "VevidoChat", kOldChatCall = "161", kOldChatPrompt = "204";
+constexpr std::string_view kOldChatPrompt = "204";
 constexpr eng::Point kOldChatList{5, 40}, kOldChatField{10, 315}, kOldChatSend{243, 315}, kOldChatClose{265, 6};
 constexpr float kOldChatListW = 290, kOldChatListH = 270, kOldChatFieldW = 220, kOldChatFieldH = 40;
 constexpr float kOldChatMargin = 8, kOldChatSendW = 52, kOldChatCloseSize = 30;
@@ -70,24 +67,11 @@ void VevIdoChat::append(const std::string& name, const std::string& text) {
     _list->scrollToEnd();
 }
 
-void VevIdoChat::send() {
-    const std::string text = txtMess->text();
-    if (text.empty()) return;
-    ClientToServer::getInstall().senData(SendVevidoChat::begin(mainData.player().display_name, text));
-    txtMess->setText("");
-}
+void VevIdoChat::send() { VevIdoChatLink::send(*txtMess); }
 
 void VevIdoChat::_getData(const eng::Event& event) {
-    eng::JsonView message = event.view();
-    if (message.has("method")) {
-        if (message["method"].str() != kOldChatPush) return;
-        eng::JsonView data = message["data"];
-        // A push without a name or a text is no message.
-        if (data["senderName"].isString() && data["message"].isString())
-            append(data["senderName"].str(), data["message"].str());
-    } else if (message["callId"].str() == kOldChatCall && !message["success"].boolean()) {
-        Console::log("VevidoChat : " + message["error"]["message"].str());
-    }
+    if (auto line = VevIdoChatLink::pushed(event.view())) append(line->name, line->message);
+    VevIdoChatLink::logRefusal(event.view());
 }
 
 int VevIdoChat::lineCount() const { return _list->numChildren(); }

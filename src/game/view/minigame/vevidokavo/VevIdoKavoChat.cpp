@@ -4,18 +4,14 @@
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextInput.h"
 #include "game/controller/game/minigame/VevIdoRecords.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/sendDataServer/MiniGameRequests.h"
 #include "game/controller/theme/ThemeGame.h"
-#include "game/log/Console.h"
-#include "game/model/MainData.h"
+#include "game/view/minigame/vevido/VevIdoChatLink.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoChatItem.h"
 #include "game/view/widget/Widgets.h"
 
 namespace game {
 
 namespace {
-constexpr std::string_view kChatChatPush = "VevidoChat";
 constexpr float kChatListX = 22, kChatListY = 64, kChatListW = 285, kChatListH = 275;
 constexpr float kChatFieldX = 24, kChatFieldY = 364, kChatFieldW = 205, kChatFieldH = 31, kChatFieldMargin = 10;
 constexpr float kChatLineGap = 6;
@@ -62,23 +58,11 @@ void VevIdoKavoChat::addLine(const std::string& name, const std::string& message
     list_->addChild<VevIdoKavoChatItem>(name, message);
 }
 
-void VevIdoKavoChat::send() {
-    const std::string text = input_->text();
-    if (text.empty()) return;
-    ClientToServer::getInstall().senData(SendVevidoChat::begin(mainData.player().display_name, text));
-    input_->setText("");
-}
+void VevIdoKavoChat::send() { VevIdoChatLink::send(*input_); }
 
 void VevIdoKavoChat::_getData(const eng::Event& event) {
-    eng::JsonView message = event.view();
-    if (message["method"].str() == kChatChatPush) {
-        eng::JsonView data = message["data"];
-        // A push without a name or text is no line.
-        if (!data["senderName"].isString() || !data["message"].isString()) return;
-        addLine(data["senderName"].str(), data["message"].str());
-    } else if (message["callId"].str() == "161" && !message["success"].boolean()) {
-        Console::log("vevido chat refused");
-    }
+    if (auto line = VevIdoChatLink::pushed(event.view())) addLine(line->name, line->message);
+    VevIdoChatLink::logRefusal(event.view());
 }
 
 int VevIdoKavoChat::lineCount() const { return list_->numChildren(); }

@@ -3,20 +3,15 @@
 #include "engine/display/Image.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/game/minigame/ControllScreenZurAvoCa.h"
-#include "game/model/MainData.h"
-#include "game/view/ScreenSize.h"
 #include "game/view/minigame/zuravoca/ZurAvoCaCore.h"
 #include "game/view/slotgame/zuravomini/ScreenMiniGameZurAvo.h"
-
-#include <string>
 
 namespace game {
 
 ScreenZurAvoCa::ScreenZurAvoCa() {
-    const std::string own = std::string("assets/spritesheet/") + ATLAS;
-    const std::string dialog = std::string("assets/spritesheet/") + ScreenMiniGameZurAvo::ATLAS;
-    arrSource = {own + ".png", own + ".xml", dialog + ".png", dialog + ".xml"};
-    arrRemoveSource = {ATLAS};
+    addAtlas(ATLAS);
+    // The floating window's atlas, for the statistics dialog; only the screen's own goes when it leaves.
+    addAtlas(ScreenMiniGameZurAvo::ATLAS, false);
     baseController = eng::make<ControllScreenZurAvoCa>();
 }
 
@@ -44,12 +39,8 @@ void ScreenZurAvoCa::onCompleteResource() {
 void ScreenZurAvoCa::_resize() {
     // A resize before the atlas is in has nothing to place.
     if (!core_) return;
-    const auto& stage = ScreenSize::getInstall();
-    const auto scaleMax = float(mainData.scaleMax), scaleMin = float(mainData.scaleMin);
-    bg_->setScale(scaleMax);
-    bg_->setPosition((stage.width - bg_->width()) / 2, (stage.height - bg_->height()) / 2);
-    core_->setScale(scaleMin);
-    core_->setPosition((stage.width - ZurAvoCaCore::WIDTH * scaleMin) / 2, 0);
+    layBackdrop(*bg_);
+    layAcrossTop(*core_, ZurAvoCaCore::WIDTH);
 }
 
 } // namespace game

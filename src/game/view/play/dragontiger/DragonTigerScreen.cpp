@@ -1,7 +1,6 @@
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
 
 #include "game/controller/event/EventGame.h"
-#include "game/model/MainData.h"
 #include "game/view/ScreenSize.h"
 
 namespace game {
@@ -11,10 +10,7 @@ constexpr eng::Rect kDtBgGrid{20, 20, 60, 60};
 constexpr float kDtDesignWidth = 1136;
 } // namespace
 
-DragonTigerScreen::DragonTigerScreen() {
-    arrSource = {"assets/spritesheet/DragonTiger.png", "assets/spritesheet/DragonTiger.xml"};
-    arrRemoveSource = {"DragonTiger"};
-}
+DragonTigerScreen::DragonTigerScreen() { addAtlas("DragonTiger"); }
 
 void DragonTigerScreen::_addToStage() {
     listen(EventGame::getInstall(), EventGame::RESIZE, &DragonTigerScreen::_resize);
@@ -36,9 +32,7 @@ void DragonTigerScreen::_resize() {
     if (!core_) return;
     const auto& screen = ScreenSize::getInstall();
     bg->resize(screen.width, screen.height);
-    const float scale = float(mainData.scaleMin);
-    core_->setScale(scale);
-    core_->setPosition((screen.width - kDtDesignWidth * scale) / 2, 0);
+    layAcrossTop(*core_, kDtDesignWidth);
 }
 
 } // namespace game

@@ -10,8 +10,7 @@ namespace game {
 ScreenSlot20::ScreenSlot20(const std::string& atlas, std::string background, eng::Ref<BaseControllScreen> controller,
                            PanelFactory makePanel)
     : background_(std::move(background)), makePanel_(std::move(makePanel)) {
-    arrSource = {"assets/spritesheet/" + atlas + ".png", "assets/spritesheet/" + atlas + ".xml"};
-    arrRemoveSource = {atlas};
+    addAtlas(atlas);
     baseController = std::move(controller);
 }
 
@@ -36,12 +35,10 @@ void ScreenSlot20::onCompleteResource() {
 void ScreenSlot20::_resize() {
     // Nothing is laid out before the atlas is in.
     if (!panel_ || !bg_) return;
-    const auto& stage = ScreenSize::getInstall();
-    const float stageW = stage.width, stageH = stage.height;
-    bg_->setScale(float(mainData.scaleMax));
-    bg_->setPosition((stageW - bg_->width()) / 2, (stageH - bg_->height()) / 2);
+    layBackdrop(*bg_);
+    // The panel gives the width to centre by, in this screen's space.
     panel_->setScale(float(mainData.scaleMin));
-    panel_->setPosition((stageW - panel_->centringWidth()) / 2, 0);
+    panel_->setPosition((ScreenSize::getInstall().width - panel_->centringWidth()) / 2, 0);
 }
 
 } // namespace game

@@ -2,16 +2,10 @@
 
 #include "engine/display/Image.h"
 #include "game/controller/event/EventGame.h"
-#include "game/model/MainData.h"
-#include "game/view/ScreenSize.h"
 
 namespace game {
 
-ScreenMiniGameSlotHK::ScreenMiniGameSlotHK() {
-    arrSource = {std::string("assets/spritesheet/") + ATLAS + ".png",
-                 std::string("assets/spritesheet/") + ATLAS + ".xml"};
-    arrRemoveSource = {ATLAS};
-}
+ScreenMiniGameSlotHK::ScreenMiniGameSlotHK() { addAtlas(ATLAS); }
 
 void ScreenMiniGameSlotHK::_addToStage() {
     listen(EventGame::getInstall(), EventGame::RESIZE, &ScreenMiniGameSlotHK::_resize);
@@ -33,12 +27,8 @@ void ScreenMiniGameSlotHK::onCompleteResource() {
 void ScreenMiniGameSlotHK::_resize() {
     // Nothing is laid out before the atlas is in.
     if (!bg_ || !core_) return;
-    const auto& stage = ScreenSize::getInstall();
-    const auto scaleMax = float(mainData.scaleMax), scaleMin = float(mainData.scaleMin);
-    bg_->setScale(scaleMax);
-    bg_->setPosition((stage.width - bg_->width()) / 2, (stage.height - bg_->height()) / 2);
-    core_->setScale(scaleMin);
-    core_->setPosition((stage.width - core_->bgMask->width() * scaleMin) / 2, 0);
+    layBackdrop(*bg_);
+    layAcrossTop(*core_, core_->bgMask->width());
 }
 
 } // namespace game
