@@ -15,11 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Views that no stop can put on the stage, each with the reason.
-const std::map<std::string, std::string, std::less<>> kNeverShown = {
-    // The personal, avatar and phone screens of the screen table build nothing, and neither does
-    // this: the test server has no Facebook, so its login sheet cannot be reached in a tour.
-};
+/// Views that no stop can put on the stage, by class, each with the reason. None at present: a view
+/// that no control opens is opened by its route or built by its stop.
+const std::map<std::string, std::string, std::less<>> kNeverShown = {};
 
 /// The last name of a class as the compiler spells it: no namespaces, no template arguments.
 std::string lastName(std::string name) {
