@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 namespace tour {
@@ -75,6 +77,9 @@ public:
     void draw();
 
     [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
+    /// The classes of the nodes that were on the stage and seen at the end of some frame of a run
+    /// without a fault: shown, or an invisible controller of a shown view.
+    [[nodiscard]] std::vector<std::string> shownClasses() const;
     [[nodiscard]] bool faulty() const { return fault_.kind != Fault::Kind::None; }
     [[nodiscard]] int messagesReceived() const { return damaging_ ? damaging_->received() : 0; }
     /// Plays the fault in if it is due after step `step`.
@@ -82,6 +87,7 @@ public:
 
 private:
     void pumpNetwork();
+    void noteShown(const eng::Node& node);
 
     Machine machine_;
     std::string stop_;
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<game::Nimbo> nimbo_;
     std::vector<std::string> failures_;
     std::vector<std::string> errors_;
+    std::unordered_set<std::type_index> shown_;
 };
 
 /// One stop of the tour: steps that a person takes, each a few lines.
