@@ -90,6 +90,7 @@ void Tour::start(bool apiUp, const std::string& platform) {
     options.assets.audio = machine_.audio;
     options.assets.http = http_.get();
     options.assets.root = machine_.assetRoot;
+    options.density = machine_.density;
     nimbo_ = std::make_unique<game::Nimbo>(stage(), options);
     // A view that asks for a picture the art lacks fails the stop.
     auto& assets = game::GameAssets::getInstall();

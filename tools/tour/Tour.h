@@ -45,6 +45,7 @@ public:
         eng::App* app = nullptr; // a window to play in, or none
         std::string assetRoot;
         std::string pictureDir;
+        int density = 2; // pixels per design unit of the pictures
     };
     Tour(const Machine& machine, std::string stop, Fault fault);
     ~Tour();
