@@ -77,6 +77,7 @@ RegisterStop accountOlder(
              auto* gift = tab<game::Giftcode>();
              if (!gift) return t.expect(false, "the gift-code tab opens");
              fillOlder(t, gift->txtGiftCode(), "NIMBO2026");
+             t.save("gift-code-form");
              t.tap(gift->confirm());
              t.wait(500);
              t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the gift code is redeemed");

@@ -1,5 +1,6 @@
 #include "game/view/eventingame/EventInGameTop.h"
 
+#include "engine/display/NineSlice.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
@@ -10,7 +11,6 @@
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/AccountRequests.h"
 #include "game/model/MainData.h"
-#include "game/view/dialog/ColumnRow.h"
 #include "game/view/dialog/PopupFrame.h"
 #include "game/view/widget/Widgets.h"
 
@@ -20,20 +20,26 @@ namespace {
 constexpr std::string_view kLeaderBoardCall = "142", kOwnPlaceCall = "141";
 constexpr float kTopListY = 95, kTopOwnY = kTopListY + EventInGameTop::kListH + 12;
 constexpr std::uint32_t kTopInk = 0x38070C;
+constexpr float kTopTextSize = 20;
 
 } // namespace
 
 EventInGameTopItem::EventInGameTopItem() {
-    row_ =
-        addChild<ColumnRow>(kWidth, kHeight, std::vector<float>{350, 250}, "DialogBgPopup4", eng::Rect{12, 12, 12, 12});
-    row_->setInk(kTopInk);
+    band_ = addChild<eng::NineSlice>(BaseScreen::getTexture("EventInGameTopRow"), eng::Rect{12, 12, 12, 12}, kWidth,
+                                     kHeight);
+    band_->setVisible(false);
+    name_ = Widgets::label(kTopTextSize, kTopInk, eng::Align::Left, kNameW - 2 * kInset, kHeight);
+    name_->setX(kInset);
+    addChild(name_);
+    value_ = Widgets::label(kTopTextSize, kTopInk, eng::Align::Left, kValueW - 2 * kInset, kHeight, true);
+    value_->setX(kNameW + kInset);
+    addChild(value_);
 }
 
 void EventInGameTopItem::setup(eng::JsonView entry, int index) {
-    row_->setColumns({entry["PlayerName"].str(), PlayingLogic::format(entry["Value"].i64())});
-    // The header look hides the background; the odd rows keep the shaded one.
-    row_->setHeader(index % 2 == 0);
-    row_->setInk(kTopInk);
+    band_->setVisible(index % 2 == 1);
+    name_->setText(entry["PlayerName"].str());
+    value_->setText(PlayingLogic::format(entry["Value"].i64()));
 }
 
 EventInGameTop::EventInGameTop(DataEvent event) : event_(std::move(event)) {

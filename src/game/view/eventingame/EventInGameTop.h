@@ -11,18 +11,24 @@ class ScrollContainer;
 
 namespace game {
 
-class ColumnRow;
-
-/// A row of the leaderboard: the player's name and the value, every other row shaded.
+/// A row of the leaderboard: the player's name and the value, as plain text; the rows at odd
+/// indexes lie on a shaded band.
 class EventInGameTopItem final : public eng::Node {
 public:
-    static constexpr float kWidth = 600, kHeight = 40;
+    static constexpr float kWidth = 600, kHeight = 40, kNameW = 350, kValueW = 250, kInset = 10;
     EventInGameTopItem();
     void setup(eng::JsonView entry, int index);
-    [[nodiscard]] const ColumnRow& row() const { return *row_; }
+    [[nodiscard]] const eng::Label& name() const { return *name_; }
+    [[nodiscard]] const eng::Label& value() const { return *value_; }
+    [[nodiscard]] bool shaded() const { return band_->visible(); }
+
+protected:
+    [[nodiscard]] eng::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }
+    [[nodiscard]] bool hasContent() const override { return true; }
 
 private:
-    eng::Ref<ColumnRow> row_;
+    eng::Ref<eng::Node> band_;
+    eng::Ref<eng::Label> name_, value_;
 };
 
 /// The ranking of one leaderboard event and the player's own place in it. Logged in it asks the game

@@ -80,11 +80,14 @@ HoSoCaNhan::HoSoCaNhan() {
     const Player& player = mainData.player();
     if (!player.bank_name.empty()) {
         edit_ = addChild<eng::Button>();
+        // The heading in line with the others, its pen at its right.
+        auto heading = eng::make<eng::Node>();
         auto caption = Widgets::label(24, kLight, eng::Align::Left, 0, 40);
         caption->setMarkup(gold(text("343")));
-        caption->setIcon(eng::make<eng::Image>(getTexture("PopupBtnEditAcc")), 10);
-        edit_->setLabel(caption);
-        edit_->resize(300, 40);
+        heading->addChild(caption);
+        auto pen = heading->addChild<eng::Image>(getTexture("PopupBtnEditAcc"));
+        pen->setPosition(caption->bounds().width + 10, (40 - pen->bounds().height) / 2);
+        edit_->setLabel(heading);
         edit_->setPosition(x, y += step);
         edit_->onTriggered([] { ControllScreenDialog::getInstall().addDTTNH(); });
         bank_ = line(*this, x, y += step);

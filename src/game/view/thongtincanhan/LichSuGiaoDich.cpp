@@ -18,7 +18,8 @@ namespace game {
 
 namespace {
 constexpr float kHistoryTabW = DialogThongTinCaNhan::kPanelW, kHistoryTabH = DialogThongTinCaNhan::kPanelH;
-constexpr float kSubTabW = 300, kSubTabH = 60, kHeaderY = 72, kListY = kHeaderY + LichSuGiaoDich::kRowH + 4;
+constexpr float kSubTabW = 300, kSubTabH = 60, kSubTabTextSize = 18, kHeaderY = 72,
+                kListY = kHeaderY + LichSuGiaoDich::kRowH + 4;
 const std::vector<float> kHistoryColumns = {250, 230, 220};
 constexpr std::string_view kPurchases = "0", kPayments = "1";
 constexpr std::uint32_t kHistoryInk = 0x38070C, kErrorInk = 0xFFF3D6, kHeaderInk = 0xFFD968;
@@ -48,6 +49,7 @@ std::vector<std::string> HistoryItemDoiThe::columns(eng::JsonView record) {
 
 LichSuGiaoDich::LichSuGiaoDich() {
     auto look = DialogTabs::popup(kSubTabW, kSubTabH);
+    look.textSize = kSubTabTextSize;
     tabs_ = addChild<DialogTabs>(look, 1);
     tabs_->addTab(std::string(kPurchases), historyText("344"));
     tabs_->addTab(std::string(kPayments), historyText("345"));

@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollContainer.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/model/MainData.h"
-#include "game/view/dialog/ColumnRow.h"
 #include "game/view/eventingame/DialogEventInGame.h"
 #include "game/view/eventingame/EventInGameTop.h"
 #include "game/view/eventingame/EventInGameTranh.h"
@@ -152,11 +151,13 @@ TEST_F(TopFixture, FillsTheRowsThenAsksOnceForTheOwnPlace) {
              {{"PlayerName", "b"}, {"Value", 2}},
              {{"PlayerName", "c"}}}}});
     ASSERT_EQ(top->list().numChildren(), 3);
-    auto row = [&](int i) { return &dynamic_cast<game::EventInGameTopItem*>(top->list().childAt(i))->row(); };
-    EXPECT_EQ(row(0)->column(0), "<b>a</b>");
-    EXPECT_EQ(row(0)->column(1), "1.234.567");
-    EXPECT_FALSE(row(1)->isHeader()) << "the second row is shaded";
-    EXPECT_TRUE(row(2)->isHeader());
+    auto row = [&](int i) { return dynamic_cast<game::EventInGameTopItem*>(top->list().childAt(i)); };
+    EXPECT_EQ(row(0)->name().text(), "<b>a</b>");
+    EXPECT_EQ(row(0)->value().text(), "1.234.567");
+    EXPECT_FALSE(row(0)->shaded());
+    EXPECT_TRUE(row(1)->shaded()) << "the second row is shaded";
+    EXPECT_FALSE(row(2)->shaded());
+    EXPECT_EQ(row(2)->value().text(), "0");
     EXPECT_EQ(count("EventTopGetPosAndValue"), 1);
     reply("142", true, {{"leaderBoard", {{{"PlayerName", "late"}}}}});
     EXPECT_EQ(top->list().numChildren(), 3) << "only the first answer fills the list";

@@ -146,6 +146,21 @@ TEST_F(OlderFixture, TheHistoryListsAPageUnderItsHeader) {
               (std::vector<std::string>{"2026-12-28 20:15:04", "Viettel 100.000", olderText("264")}));
 }
 
+TEST_F(OlderFixture, TheControllerShowsTheServiceMessagesAsTheyAreWritten) {
+    ASSERT_NE(open(), nullptr);
+    game::MainData::getInstall().isMobile = false;
+    for (const char* call : {"111", "103"}) {
+        reply(call, true, {{"msg", "Nhận quà: <b>+50.000 VIZ</b>"}, {"fmt", "sms:8079"}});
+        auto* notice = game::ControllDialog::getInstall().shown("notice");
+        ASSERT_NE(notice, nullptr) << call;
+        const std::string shown = client.texts(*notice);
+        EXPECT_NE(shown.find("Nhận quà: +50.000 VIZ"), std::string::npos) << call << ": " << shown;
+        EXPECT_EQ(shown.find("<b>"), std::string::npos) << call;
+        notice->dispatch(game::BaseScreen::CLOSE);
+        client.pump();
+    }
+}
+
 TEST_F(OlderFixture, TheProfileEscapesTheBankDetailsAndMasksTheAccount) {
     auto& player = game::MainData::getInstall().player();
     player.bank_name = "<b>Bank</b>";

@@ -41,13 +41,15 @@ void ControllThongTinCaNhan::_getData(const eng::Event& event) {
         return Console::log("personal info " + callId + " refused: " + message["error"]["message"].str());
     auto& dialogs = ControllDialog::getInstall();
     const eng::JsonView data = message["data"];
-    if (callId == "111") return dialogs.addDialogThongBao(eng::Markup::escape(data["msg"].str()));
+    // The service's own text, markup and all, as every other dialog shows the same replies.
+    const eng::Markup msg = eng::Markup::trusted(data["msg"].str());
+    if (callId == "111") return dialogs.addDialogThongBao(msg);
     if (callId == "103" || callId == "106") {
         fmt_ = data["fmt"].str();
-        if (!mainData.isMobile) return dialogs.addDialogThongBao(eng::Markup::escape(data["msg"].str()));
+        if (!mainData.isMobile) return dialogs.addDialogThongBao(msg);
         const std::string link = fmt_;
         return dialogs.addDialogXacNhan(
-            eng::Markup::escape(data["msg"].str()),
+            msg,
             [link] {
                 if (Links::openable(link)) Links::open(link);
             },
