@@ -317,10 +317,7 @@ const std::vector<Opening>& dialogs() {
         {"prediction", of(&D::addDuDoan)},
         {"riding-hood pick", of(&D::addMiniGameZUVUZ), [] { return onScreen(game::ConfigNameScreen::SLOT_ZUVUZ); }},
         {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); },
-         [] {
-             return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::BAU_CUA_CA) ||
-                    onScreen(game::ConfigNameScreen::BAU_CUA_CA);
-         }},
+         [] { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::BAU_CUA_CA) != nullptr; }},
         {"ror ere chart", [](std::mt19937_64&) { D::getInstall().addChartVevIdo(eng::Json::array(), "1"); },
          [] { return game::ControllMiniGame::getInstall().window(game::ScreenMiniGameVevIdo::ATLAS) != nullptr; }},
         {"bonus exchange", of(&D::addDoiTichLuy)},
@@ -473,8 +470,9 @@ eng::Node* Monkey::someTarget(eng::Point& at) {
         return eng::Point{std::clamp(b.x + between(0.1f, 0.9f) * b.width, 0.f, w - 1),
                           std::clamp(b.y + between(0.1f, 0.9f) * b.height, 0.f, h - 1)};
     };
-    // A few tries for one that a tap reaches, then any.
-    for (int i = 0; i < 12; ++i) {
+    // A few tries for one that a tap reaches, then any; now and then any at once, as a person taps
+    // a control that shows around something on top of it.
+    for (int i = chance(15) ? 12 : 0; i < 12; ++i) {
         eng::Node* node = all[std::size_t(below(all.size()))];
         at = pointOn(*node);
         eng::Node* hit = tour_.stage().hitTest(at);
