@@ -21,6 +21,10 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/lobby/ButtonTable.h"
+#include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/ScreenLobby.h"
+#include "game/view/play/ScreenPlayTable.h"
 #include "platform/Audio.h"
 #include "platform/Pictures.h"
 
@@ -213,6 +217,24 @@ bool showing(std::string_view name) {
     return ControllScreen::getInstall().currentScreen() && game::MainData::getInstall().nameScreen == name;
 }
 
+/// Comes to a table of `code` as a player does: its lobby, then a tap on the lowest stake.
+void sitDown(Client& client, std::string_view code) {
+    ControllScreen::getInstall().changeScreenWithGameCode(code);
+    client.wait(kOpenMs);
+    auto* lobby = dynamic_cast<game::ScreenLobby*>(ControllScreen::getInstall().currentScreen());
+    if (!lobby || !lobby->core() || lobby->core()->stakes().empty()) return;
+    client.headless.tap(*lobby->core()->stakes().front());
+}
+
+/// Leaves the table with its close button, before a hand starts, and waits until it lets go.
+void standUp(Client& client) {
+    auto* screen = dynamic_cast<game::ScreenPlayTable*>(ControllScreen::getInstall().currentScreen());
+    ASSERT_TRUE(screen && screen->core());
+    client.headless.tap(screen->core()->closeButton());
+    for (int i = 0; i < 20 && showing(game::ConfigNameScreen::PLAYING); ++i) client.wait(100);
+    EXPECT_FALSE(showing(game::ConfigNameScreen::PLAYING)) << "the table lets the player go";
+}
+
 } // namespace
 
 TEST(Lifetime, EveryScreenAndTableComesBackToWhereItBegan) {
@@ -221,13 +243,16 @@ TEST(Lifetime, EveryScreenAndTableComesBackToWhereItBegan) {
     std::vector<Visit> visits;
     for (std::string_view name : ControllScreen::screenNames()) {
         if (name == game::ConfigNameScreen::PLAYING) {
-            for (std::string_view code : ControllScreen::tableGameCodes())
+            for (std::string_view code : ControllScreen::tableGameCodes()) {
+                visits.push_back({"seat " + std::string(code), [code](Client& c) { sitDown(c, code); }, standUp,
+                                  [] { return showing(game::ConfigNameScreen::PLAYING); }});
                 visits.push_back({"table " + std::string(code),
                                   [code](Client&) {
                                       chooseGame(code);
                                       ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING);
                                   },
                                   nothing, [] { return showing(game::ConfigNameScreen::PLAYING); }});
+            }
             continue;
         }
         visits.push_back({"screen " + std::string(name),
