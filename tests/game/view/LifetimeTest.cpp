@@ -282,6 +282,22 @@ TEST(Lifetime, EveryDialogComesBackToWhereItBegan) {
     EXPECT_TRUE(leaks.empty()) << joined(leaks);
 }
 
+TEST(Lifetime, EveryMessageComesBackToWhereItBegan) {
+    Client client;
+    client.login();
+    std::vector<Visit> visits;
+    for (const auto& kind : game::ControllDialog::kinds())
+        visits.push_back({"message " + std::string(kind.name),
+                          [&kind](Client&) { kind.open(game::ControllDialog::getInstall()); },
+                          [&kind](Client&) {
+                              if (auto* d = game::ControllDialog::getInstall().shown(kind.name))
+                                  d->dispatch(game::BaseScreen::CLOSE);
+                          },
+                          [&kind] { return game::ControllDialog::getInstall().shown(kind.name) != nullptr; }});
+    const auto leaks = walk(client, visits);
+    EXPECT_TRUE(leaks.empty()) << joined(leaks);
+}
+
 TEST(Lifetime, EveryFloatingWindowComesBackToWhereItBegan) {
     Client client;
     client.login();
