@@ -15,6 +15,8 @@
 #include "game/Nimbo.h"
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
+#include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/sendDataServer/AccountRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/BaseScreen.h"
 #include "game/view/ControllDialog.h"
@@ -25,6 +27,7 @@
 #include "game/view/lobby/LobbyCore.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/ScreenPlayTable.h"
+#include "game/view/slotgame/slotbase/ScreenSlot20.h"
 #include "platform/Audio.h"
 #include "platform/Pictures.h"
 
@@ -133,6 +136,7 @@ struct Client {
     }
     /// Logs the ready account in as the login dialog does, and closes the Ror Ere window it opens.
     void login() {
+        closeAll();
         game::EventGame::getInstall().PushEvent(game::EventGame::LOGIN_DANG_NHAP_WITH_USER,
                                                 {{"username", "demo"}, {"passwork", "demo1234"}});
         wait(1'000);
@@ -262,6 +266,64 @@ TEST(Lifetime, EveryScreenAndTableComesBackToWhereItBegan) {
                           },
                           nothing, [name] { return showing(name); }});
     }
+    const auto leaks = walk(client, visits);
+    EXPECT_TRUE(leaks.empty()) << joined(leaks);
+}
+
+/// The machine of the current screen, when it is a five-reel slot.
+game::SlotMachinePanel* slotPanel() {
+    auto* slot = dynamic_cast<game::ScreenSlot20*>(ControllScreen::getInstall().currentScreen());
+    return slot ? slot->panel() : nullptr;
+}
+
+TEST(Lifetime, EverySlotLeftWhileItSpinsOrAfterComesBackToWhereItBegan) {
+    Client client;
+    client.login();
+    std::vector<Visit> visits;
+    for (std::string_view name : ControllScreen::screenNames()) {
+        if (name == game::ConfigNameScreen::PLAYING) continue;
+        ControllScreen::getInstall().changeScreen(name);
+        client.wait(kOpenMs);
+        const bool slot = slotPanel() != nullptr;
+        client.closeAll();
+        if (!slot) continue;
+        // Left while the reels run, and after they have stopped and shown the win.
+        for (eng::Millis spin : {eng::Millis(700), eng::Millis(4'000)})
+            visits.push_back({"spin " + std::to_string(spin) + " ms " + std::string(name),
+                              [name, spin](Client& c) {
+                                  ControllScreen::getInstall().changeScreen(name);
+                                  c.wait(kOpenMs);
+                                  if (auto* panel = slotPanel()) c.headless.tap(panel->spinButton());
+                                  c.wait(spin);
+                              },
+                              nothing, [spin] { return slotPanel() && (spin > 1'000 || slotPanel()->ktPlay()); }});
+    }
+    ASSERT_FALSE(visits.empty());
+    const auto leaks = walk(client, visits);
+    EXPECT_TRUE(leaks.empty()) << joined(leaks);
+}
+
+TEST(Lifetime, ALogoutOrACutLinkAndALoginAgainComeBackToWhereTheyBegan) {
+    Client client;
+    client.login();
+    const auto loggedOut = [] { return !game::MainData::getInstall().ktLogin; };
+    const auto logInAgain = [](Client& c) { c.login(); };
+    const std::vector<Visit> visits = {
+        {"logout",
+         [](Client& c) {
+             // As the account dialog's sign-out does.
+             game::MainData::getInstall().ktLogin = false;
+             game::ClientToServer::getInstall().senData(game::SendLogout::begin());
+             c.wait(kOpenMs);
+         },
+         logInAgain, loggedOut},
+        {"cut link",
+         [](Client& c) {
+             for (auto link : c.server.links()) c.server.cut(link);
+             c.wait(kOpenMs);
+         },
+         logInAgain, loggedOut},
+    };
     const auto leaks = walk(client, visits);
     EXPECT_TRUE(leaks.empty()) << joined(leaks);
 }
