@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 
@@ -55,6 +56,7 @@ private:
     Ref<TextureData> page_;
     float scale_;
     std::map<std::string, Ref<Texture>, std::less<>> frames_;
+    [[no_unique_address]] LiveCounted<Live::Atlases> counted_;
 };
 
 } // namespace eng

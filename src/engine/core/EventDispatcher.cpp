@@ -4,6 +4,10 @@
 
 namespace eng {
 
+EventDispatcher::~EventDispatcher() {
+    for (const auto& l : listeners_) Owner::dropListener(l.token);
+}
+
 void EventDispatcher::addListener(const Owner& owner, std::string_view type, Handler handler, ListenerKey key) {
     if (key.keyed) {
         for (const auto& l : listeners_)
@@ -12,6 +16,7 @@ void EventDispatcher::addListener(const Owner& owner, std::string_view type, Han
     if (depth_ == 0) purge();
     listeners_.push_back(
         {std::string(type), std::move(handler), key, &owner, owner.callbackToken(), std::make_shared<bool>(false)});
+    owner.holdListener();
 }
 
 void EventDispatcher::removeListener(std::string_view type, const ListenerKey& key) {
@@ -38,7 +43,11 @@ bool EventDispatcher::hasListener(std::string_view type) const {
 }
 
 void EventDispatcher::purge() {
-    std::erase_if(listeners_, [](const Listener& l) { return *l.removed || l.token.expired(); });
+    std::erase_if(listeners_, [](const Listener& l) {
+        if (!*l.removed && !l.token.expired()) return false;
+        Owner::dropListener(l.token);
+        return true;
+    });
 }
 
 void EventDispatcher::deliverHere(Event& event) {

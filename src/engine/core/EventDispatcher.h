@@ -40,7 +40,7 @@ public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher();
 
     /// Adds a listener; a keyed one that is already there is left as it is.
     void addListener(const Owner& owner, std::string_view type, Handler handler, ListenerKey key = {});

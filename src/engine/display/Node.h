@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Context.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Object.h"
 #include "engine/display/NodeTween.h"
 #include "engine/geom/Geometry.h"
@@ -222,6 +223,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     Ref<Mask> mask_;
+    [[no_unique_address]] LiveCounted<Live::Nodes> counted_;
 };
 
 } // namespace eng

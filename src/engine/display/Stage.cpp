@@ -11,6 +11,10 @@ namespace {
 
 /// The nodes that asked for frame events, in the order they asked; one per context.
 struct FrameListeners {
+    FrameListeners() = default;
+    FrameListeners(const FrameListeners&) = delete;
+    FrameListeners& operator=(const FrameListeners&) = delete;
+    ~FrameListeners() { countLive(Live::FrameListeners, -std::int64_t(nodes.size())); }
     std::vector<WeakRef<Node>> nodes;
 };
 
@@ -172,11 +176,12 @@ void Stage::registerFrameListener(Node& node) {
     for (auto& n : nodes)
         if (n.get() == &node) return;
     nodes.emplace_back(&node);
+    countLive(Live::FrameListeners, 1);
 }
 
 void Stage::advanceFrame(double seconds) {
     auto& nodes = Context::current().instance<FrameListeners>().nodes;
-    std::erase_if(nodes, [](const WeakRef<Node>& n) { return !n; });
+    countLive(Live::FrameListeners, -std::int64_t(std::erase_if(nodes, [](const WeakRef<Node>& n) { return !n; })));
     std::vector<Ref<Node>> now;
     now.reserve(nodes.size());
     for (auto& n : nodes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Object.h"
 #include "engine/geom/Geometry.h"
 #include "engine/render/RenderBackend.h"
@@ -29,6 +30,7 @@ private:
     TextureHandle handle_;
     int width_, height_;
     bool opaque_;
+    [[no_unique_address]] LiveCounted<Live::GpuTextures> counted_;
 };
 
 /// A picture to draw: a region of a texture, in design units. `scale` is the pixel density (2 for
@@ -74,6 +76,7 @@ private:
     Rect region_, frame_;
     float scale_;
     bool rotated_;
+    [[no_unique_address]] LiveCounted<Live::Pictures> counted_;
 };
 
 } // namespace eng

@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kToast = "toast", kNotice = "notice", kXacNhan = "xac_nhan", kConfirm = "confirm",
                            kNapTien = "nap_tien", kNoHu = "no_hu", kChangeAvatar = "change_avatar",
                            kCapNhatSDT = "cap_nhat_sdt", kChat = ControllDialog::CHAT_VEVIDO,
-                           kFreeWheel = ControllDialog::FREE_WHEEL;
+                           kFreeWheel = ControllDialog::FREE_WHEEL, kRegisterComplete = "register_complete";
 /// Where the Ror Ere chat opens, in design units.
 constexpr eng::Point kChatAt{50, 100};
 /// The kinds that dim and block what lies below.
@@ -53,6 +53,23 @@ ControllDialog::ControllDialog() : shadow_(makePopupShadow()) { addChild(shadow_
 ControllDialog::~ControllDialog() = default;
 
 ControllDialog& ControllDialog::getInstall() { return layerInstance<ControllDialog>(); }
+
+std::span<const ControllDialog::Kind> ControllDialog::kinds() {
+    static constexpr Kind kKinds[] = {
+        {kToast, [](ControllDialog& d) { d.addMessErr({}); }},
+        {kNotice, [](ControllDialog& d) { d.addDialogThongBao({}); }},
+        {kXacNhan, [](ControllDialog& d) { d.addDialogXacNhan({}, {}); }},
+        {kConfirm, [](ControllDialog& d) { d.addDialogConfirm({}, {}, {}); }},
+        {kNapTien, [](ControllDialog& d) { d.addDialogNapTien({}); }},
+        {kNoHu, [](ControllDialog& d) { d.addNoHu({}); }},
+        {kFreeWheel, [](ControllDialog& d) { d.addGetFreeWheel(); }},
+        {kChangeAvatar, [](ControllDialog& d) { d.addChangeAvatar(); }},
+        {kCapNhatSDT, [](ControllDialog& d) { d.addCapNhatSDT(); }},
+        {kRegisterComplete, [](ControllDialog& d) { d.addRegisterComplete(); }},
+        {kChat, [](ControllDialog& d) { d.addDialogChatVevIdo({}); }},
+    };
+    return kKinds;
+}
 
 void ControllDialog::_addToStage() {
     // Made before the start (a store's notice can come that early), the shade is fitted now.
@@ -151,7 +168,7 @@ void ControllDialog::addNoHu(const eng::Markup& content) {
 void ControllDialog::addGetFreeWheel() { open(kFreeWheel, eng::make<VongQuayTambaNhanLuotQuay>(), true); }
 void ControllDialog::addChangeAvatar() { open(kChangeAvatar, eng::make<ChangeAvatar>(), true); }
 void ControllDialog::addCapNhatSDT() { open(kCapNhatSDT, eng::make<ScreenDialogCapNhatSDT>(), false); }
-void ControllDialog::addRegisterComplete() { open("register_complete", eng::make<DialogRegisterComplete>(), false); }
+void ControllDialog::addRegisterComplete() { open(kRegisterComplete, eng::make<DialogRegisterComplete>(), false); }
 void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>& history) {
     auto chat = eng::make<VevIdoKavoChat>();
     open(kChat, chat, false);

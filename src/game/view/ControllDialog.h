@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,14 @@ public:
     ControllDialog();
     ~ControllDialog() override;
     static ControllDialog& getInstall();
+
+    /// A kind and the operation that opens it, given empty arguments where it takes any.
+    struct Kind {
+        std::string_view name;
+        void (*open)(ControllDialog& layer);
+    };
+    /// Every kind of this layer, for walking them all; a new kind gets its line here.
+    static std::span<const Kind> kinds();
 
     /// The toast, for 3 s; a new one replaces it at once.
     void addMessErr(const eng::Markup& text);

@@ -66,6 +66,20 @@ ControllMiniGame::~ControllMiniGame() = default;
 
 ControllMiniGame& ControllMiniGame::getInstall() { return layerInstance<ControllMiniGame>(); }
 
+std::span<const ControllMiniGame::Game> ControllMiniGame::games() {
+    static constexpr Game kGames[] = {
+        {ConfigGameCode::TAI_XIU, &ControllMiniGame::_showVevIdo},
+        {ConfigGameCode::BAU_CUA_CA, &ControllMiniGame::_showZurAvo},
+        {ConfigGameCode::OAN_TU_TI, &ControllMiniGame::_showZadAzIr},
+        {ConfigGameCode::SLOT_BACAY, &ControllMiniGame::_showBacay},
+        {ConfigGameCode::SLOT_POKER, &ControllMiniGame::_showPoker},
+        {ConfigGameCode::SLOT_X2, &ControllMiniGame::_showSlotX2},
+        {ConfigGameCode::VONG_QUAY_VIZ, &ControllMiniGame::_showVongQuay},
+        {ScreenMiniGameVevIdo::ATLAS, &ControllMiniGame::addVevIdo},
+    };
+    return kGames;
+}
+
 void ControllMiniGame::_addToStage() {
     listen(EventGame::getInstall(), EventGame::RESIZE, &ControllMiniGame::layout);
     listen(EventGame::getInstall(), EventGame::MOUSE_UP, &ControllMiniGame::onMouseUp);

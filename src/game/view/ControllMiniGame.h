@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ public:
     void _showVongQuay();
     /// The older Ror Ere panel, replacing one that is open; no menu, game code or screen opens it.
     void addVevIdo();
+
+    /// A kind of window and the operation that opens it.
+    struct Game {
+        std::string_view kind;
+        void (ControllMiniGame::*open)();
+    };
+    /// Every window this layer opens, for walking them all; a new mini game gets its line here.
+    static std::span<const Game> games();
 
     /// Shows the floating button on top and folds the menu.
     void showLogin();

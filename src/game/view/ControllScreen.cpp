@@ -172,6 +172,24 @@ constexpr CodeEntry kCodes[] = {
 
 ControllScreen& ControllScreen::getInstall() { return layerInstance<ControllScreen>(); }
 
+std::vector<std::string_view> ControllScreen::screenNames() {
+    std::vector<std::string_view> names;
+    for (const auto& e : kScreens) names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string_view> ControllScreen::tableGameCodes() {
+    std::vector<std::string_view> codes;
+    for (const auto& e : kTables) codes.push_back(e.gameCode);
+    return codes;
+}
+
+std::vector<std::string_view> ControllScreen::routedCodes() {
+    std::vector<std::string_view> codes;
+    for (const auto& e : kCodes) codes.push_back(e.code);
+    return codes;
+}
+
 void ControllScreen::changeScreen(std::string_view name, const eng::Json& data) {
     Factory make = factoryOf(name);
     if (!make) {

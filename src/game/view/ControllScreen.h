@@ -4,6 +4,7 @@
 #include "engine/display/Node.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -22,6 +23,13 @@ public:
     void changeScreenWithGameCode(std::string_view code);
 
     [[nodiscard]] BaseScreen* currentScreen() const { return current_.get(); }
+
+    /// The names that `changeScreen` knows, in the table's order ("playing_screen" among them).
+    static std::vector<std::string_view> screenNames();
+    /// The game codes whose tables "playing_screen" builds.
+    static std::vector<std::string_view> tableGameCodes();
+    /// The codes that `changeScreenWithGameCode` sends somewhere.
+    static std::vector<std::string_view> routedCodes();
 
 private:
     eng::Ref<BaseScreen> current_;

@@ -183,4 +183,48 @@ void ControllScreenDialog::addMoneyStep2(const std::string& captchaPng, const st
 }
 void ControllScreenDialog::addDialogAddMoney() { open("add_money", eng::make<DialogAddMoney>(), {}); }
 
+namespace {
+
+constexpr ControllScreenDialog::Kind kKinds[] = {
+    {"login", [](ControllScreenDialog& d) { d.addLogin(); }},
+    {"register", [](ControllScreenDialog& d) { d.addRegister(); }},
+    {"huong_dan", [](ControllScreenDialog& d) { d.addScreenHuongDan(); }},
+    {"cua_hang", [](ControllScreenDialog& d) { d.addScreenCuaHang(); }},
+    {"thong_tin_ca_nhan", [](ControllScreenDialog& d) { d.addScreenThongTinCaNhan(); }},
+    {"info_user", [](ControllScreenDialog& d) { d.addInfoUser(); }},
+    {"mua_ban", [](ControllScreenDialog& d) { d.addChangeViz(); }},
+    {"doi_thuong", [](ControllScreenDialog& d) { d.addDoiThuong(); }},
+    {"slot_top", [](ControllScreenDialog& d) { d.addSlotTop(0); }},
+    {"slot_help", [](ControllScreenDialog& d) { d.addSlotTambaHelp({}); }},
+    {"create_table", [](ControllScreenDialog& d) { d.addCreateTableLobby(); }},
+    {"vao_ban", [](ControllScreenDialog& d) { d.addVaoBan(); }},
+    {"hom_thu", [](ControllScreenDialog& d) { d.addDialogMail(); }},
+    {"web_view", [](ControllScreenDialog& d) { d.addView({}); }},
+    {"su_kien", [](ControllScreenDialog& d) { d.addEventInGame(); }},
+    {"soi_cau", [](ControllScreenDialog& d) { d.addSoiCau({}); }},
+    {"top_vevido", [](ControllScreenDialog& d) { d.addTopVevIdoKavo(); }},
+    {"du_doan", [](ControllScreenDialog& d) { d.addDuDoan(); }},
+    {"mini_game_zuvuz", [](ControllScreenDialog& d) { d.addMiniGameZUVUZ(); }},
+    {"chart_zuravo", [](ControllScreenDialog& d) { d.addChartZurAvo({}, {}); }},
+    {"chart_vevido", [](ControllScreenDialog& d) { d.addChartVevIdo(eng::Json::array({"tai|[1 2 3]"}), {}); }},
+    {"doi_tich_luy", [](ControllScreenDialog& d) { d.addDoiTichLuy(); }},
+    {"dieu_kien_xac_thuc", [](ControllScreenDialog& d) { d.addDieuKienXacThuc(); }},
+    {"xac_nhan_ck_ngan_hang", [](ControllScreenDialog& d) { d.addXacNhanCKNganHang({}); }},
+    {"xac_thuc_ck_viz", [](ControllScreenDialog& d) { d.addXacThucCKViz({}); }},
+    {"xac_nhan_otp", [](ControllScreenDialog& d) { d.addXacNhanOTP(); }},
+    {"event_top", [](ControllScreenDialog& d) { d.addEventTop({}); }},
+    {"dialog_tranh", [](ControllScreenDialog& d) { d.addEventGhepTranh(); }},
+    {"reset_password", [](ControllScreenDialog& d) { d.addResetPassWord(); }},
+    {"xac_thuc_kh", [](ControllScreenDialog& d) { d.addXacThucKH({}); }},
+    {"dttnh", [](ControllScreenDialog& d) { d.addDTTNH(); }},
+    {"giao_dich_viz", [](ControllScreenDialog& d) { d.addGiaoDichViz(); }},
+    {"dang_ky_dai_ly", [](ControllScreenDialog& d) { d.addDangKyDaiLy(); }},
+    {"money_step2", [](ControllScreenDialog& d) { d.addMoneyStep2({}, {}); }},
+    {"add_money", [](ControllScreenDialog& d) { d.addDialogAddMoney(); }},
+};
+
+} // namespace
+
+std::span<const ControllScreenDialog::Kind> ControllScreenDialog::kinds() { return kKinds; }
+
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/view/BaseScreen.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,15 @@ public:
     [[nodiscard]] BaseScreen* shown(std::string_view kind) const;
     [[nodiscard]] eng::Node& layer(int number) const { return number == 2 ? *layer2_ : *layer1_; }
     [[nodiscard]] bool shadowShown(int number) const;
+
+    /// A kind and the operation that opens it, given empty arguments where it takes any (the Ror Ere
+    /// chart one round, as it opens on none of them).
+    struct Kind {
+        std::string_view name;
+        void (*open)(ControllScreenDialog& layer);
+    };
+    /// Every kind of this layer, for walking them all; a new kind gets its line here.
+    static std::span<const Kind> kinds();
 
     // The kinds, one operation each.
     void addLogin();
