@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -188,6 +189,39 @@ TEST(Lifetime, ViewsThatCloseThemselves) {
     h.advance(1000);
     EXPECT_FALSE(weak);
     EXPECT_LT(updates, 30);
+}
+
+TEST(Node, OnlyAChangeThatCanShowAsksForAFrame) {
+    // A spinning glow under a hidden parent, or off the stage, must not redraw the screen every frame.
+    Context ctx;
+    Headless h(200, 100);
+    auto panel = h.stage().addChild<Node>();
+    auto glow = panel->addChild<Quad>(10, 10);
+    auto detached = make<Node>();
+    auto loose = detached->addChild<Quad>(10, 10);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redraws;
+    } cases[] = {
+        {"a shown node turns", [&] { glow->setRotation(glow->rotation() + 0.1f); }, true},
+        {"its parent is hidden", [&] { panel->setVisible(false); }, true},
+        {"it turns out of sight", [&] { glow->setRotation(glow->rotation() + 0.1f); }, false},
+        {"it is hidden out of sight", [&] { glow->setVisible(false); }, false},
+        {"it is shown again out of sight", [&] { glow->setVisible(true); }, false},
+        {"its parent is shown", [&] { panel->setVisible(true); }, true},
+        {"a node off the stage moves", [&] { loose->setX(loose->x() + 1); }, false},
+        {"its tree joins the stage", [&] { h.stage().addChild(detached); }, true},
+        {"it moves on the stage", [&] { loose->setX(loose->x() + 1); }, true},
+        {"it is hidden", [&] { loose->setVisible(false); }, true},
+        {"its tree leaves the stage", [&] { detached->removeFromParent(); }, true},
+    };
+    for (const auto& c : cases) {
+        ctx.takeRedraw();
+        c.change();
+        EXPECT_EQ(ctx.takeRedraw(), c.redraws) << c.what;
+    }
+    ctx.endTurn();
 }
 
 TEST(Painter, BatchesBlendsAndCulls) {

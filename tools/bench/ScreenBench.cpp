@@ -7,8 +7,12 @@
 // be drawn while measuring work, and at the real pace while measuring a still view.
 //
 // Prints one line per view, "view NAME OPEN_FRAMES STILL_DRAWN STILL_CPU_PERCENT P50_MS P99_MS
-// MAX_DRAWS", then "launch MS" (from PEER_LAUNCHED, or the program's start, to the first frame of the
-// home screen) and "memory MIB" (the peak resident size).
+// MAX_DRAWS RESIDENT_MIB HELD_DRAWN HELD_CPU_PERCENT" (the last two with the floating button and the
+// notice ticker, which move on every screen, hidden), then "launch MS" (from PEER_LAUNCHED, or the
+// program's start, to the first frame of the home screen) and "memory MIB" (the peak resident size).
+// FRAMES and STILL_MS set the measured frames and the real time of a still view; ONLY=TEXT measures
+// the views whose names hold it; SHOW_MOVING=1 names on stderr what changes on a still view, and
+// SHOW_DRAWS=1 lists the calls of each view's busiest frame.
 #include "Tour.h"
 
 #include "engine/app/App.h"
@@ -22,6 +26,7 @@
 #include "game/controller/server/sendDataServer/AccountRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/BaseScreen.h"
+#include "game/view/ControlTopMenu.h"
 #include "game/view/ControllLoading.h"
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
@@ -30,11 +35,15 @@
 #include "game/view/lobby/ButtonTable.h"
 #include "game/view/lobby/LobbyCore.h"
 #include "game/view/lobby/ScreenLobby.h"
+#include "game/view/minimenu/MiniMenuButton.h"
+#include "game/view/topmenu/SystemNoticeBar.h"
+#include "game/view/topmenu/TopMenu.h"
 #include "platform/Window.h"
 #include "platform/gl/GlesBackend.h"
 
 #include <cxxabi.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -137,20 +146,24 @@ public:
         ++frames;
         lastDraws = draws;
         draws = 0;
+        sequence.clear();
         inner_->beginFrame(width, height, clear);
     }
     void drawTriangles(const eng::Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                        eng::TextureHandle texture, eng::Blend blend) override {
         Timed timed(*this);
         ++draws;
+        if (recording) sequence += std::to_string(texture) + "ZNA"[int(blend)] + std::to_string(indexCount / 6) + " ";
         inner_->drawTriangles(vertices, vertexCount, indices, indexCount, texture, blend);
     }
     void setScissor(const eng::Rect* rect) override {
         Timed timed(*this);
+        if (recording) sequence += rect ? "[ " : "] ";
         inner_->setScissor(rect);
     }
     void setStencil(eng::StencilMode mode, int level) override {
         Timed timed(*this);
+        if (recording) sequence += "s" + std::to_string(int(mode)) + " ";
         inner_->setStencil(mode, level);
     }
     void endFrame() override {
@@ -163,6 +176,10 @@ public:
 
     int frames = 0, draws = 0, lastDraws = 0;
     double driverMs = 0;
+    /// With `recording`, the frame's calls: texture, blend (Z none, N normal, A add) and quads;
+    /// scissor on "[" and off "]"; stencil mode "s".
+    bool recording = false;
+    std::string sequence;
 
 private:
     struct Timed {
@@ -309,6 +326,16 @@ std::vector<View> views() {
     };
 }
 
+/// The resident size now, in MiB.
+double residentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -393,6 +420,19 @@ public:
             std::fprintf(stderr, "moving on %s: %s (%d frames)\n", view.name.c_str(), path.c_str(), times);
         const int stillDrawn = backend_.frames - before;
         const double stillCpu = stillShare();
+        // The same with the two pieces that move over every screen by design held out of sight.
+        const bool button = minis.button().visible();
+        auto* bar = dynamic_cast<game::TopMenu*>(game::ControlTopMenu::getInstall().topMenu());
+        const bool ticker = bar && bar->ticker().visible();
+        minis.button().setVisible(false);
+        if (bar) bar->ticker().setVisible(false);
+        tour_.wait(1);
+        const int heldBefore = backend_.frames;
+        for (int i = 0; i < settings_.stillFrames; ++i) tour_.wait(1);
+        const int heldDrawn = backend_.frames - heldBefore;
+        const double heldCpu = stillShare();
+        minis.button().setVisible(button);
+        if (bar) bar->ticker().setVisible(ticker);
 
         // The busiest case: the Ror Ere window floating over the view, as the login leaves it.
         if (!view.alone) {
@@ -401,6 +441,7 @@ public:
         }
         std::vector<double> work;
         int maxDraws = 0;
+        std::string busiest;
         for (int i = 0; i < settings_.frames; ++i) {
             const double driver = backend_.driverMs, input = window_.inputMs, swap = window_.swapMs;
             const int frames = backend_.frames;
@@ -408,12 +449,16 @@ public:
             tour_.wait(1);
             const double spent = threadMs() - start;
             work.push_back(spent - (backend_.driverMs - driver) - (window_.inputMs - input) - (window_.swapMs - swap));
-            if (backend_.frames != frames) maxDraws = std::max(maxDraws, backend_.draws);
+            if (backend_.frames != frames && backend_.draws > maxDraws) {
+                maxDraws = backend_.draws;
+                busiest = backend_.sequence;
+            }
         }
+        if (backend_.recording) std::fprintf(stderr, "draws on %s: %s\n", view.name.c_str(), busiest.c_str());
         std::string name = view.name;
         std::replace(name.begin(), name.end(), ' ', '_');
-        std::printf("view %s %d %d %.2f %.3f %.3f %d\n", name.c_str(), open, stillDrawn, stillCpu,
-                    percentile(work, 0.5), percentile(work, 0.99), maxDraws);
+        std::printf("view %s %d %d %.2f %.3f %.3f %d %.0f %d %.2f\n", name.c_str(), open, stillDrawn, stillCpu,
+                    percentile(work, 0.5), percentile(work, 0.99), maxDraws, residentMiB(), heldDrawn, heldCpu);
         std::fflush(stdout);
     }
 
@@ -444,6 +489,7 @@ int main() {
     settings.frames = envInt("FRAMES", settings.frames);
     settings.stillMs = envInt("STILL_MS", settings.stillMs);
     settings.showMoving = envInt("SHOW_MOVING", 0) != 0;
+    const bool showDraws = envInt("SHOW_DRAWS", 0) != 0;
 
     eng::Context context;
     std::string error;
@@ -453,6 +499,7 @@ int main() {
     auto gles = platform::GlesBackend::create(error);
     if (!gles) return std::fprintf(stderr, "screen-bench: %s\n", error.c_str()), 1;
     MeteredBackend backend(std::move(gles));
+    backend.recording = showDraws;
     auto pictures = platform::openPictures();
     std::string note;
     auto audio = platform::openAudio(note);
@@ -478,9 +525,13 @@ int main() {
         }
         window.setFast(true);
         Bench bench(tour, window, backend, settings);
-        for (const auto& view : loggedOutViews()) bench.measure(view);
+        const char* only = std::getenv("ONLY");
+        const auto chosen = [only](const View& v) { return !only || v.name.find(only) != std::string::npos; };
+        for (const auto& view : loggedOutViews())
+            if (chosen(view)) bench.measure(view);
         tour.login(true);
-        for (const auto& view : views()) bench.measure(view);
+        for (const auto& view : views())
+            if (chosen(view)) bench.measure(view);
         std::printf("launch %.0f\n", launch);
         rusage self{};
         getrusage(RUSAGE_SELF, &self);

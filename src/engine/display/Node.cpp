@@ -66,7 +66,16 @@ void Node::setTint(Color c) {
     if (!(tint_ == c)) tint_ = c, invalidate();
 }
 void Node::setVisible(bool v) {
-    if (visible_ != v) visible_ = v, invalidate();
+    if (visible_ == v) return;
+    visible_ = v;
+    // Shown or hidden, it shows as a change where its parent shows.
+    if (parent_ ? shows(parent_) : dynamic_cast<Stage*>(this) != nullptr) Context::current().requestRedraw();
+}
+
+bool Node::shows(const Node* node) {
+    for (; node->parent_; node = node->parent_)
+        if (!node->visible_) return false;
+    return node->visible_ && dynamic_cast<const Stage*>(node) != nullptr;
 }
 void Node::setTouchable(bool v) { touchable_ = v; }
 

@@ -205,7 +205,11 @@ protected:
     virtual void childrenChanged() {}
     /// Draws the children; a perspective container overrides it.
     virtual void renderChildren(Painter& painter, const Matrix& matrix, float alpha);
-    void invalidate() { Context::current().requestRedraw(); }
+    /// Asks for a frame, when a change to this node can show: it and its ancestors are visible and
+    /// on a stage. What changes out of sight shows when it comes into sight, which asks for one.
+    void invalidate() {
+        if (shows(this)) Context::current().requestRedraw();
+    }
 
     EventDispatcher* bubbleParent() override { return parent_; }
 
@@ -213,6 +217,8 @@ private:
     friend class Stage;
     void setParent(Node* parent);
     static void broadcastStage(Node& node, bool entered);
+    /// Whether `node` and its ancestors are visible, up to a stage.
+    static bool shows(const Node* node);
     void unionBounds(const Node* space, Rect& acc, bool& any) const;
     void unionUnmasked(const Node* space, Rect& acc, bool& any) const;
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -63,7 +64,16 @@ std::unique_ptr<Window> openWindow(const WindowOptions& options, std::string& er
     return SdlWindow::open(options, error);
 }
 
+namespace {
+/// Blocks from this size up are mapped on their own, and go back to the system when freed.
+constexpr int kMappedFromBytes = 128 * 1024;
+} // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
+    // A software GL driver keeps each texture in a block of the heap. Left to itself, the allocator
+    // raises its mapping threshold after the first such block is freed, so the textures of later
+    // screens stay in the heap, and in the process's memory, after their screen has gone.
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
