@@ -9,10 +9,17 @@ endif()
 if(NIMBO_WERROR)
     target_compile_options(nimbo_options INTERFACE -Werror)
 endif()
+# The sanitizers' instrumentation is a library of its own, which the stand-in server goes without;
+# every program links their run-time.
+add_library(nimbo_instrument INTERFACE)
 if(NIMBO_SANITIZE)
-    target_compile_options(nimbo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
+    target_compile_options(nimbo_instrument INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                      -fno-sanitize-recover=undefined)
     target_link_options(nimbo_options INTERFACE -fsanitize=address,undefined)
+endif()
+# libFuzzer's coverage in every library of the project; only the fuzz targets link its driver.
+if(NIMBO_FUZZ)
+    target_compile_options(nimbo_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)
@@ -25,11 +32,24 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# Files to a unity batch. 0 compiles every file alone, which shows a file that leans on another's
+# includes; a size larger than any folder puts all files of a folder together, which shows file-local
+# names that two files of a folder share.
+set(NIMBO_UNITY_BATCH 16 CACHE STRING "Files of one folder to a unity batch; 0 for none")
+
 # Adds the project's sources of a folder to a target, and groups them in unity batches. A batch holds
-# files of one folder only (up to 16 of them), so that a file added in one folder never moves files
-# of another into a batch together, where their file-local names could meet.
+# files of one folder only (up to NIMBO_UNITY_BATCH of them), so that a file added in one folder never
+# moves files of another into a batch together, where their file-local names could meet.
+# UNINSTRUMENTED leaves out the sanitizers' instrumentation.
 function(nimbo_sources target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "UNINSTRUMENTED" "" "")
     target_link_libraries(${target} PRIVATE nimbo_options)
+    if(NOT ARG_UNINSTRUMENTED)
+        target_link_libraries(${target} PRIVATE nimbo_instrument)
+    endif()
+    if(NIMBO_UNITY_BATCH EQUAL 0)
+        return()
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
     get_target_property(base ${target} SOURCE_DIR)
@@ -46,7 +66,7 @@ function(nimbo_sources target)
             continue()
         endif()
         get_filename_component(folder ${source} DIRECTORY)
-        if(NOT folder STREQUAL previous OR count EQUAL 16)
+        if(NOT folder STREQUAL previous OR count EQUAL NIMBO_UNITY_BATCH)
             math(EXPR batch "${batch} + 1")
             set(count 0)
             set(previous ${folder})

@@ -208,6 +208,46 @@ TEST(Painter, BatchesBlendsAndCulls) {
     EXPECT_EQ(rec.draws()[0].blend, Blend::Normal);
 }
 
+TEST(Painter, ShapesJoinAnEarlierBatchOnlyOverWhatTheyDoNotOverlap) {
+    // Two pictures of two atlases take turns, as icons and their captions do. Apart, each atlas is one
+    // call; where a shape overlaps what was drawn since its atlas's batch, the order holds.
+    Context ctx;
+    Headless h(400, 100);
+    auto& rec = *h.recording();
+    auto a = texture(rec, 64, 64), b = texture(rec, 64, 64);
+    struct Case {
+        std::vector<float> xs; // pictures of a, b, a, b, ... at these x, each 16 wide
+        std::vector<TextureHandle> drawn;
+    } cases[] = {
+        {{0, 20, 40, 60, 80, 100}, {a->data()->handle(), b->data()->handle()}},
+        {{0, 8, 16}, {a->data()->handle(), b->data()->handle(), a->data()->handle()}},
+        // The third overlaps the second only, so it may not go back to the first: b, then a over it.
+        {{0, 100, 108, 300}, {a->data()->handle(), b->data()->handle(), a->data()->handle()}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto row = h.stage().addChild<Node>();
+        for (std::size_t k = 0; k < cases[i].xs.size(); ++k)
+            row->addChild<Image>(Texture::sub(k % 2 ? b : a, {0, 0, 16, 16}))->setX(cases[i].xs[k]);
+        h.draw();
+        std::vector<TextureHandle> drawn;
+        for (const auto& d : rec.draws()) drawn.push_back(d.texture);
+        EXPECT_EQ(drawn, cases[i].drawn) << i;
+        row->removeFromParent();
+        ctx.endTurn(); // freed while the back end is there
+    }
+    // A clip sends what waits: the picture under it is drawn in a call of its own, after the first.
+    h.stage().addChild<Image>(Texture::sub(a, {0, 0, 16, 16}));
+    auto clipped = h.stage().addChild<Node>();
+    clipped->setMask(Mask::rectangle({0, 0, 100, 100}));
+    clipped->addChild<Image>(Texture::sub(a, {0, 0, 16, 16}))->setX(50);
+    h.stage().addChild<Image>(Texture::sub(a, {0, 0, 16, 16}))->setX(200);
+    h.draw();
+    ASSERT_EQ(rec.draws().size(), 3u);
+    EXPECT_FALSE(rec.draws()[0].scissor.has_value());
+    EXPECT_TRUE(rec.draws()[1].scissor.has_value());
+    EXPECT_FALSE(rec.draws()[2].scissor.has_value());
+}
+
 TEST(Painter, RotatedFramesAreDrawnUpright) {
     // A 20x40 region stored a quarter turn clockwise shows 40x20 upright: its upright top-left is
     // the stored top-right. A trimmed one keeps its margin, a part of it and a sub-texture pick the

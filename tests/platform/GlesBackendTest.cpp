@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 // The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
@@ -161,6 +162,39 @@ TEST_F(GlesBackendTest, SmoothTexturesAverageWhenScaledDown) {
     for (int y = 1; y < 7; ++y)
         for (int x = 1; x < 7; ++x) EXPECT_NEAR(at(x, y).r, 128, 20) << x << "," << y;
     EXPECT_TRUE(at(40, 30).r < 5 || at(40, 30).r > 250) << at(40, 30).r;
+    backend_->releaseTexture(texture);
+}
+
+TEST_F(GlesBackendTest, AShapeIsFilteredByItsOwnScaleWhateverItIsDrawnWith) {
+    // A picture at three quarters of its size looks the same alone as in one call with a picture of
+    // the same texture at an eighth, which reads the mipmaps.
+    std::vector<std::uint8_t> checks(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x / 2 + y / 2) % 2 ? 255 : 0;
+            std::uint8_t* p = &checks[(std::size_t(y) * 64 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    const auto texture = backend_->createTexture(64, 64, checks.data(), true);
+    const auto white = pack(255, 255, 255, 255);
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(20, 0, 48, 48, white, texture);
+    finish();
+    const std::vector<std::uint8_t> alone = pixels_;
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    const Vertex v[8] = {{20, 0, 0, 0, white},  {68, 0, 1, 0, white},  {68, 48, 1, 1, white}, {20, 48, 0, 1, white},
+                         {100, 0, 0, 0, white}, {108, 0, 1, 0, white}, {108, 8, 1, 1, white}, {100, 8, 0, 1, white}};
+    const std::uint16_t i[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    backend_->drawTriangles(v, 8, i, 12, texture, Blend::None);
+    finish();
+    int differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 20; x < 68; ++x)
+            differing += std::memcmp(&alone[(std::size_t(y) * kWidth + x) * 4],
+                                     &pixels_[(std::size_t(y) * kWidth + x) * 4], 4) != 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NEAR(at(104, 4).r, 128, 20) << "the small one averages";
     backend_->releaseTexture(texture);
 }
 

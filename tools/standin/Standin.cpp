@@ -325,6 +325,11 @@ HttpAnswer Standin::http(std::string_view method, std::string_view target, std::
             {"/getRate", [](Standin&) { return TopUp::rates(); }},
             {"/EventGetList", [](Standin&) { return Events::eventList(); }},
             {"/ClientGetLast5GlobalTexts", [](Standin&) { return Catalogue::notices(); }},
+            {"/GetResetPasswordSms",
+             [](Standin&) {
+                 return eng::Json{
+                     {"info", "Soạn tin MK gửi 8079 để nhận mật khẩu mới."}, {"sms", "MK"}, {"smsNumber", "8079"}};
+             }},
         };
         auto it = documents.find(path);
         answer = it == documents.end() ? json(404, {{"error", "not found"}}) : json(200, it->second(*this));

@@ -279,10 +279,22 @@ void takeBank(Tour& t) {
     if (game::BaCayPlayerView* old = table()->seatOfPlayer(before))
         t.expect(!old->content().chuong().visible(), "and leaves the seat that held it");
     t.save("bank-moved");
+    dealTheBestHand(t, *table());
     const bool next = waitForPhase(t, "PHASE_2_MANDATORY_BET", kHand);
     t.expect(next, "a hand starts with the own bank");
     t.wait(500);
     if (table()) t.expect(!table()->stakeSlider().visible(), "the bank stakes nothing against itself");
+}
+
+/// The own bank, dealt the best hand, beats every stake: the table names the bank's outcome.
+void bankWinsAll(Tour& t) {
+    if (!holdsBank()) return;
+    const bool shown = waitForPhase(t, "PHASE_5_RESULT", kHand);
+    t.expect(shown, "the hand with the own bank comes to its result");
+    t.wait(600);
+    if (!table()) return;
+    t.expect(table()->titleWin().visible(), "the bank that beat every stake is named");
+    t.save("bank-wins-all");
 }
 
 RegisterStop bacay({"bacay2",
@@ -297,6 +309,7 @@ RegisterStop bacay({"bacay2",
                         [](Tour& t) { offer(t); },
                         [](Tour& t) { nextHand(t); },
                         [](Tour& t) { takeBank(t); },
+                        [](Tour& t) { bankWinsAll(t); },
                     }});
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/view/slotgame/bacaytamba/SlotBaCayTamba.h"
 #include "game/view/slotgame/pokertamba/SlotPokerTamba.h"
 #include "game/view/slotgame/slotbase/SlotWheelBase.h"
+#include "game/view/slotgame/slottop/SlotTopPlayer.h"
 
 namespace tour {
 namespace {
@@ -123,6 +124,14 @@ RegisterStop slotbacay(
              t.save("top");
              // The list covers the slot; its close button gives the slot back.
              if (auto* top = game::ControllScreenDialog::getInstall().shown("slot_top")) top->dispatch("close_screen");
+             t.wait(200);
+             press(t, baCay, &CardSlotPanel::historyButton);
+             t.wait(600);
+             auto* history =
+                 dynamic_cast<game::SlotTopPlayer*>(game::ControllScreenDialog::getInstall().shown("slot_top"));
+             t.expect(history && history->type() == 3 && history->rowCount() > 0, "the own spins are listed");
+             t.save("history");
+             if (history) history->dispatch("close_screen");
              t.wait(200);
              press(t, baCay, &CardSlotPanel::rulesButton);
              t.wait(400);

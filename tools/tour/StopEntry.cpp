@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PickerList.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextInput.h"
 #include "game/model/MainData.h"
@@ -20,9 +21,12 @@
 #include "game/view/home/SelectGameItemSlot.h"
 #include "game/view/lobby/ButtonTable.h"
 #include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/LobbyCreateTable.h"
+#include "game/view/lobby/LobbyVaoBan.h"
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/login/DialogRegister.h"
+#include "game/view/login/ResetMatKhau.h"
 #include "game/view/topmenu/SystemNoticeBar.h"
 #include "game/view/topmenu/TopMenu.h"
 #include "game/view/topmenu/TopMenuLoginNew.h"
@@ -127,6 +131,24 @@ RegisterStop loginStop(
          [](Tour& t) {
              auto* dialog = popup<game::DialogLogin>("login");
              if (!dialog) return;
+             t.tap(dialog->forgotButton());
+             auto* reset = popup<game::ResetMatKhau>("reset_password");
+             t.expect(reset != nullptr, "the forgotten-password link opens the reset");
+             if (!reset) return;
+             typeInto(t, reset->userName(), "demo");
+             t.save("reset");
+             t.tap(reset->resetButton());
+             t.wait(500);
+             t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr,
+                      "the service's answer shows in a notice");
+             t.expect(!popups().shown("reset_password"), "and the reset closes");
+             t.save("reset-answer");
+             game::ControllDialog::getInstall().removeAll();
+             t.wait(100);
+         },
+         [](Tour& t) {
+             auto* dialog = popup<game::DialogLogin>("login");
+             if (!dialog) return;
              typeInto(t, dialog->userName(), "demo");
              typeInto(t, dialog->password(), "wrong-one");
              t.tap(dialog->loginButton());
@@ -225,6 +247,34 @@ RegisterStop lobbyStop(
              auto* viewer = popups().shown("web_view");
              t.expect(viewer != nullptr, "the rules open in the web viewer");
              t.save("rules");
+         },
+         // The join-by-number and create-table dialogs have no button in the lobby: their routes open them.
+         [](Tour& t) {
+             popups().removeAll();
+             popups().addVaoBan();
+             t.wait(300);
+             auto* dialog = popup<game::LobbyVaoBan>("vao_ban");
+             t.expect(dialog != nullptr, "the join-by-number dialog opens");
+             if (!dialog) return;
+             typeInto(t, dialog->number(), "12a3");
+             t.expect(dialog->number().text() == "123", "the table number takes digits only");
+             t.save("join-by-number");
+             dialog->confirm();
+             t.wait(500);
+             t.expect(!popups().shown("vao_ban"), "its confirm closes it");
+         },
+         [](Tour& t) {
+             popups().removeAll();
+             popups().addCreateTableLobby();
+             t.wait(300);
+             auto* dialog = popup<game::LobbyCreateTable>("create_table");
+             t.expect(dialog && !dialog->picker().items().empty(), "the create-table dialog lists the stakes");
+             if (!dialog) return;
+             t.save("create-table");
+             dialog->confirm();
+             t.wait(1500);
+             t.expect(game::MainData::getInstall().nameScreen == "playing_screen", "a new table opens at the stake");
+             t.save("created-table");
          },
      }});
 

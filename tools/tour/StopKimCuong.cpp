@@ -82,6 +82,12 @@ RegisterStop
                       t.wait(300);
                       t.expect(c->lineChooser().visible(), "the line chooser opens");
                       t.save("chooser");
+                      // The panel's own background, beside its title, is no tap outside the panel.
+                      const std::size_t choices = sent(t, "SlotChoosePaylines").size();
+                      t.tap({700, 100});
+                      t.wait(300);
+                      t.expect(c->lineChooser().visible() && sent(t, "SlotChoosePaylines").size() == choices,
+                               "a tap on the chooser's panel keeps it open");
                       press(t, [](game::SlotDedarOroCore& k) -> eng::Node& { return k.lineChooser().confirmButton(); });
                       t.wait(300);
                       t.expect(!c->lineChooser().visible() && c->lines().size() == 10 &&

@@ -17,6 +17,7 @@
 #include "game/view/dialog/DialogTabs.h"
 #include "game/view/dialog/TileGrid.h"
 #include "game/view/doithuong/DialogDoiThuong.h"
+#include "game/view/doithuong/DoiThuongNganHang.h"
 #include "game/view/doithuong/DoiThuongTheCao.h"
 #include "game/view/doithuong/DoiThuongVatPham.h"
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
@@ -177,6 +178,17 @@ RegisterStop doiThuong(
              t.expect(deliveryForm() == nullptr, "a granted purchase closes the form");
              t.expect(game::MainData::getInstall().player().money == before - 800000, "the item costs 800.000 VIZ");
              t.save("bought");
+         },
+         // The bank cash-out has no tab: only its content type builds it.
+         [](Tour& t) {
+             auto* d = prizes();
+             if (!d) return;
+             d->setIndex(game::DialogDoiThuong::TYPE_NGANHANG);
+             t.wait(300);
+             auto* bank = dynamic_cast<game::DoiThuongNganHang*>(d->content());
+             t.expect(bank && bank->banks().numChildren() > 0 && bank->amounts().numChildren() > 0,
+                      "the bank cash-out offers banks and amounts");
+             t.save("bank");
          },
      }});
 

@@ -38,6 +38,17 @@ RegisterStop slotTop({"slot-top",
                               close(t, "slot_top");
                           },
                           [](Tour& t) {
+                              // A refused list is shown once, centrally; the dialog keeps waiting under its veil.
+                              t.server().refuseNext("SlotGetHistory", "err:wrong_phase");
+                              pressSlot(t, &game::SlotMachinePanel::historyButton);
+                              t.wait(500);
+                              auto* history = dynamic_cast<game::SlotTopPlayer*>(dialog("slot_top"));
+                              t.expect(history && history->waiting() && history->rowCount() == 0,
+                                       "a refused history keeps waiting");
+                              t.save("history-refused");
+                              close(t, "slot_top");
+                          },
+                          [](Tour& t) {
                               pressSlot(t, &game::SlotMachinePanel::helpButton);
                               t.wait(500);
                               t.expect(dialog("slot_help") != nullptr, "the help opens");

@@ -5,11 +5,16 @@
 #include "game/controller/event/EventGame.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/model/MainData.h"
+#include "game/view/BaseControllScreen.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tour {
@@ -85,6 +90,7 @@ void Tour::start(bool apiUp, const std::string& platform) {
     options.assets.audio = machine_.audio;
     options.assets.http = http_.get();
     options.assets.root = machine_.assetRoot;
+    options.density = machine_.density;
     nimbo_ = std::make_unique<game::Nimbo>(stage(), options);
     // A view that asks for a picture the art lacks fails the stop.
     auto& assets = game::GameAssets::getInstall();
@@ -114,9 +120,32 @@ void Tour::wait(eng::Millis ms) {
         } else {
             headless_->advance(std::min(kFrameMs, until - clock.now()));
         }
+        if (!faulty()) noteShown(stage());
         eng::Context::current().endTurn();
     }
     pumpNetwork();
+}
+
+void Tour::noteShown(const eng::Node& node) {
+    // A controller is invisible by design and shows through its view.
+    if (!node.visible()) {
+        if (dynamic_cast<const game::BaseControllScreen*>(&node)) shown_.insert(typeid(node));
+        return;
+    }
+    shown_.insert(typeid(node));
+    for (const auto& child : node.children()) noteShown(*child);
+}
+
+std::vector<std::string> Tour::shownClasses() const {
+    std::vector<std::string> names;
+    for (const auto& type : shown_) {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        names.emplace_back(status == 0 && readable ? readable : type.name());
+        std::free(readable);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void Tour::login(bool keepRorEre) {
@@ -183,6 +212,10 @@ void Tour::save(const std::string& name) {
     std::filesystem::create_directories(machine_.pictureDir);
     const std::string path = machine_.pictureDir + "/" + stop_ + "-" + name + ".png";
     if (!headless_->savePng(path)) failures_.push_back("could not save " + path);
+}
+
+void Tour::draw() {
+    if (headless_) headless_->draw();
 }
 
 void Tour::afterStep(int step) {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 namespace tour {
@@ -43,6 +45,7 @@ public:
         eng::App* app = nullptr; // a window to play in, or none
         std::string assetRoot;
         std::string pictureDir;
+        int density = 2; // pixels per design unit of the pictures
     };
     Tour(const Machine& machine, std::string stop, Fault fault);
     ~Tour();
@@ -71,8 +74,13 @@ public:
     void expect(bool holds, const std::string& what);
     /// Saves build/tour/<stop>-<name>.png (headless runs without a fault only).
     void save(const std::string& name);
+    /// Draws a frame of the stage as it is now, keeping no picture (headless runs only).
+    void draw();
 
     [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
+    /// The classes of the nodes that were on the stage and seen at the end of some frame of a run
+    /// without a fault: shown, or an invisible controller of a shown view.
+    [[nodiscard]] std::vector<std::string> shownClasses() const;
     [[nodiscard]] bool faulty() const { return fault_.kind != Fault::Kind::None; }
     [[nodiscard]] int messagesReceived() const { return damaging_ ? damaging_->received() : 0; }
     /// Plays the fault in if it is due after step `step`.
@@ -80,6 +88,7 @@ public:
 
 private:
     void pumpNetwork();
+    void noteShown(const eng::Node& node);
 
     Machine machine_;
     std::string stop_;
@@ -94,6 +103,7 @@ private:
     std::unique_ptr<game::Nimbo> nimbo_;
     std::vector<std::string> failures_;
     std::vector<std::string> errors_;
+    std::unordered_set<std::type_index> shown_;
 };
 
 /// One stop of the tour: steps that a person takes, each a few lines.

@@ -1,5 +1,7 @@
 // The tour: every stop of the client played as a person would, headless against the stand-in,
 // with its pictures saved; or one stop in a window to go on playing; or the stops again with faults.
+#include "Coverage.h"
+#include "Monkey.h"
 #include "Tour.h"
 
 #include "engine/app/App.h"
@@ -49,13 +51,15 @@ private:
 };
 
 /// Plays a stop once with `fault`; prints and counts what failed.
-bool play(const Tour::Machine& machine, const Stop& stop, const Fault& fault, int* messages = nullptr) {
+bool play(const Tour::Machine& machine, const Stop& stop, const Fault& fault, int* messages = nullptr,
+          const std::string& shownDir = {}) {
     Tour tour(machine, stop.name, fault);
     for (std::size_t i = 0; i < stop.steps.size(); ++i) {
         stop.steps[i](tour);
         tour.afterStep(int(i));
     }
     if (messages) *messages = tour.messagesReceived();
+    if (!shownDir.empty()) tour::writeShown(shownDir + "/" + stop.name + ".txt", tour.shownClasses());
     for (const auto& failure : tour.failures())
         std::fprintf(stderr, "tour %s (%s): %s\n", stop.name.c_str(), fault.describe().c_str(), failure.c_str());
     return tour.failures().empty();
@@ -84,7 +88,7 @@ std::vector<Fault> faultsOf(const Stop& stop, int messages) {
 
 int main(int argc, char** argv) {
     CLI::App cli("The tour of the client.");
-    std::string only, out = "build/tour", assets;
+    std::string only, out = "build/tour", assets, shown, coverage;
     bool faults = false, window = false;
     int sample = 0, only_fault = -1;
     unsigned seed = 1;
@@ -96,7 +100,19 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the sample");
     cli.add_option("--fault", only_fault, "With --faults, play only the fault of this number");
     cli.add_flag("--window", window, "Play the stop in a window and go on playing");
+    bool monkey = false;
+    tour::MonkeyOptions monkeyOptions;
+    cli.add_flag("--monkey", monkey, "Play the client at random instead of the stops, from --seed");
+    cli.add_option("--minutes", monkeyOptions.minutes, "With --monkey, simulated minutes to play");
+    cli.add_option("--until", monkeyOptions.until, "With --monkey, stop after this step");
+    cli.add_option("--trace-from", monkeyOptions.traceFrom, "With --monkey, print every step from this one on");
+    cli.add_option("--frame-limit", monkeyOptions.frameSeconds, "With --monkey, wall seconds a frame may take");
+    cli.add_option("--shown", shown, "Folder where each stop saves the view classes it showed (default: OUT/shown)");
+    cli.add_option("--coverage", coverage,
+                   "Play nothing: list the view classes under this source folder that no stop saved in --shown");
     CLI11_PARSE(cli, argc, argv);
+    if (shown.empty()) shown = out + "/shown";
+    if (!coverage.empty()) return tour::reportCoverage(coverage, shown);
     if (assets.empty()) assets = std::filesystem::canonical("/proc/self/exe").parent_path().string();
 
     eng::Context outer; // the window's and the back end's
@@ -111,6 +127,12 @@ int main(int argc, char** argv) {
     std::string note;
     auto audio = platform::openAudio(note);
     Tour::Machine machine{backend.get(), &pictures, audio.get(), nullptr, assets, out};
+
+    if (monkey) {
+        monkeyOptions.seed = seed;
+        machine.pictureDir.clear();
+        return tour::runMonkey(machine, monkeyOptions);
+    }
 
     std::vector<const Stop*> chosen;
     for (const auto& stop : tour::stops())
@@ -135,7 +157,7 @@ int main(int argc, char** argv) {
     for (const Stop* stop : chosen) {
         int messages = 0;
         ++result.runs;
-        if (!play(machine, *stop, {}, &messages)) ++result.failed;
+        if (!play(machine, *stop, {}, &messages, shown)) ++result.failed;
         if (!faults) continue;
         auto all = faultsOf(*stop, messages);
         if (sample > 0 && sample < int(all.size())) {

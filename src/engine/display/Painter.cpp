@@ -10,6 +10,8 @@ namespace eng {
 namespace {
 
 constexpr int kMaxVertices = 65535;
+/// How many waiting batches a shape looks back over for one of its kind.
+constexpr int kLookBack = 32;
 constexpr int kCircleSegments = 64;
 constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
@@ -32,6 +34,20 @@ void untiltAxis(float& along, float& across, float angle, float focal) {
     float s = focal / std::max(1.f, focal - original * sn);
     along = original;
     across /= s;
+}
+
+Rect boundsOf(const Point* points, int count) {
+    float l = points[0].x, t = points[0].y, r = l, b = t;
+    for (int i = 1; i < count; ++i) {
+        l = std::min(l, points[i].x), r = std::max(r, points[i].x);
+        t = std::min(t, points[i].y), b = std::max(b, points[i].y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+/// Whether two areas share pixels; shapes that only touch along an edge do not.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 /// The texture coordinate of a point of the stored region, given in design units as the picture
@@ -62,10 +78,7 @@ Point Projection::unapply(Point p) const {
     return pivot + d;
 }
 
-Painter::Painter(RenderBackend& backend) : backend_(backend) {
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
-}
+Painter::Painter(RenderBackend& backend) : backend_(backend) {}
 
 void Painter::beginFrame(int widthPx, int heightPx, Color clear) {
     viewport_ = {0, 0, float(widthPx), float(heightPx)};
@@ -78,7 +91,7 @@ void Painter::beginFrame(int widthPx, int heightPx, Color clear) {
     projections_.clear();
     drawCalls_ = shapes_ = 0;
     ++frameNumber_;
-    batch_ = {};
+    waiting_ = 0;
     backend_.beginFrame(widthPx, heightPx, clear);
 }
 
@@ -90,19 +103,31 @@ void Painter::endFrame() {
 }
 
 void Painter::flush() {
-    if (indices_.empty()) return;
-    backend_.drawTriangles(vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()),
-                           batch_.texture, batch_.blend);
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    for (int i = 0; i < waiting_; ++i) {
+        const Batch& b = batches_[std::size_t(i)];
+        if (b.indices.empty()) continue;
+        backend_.drawTriangles(b.vertices.data(), int(b.vertices.size()), b.indices.data(), int(b.indices.size()),
+                               b.texture, b.blend);
+        ++drawCalls_;
+    }
+    waiting_ = 0;
 }
 
-void Painter::prepare(TextureHandle texture, Blend blend, int vertices) {
-    if (batch_.texture != texture || batch_.blend != blend || int(vertices_.size()) + vertices > kMaxVertices) {
-        flush();
-        batch_ = {texture, blend};
+Painter::Batch& Painter::batchFor(TextureHandle texture, Blend blend, const Rect& bounds, int vertices) {
+    for (int i = waiting_ - 1; i >= 0 && i >= waiting_ - kLookBack; --i) {
+        Batch& b = batches_[std::size_t(i)];
+        if (b.texture == texture && b.blend == blend && int(b.vertices.size()) + vertices <= kMaxVertices) {
+            b.bounds = b.bounds.united(bounds);
+            return b;
+        }
+        if (overlaps(b.bounds, bounds)) break;
     }
+    if (waiting_ == int(batches_.size())) batches_.emplace_back();
+    Batch& b = batches_[std::size_t(waiting_++)];
+    b.texture = texture, b.blend = blend, b.bounds = bounds;
+    b.vertices.clear();
+    b.indices.clear();
+    return b;
 }
 
 std::uint32_t Painter::packColor(Color c, float alpha) const {
@@ -120,14 +145,9 @@ Blend Painter::blendFor(bool opaqueSource, std::uint32_t packed) const {
     return opaqueSource && (packed >> 24) == 255 ? Blend::None : Blend::Normal;
 }
 
-bool Painter::visible(const Point* corners, int count) const {
+bool Painter::visible(const Rect& bounds) const {
     const Rect& clip = scissors_.empty() ? viewport_ : scissors_.back();
-    float l = corners[0].x, t = corners[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-        l = std::min(l, corners[i].x), r = std::max(r, corners[i].x);
-        t = std::min(t, corners[i].y), b = std::max(b, corners[i].y);
-    }
-    return r > clip.x && b > clip.y && l < clip.right() && t < clip.bottom();
+    return bounds.right() > clip.x && bounds.bottom() > clip.y && bounds.x < clip.right() && bounds.y < clip.bottom();
 }
 
 Point Painter::project(Point p) const {
@@ -140,11 +160,12 @@ void Painter::drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], Te
     if ((color >> 24) == 0 && !additive_ && stencilLevel_ == 0) return;
     Point p[4];
     for (int i = 0; i < 4; ++i) p[i] = project(corners[i]);
-    if (!visible(p, 4)) return;
-    prepare(texture, blendFor(opaque, color), 4);
-    auto base = std::uint16_t(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, color});
-    for (auto i : kQuadIndices) indices_.push_back(std::uint16_t(base + i));
+    const Rect bounds = boundsOf(p, 4);
+    if (!visible(bounds)) return;
+    Batch& batch = batchFor(texture, blendFor(opaque, color), bounds, 4);
+    auto base = std::uint16_t(batch.vertices.size());
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, color});
+    for (auto i : kQuadIndices) batch.indices.push_back(std::uint16_t(base + i));
     ++shapes_;
 }
 
@@ -191,22 +212,24 @@ void Painter::drawTriangles(std::span<const Point> points, std::span<const Color
     if (points.empty() || indices.empty() || colors.empty() || int(points.size()) > kMaxVertices) return;
     scratch_.clear();
     for (Point p : points) scratch_.push_back(project(m.apply(p)));
-    if (!visible(scratch_.data(), int(scratch_.size()))) return;
+    const Rect bounds = boundsOf(scratch_.data(), int(scratch_.size()));
+    if (!visible(bounds)) return;
     const bool textured = texture && texture->data() && uv.size() >= points.size();
     TextureHandle handle = textured ? texture->data()->handle() : 0;
     bool opaque = !textured || texture->opaque();
     std::uint32_t first = packColor(colors[0], alpha);
     for (Color c : colors) opaque = opaque && c.a == 255;
-    prepare(handle, blendFor(opaque, first), int(points.size()));
-    auto base = std::uint16_t(vertices_.size());
+    Batch& batch = batchFor(handle, blendFor(opaque, first), bounds, int(points.size()));
+    auto base = std::uint16_t(batch.vertices.size());
+    const std::size_t firstIndex = batch.indices.size();
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::uint32_t c = colors.size() == 1 ? first : packColor(colors[std::min(i, colors.size() - 1)], alpha);
         const Point t = textured ? texel(*texture, uv[i]) : Point{};
-        vertices_.push_back({scratch_[i].x, scratch_[i].y, t.x, t.y, c});
+        batch.vertices.push_back({scratch_[i].x, scratch_[i].y, t.x, t.y, c});
     }
     for (auto i : indices)
-        if (i < points.size()) indices_.push_back(std::uint16_t(base + i));
-    indices_.resize(indices_.size() / 3 * 3);
+        if (i < points.size()) batch.indices.push_back(std::uint16_t(base + i));
+    batch.indices.resize(firstIndex + (batch.indices.size() - firstIndex) / 3 * 3);
     ++shapes_;
 }
 

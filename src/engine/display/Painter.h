@@ -28,10 +28,12 @@ struct Projection {
     [[nodiscard]] Point unapply(Point p) const;
 };
 
-/// Turns the tree's drawing into few back-end calls: consecutive shapes of one texture and one
-/// blend go in one batch, what is opaque is written without blending, and what falls outside the
-/// window or the clip is dropped. Tint, additive blending, masks and projections nest as stacks.
-/// A steady frame allocates nothing: the buffers keep their size from frame to frame.
+/// Turns the tree's drawing into few back-end calls: shapes of one texture and one blend go in one
+/// batch, what is opaque is written without blending, and what falls outside the window or the clip
+/// is dropped. A shape joins an earlier batch of its texture and blend when nothing drawn since then
+/// overlaps it, so the picture is the same as if every shape were drawn in order; a clip or a mask
+/// sends every waiting batch. Tint, additive blending, masks and projections nest as stacks. A steady
+/// frame allocates nothing: the batches and their buffers keep their size from frame to frame.
 class Painter {
 public:
     explicit Painter(RenderBackend& backend);
@@ -86,12 +88,18 @@ private:
     struct Batch {
         TextureHandle texture = 0;
         Blend blend = Blend::Normal;
+        Rect bounds; // of its shapes, in window pixels
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
     };
+    /// Sends the waiting batches to the back end, in order.
     void flush();
-    /// Makes room for `vertices` in a batch of this texture and blend, flushing when they differ.
-    void prepare(TextureHandle texture, Blend blend, int vertices);
+    /// The batch that a shape of this texture and blend, covering `bounds`, joins: the latest one
+    /// of the same kind with room for `vertices` that no later batch's bounds overlap, or a new one.
+    Batch& batchFor(TextureHandle texture, Blend blend, const Rect& bounds, int vertices);
     [[nodiscard]] std::uint32_t packColor(Color c, float alpha) const;
-    [[nodiscard]] bool visible(const Point* corners, int count) const;
+    /// Whether `bounds` (window pixels) reaches into the window or the clip.
+    [[nodiscard]] bool visible(const Rect& bounds) const;
     [[nodiscard]] Blend blendFor(bool opaqueSource, std::uint32_t packed) const;
     /// `uv` gives the texture coordinate of each corner, in the order of `corners`.
     void drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
@@ -100,9 +108,8 @@ private:
     void applyScissor();
 
     RenderBackend& backend_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    Batch batch_;
+    std::vector<Batch> batches_; // the first `waiting_` are this segment's, in drawing order
+    int waiting_ = 0;
     std::vector<Color> tints_;
     Color tint_;
     int additive_ = 0;

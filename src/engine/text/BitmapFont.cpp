@@ -2,16 +2,30 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace eng {
 
 namespace {
 
+constexpr int kMaxPage = 255;
+
+/// An attribute's number; 0 when it is missing, unreadable or not finite.
 float number(rapidxml::xml_node<>* node, const char* name) {
     auto* a = node ? node->first_attribute(name) : nullptr;
-    return a ? std::strtof(a->value(), nullptr) : 0;
+    const float v = a ? std::strtof(a->value(), nullptr) : 0;
+    return std::isfinite(v) ? v : 0;
+}
+
+/// An attribute that names a character; none when it is missing or no code point.
+std::optional<char32_t> codePoint(rapidxml::xml_node<>* node, const char* name) {
+    auto* a = node->first_attribute(name);
+    const float v = a ? std::strtof(a->value(), nullptr) : -1;
+    if (!(v >= 0 && v <= 0x10FFFF)) return std::nullopt;
+    return char32_t(v);
 }
 
 std::uint64_t pairKey(char32_t a, char32_t b) { return std::uint64_t(a) << 32 | b; }
@@ -44,19 +58,23 @@ Ref<BitmapFont> BitmapFont::fromXml(std::string_view xml) {
             font->pageFiles_.emplace_back(file ? std::string(file->value(), file->value_size()) : std::string());
         }
     for (auto* c = chars->first_node("char"); c; c = c->next_sibling("char")) {
-        const float id = number(c, "id");
-        if (id < 0 || id > 0x10FFFF) continue;
+        const auto id = codePoint(c, "id");
+        if (!id) continue;
         Glyph g;
         g.source = {number(c, "x"), number(c, "y"), number(c, "width"), number(c, "height")};
         g.xOffset = number(c, "xoffset");
         g.yOffset = number(c, "yoffset");
         g.xAdvance = number(c, "xadvance");
-        g.page = int(number(c, "page"));
-        font->glyphs_[char32_t(id)] = g;
+        // A page the font cannot have is none, so that the character draws nothing.
+        const float page = number(c, "page");
+        g.page = page >= 0 && page <= kMaxPage ? int(page) : -1;
+        font->glyphs_[*id] = g;
     }
     if (auto* kernings = root->first_node("kernings"))
-        for (auto* k = kernings->first_node("kerning"); k; k = k->next_sibling("kerning"))
-            font->kernings_[pairKey(char32_t(number(k, "first")), char32_t(number(k, "second")))] = number(k, "amount");
+        for (auto* k = kernings->first_node("kerning"); k; k = k->next_sibling("kerning")) {
+            const auto first = codePoint(k, "first"), second = codePoint(k, "second");
+            if (first && second) font->kernings_[pairKey(*first, *second)] = number(k, "amount");
+        }
     return font;
 }
 
@@ -71,7 +89,7 @@ float BitmapFont::kerning(char32_t left, char32_t right) const {
 }
 
 void BitmapFont::setPage(int index, Ref<Texture> texture) {
-    if (index < 0 || index > 255) return;
+    if (index < 0 || index > kMaxPage) return;
     if (pages_.size() <= std::size_t(index)) pages_.resize(std::size_t(index) + 1);
     pages_[std::size_t(index)] = std::move(texture);
 }

@@ -1,6 +1,7 @@
 #include "game/controller/ControllLanguage.h"
 
 #include "game/EmbeddedResources.h"
+#include "game/log/Console.h"
 #include "game/model/MainData.h"
 
 #include <vector>
@@ -44,7 +45,10 @@ void ControllLanguage::setDataLanguage() {
 
 std::string ControllLanguage::getData(std::string_view id) const {
     auto it = lookup_.find(id);
-    return it == lookup_.end() ? std::string() : it->second;
+    if (it != lookup_.end()) return it->second;
+    // A number that the loaded table lacks is a fault of the client, which the tour fails on.
+    if (!lookup_.empty() && !id.empty()) Console::log("error: no text " + std::string(id));
+    return {};
 }
 
 std::string ControllLanguage::fill(std::string_view text, std::initializer_list<std::string_view> args) {

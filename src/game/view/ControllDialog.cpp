@@ -6,7 +6,6 @@
 #include "engine/display/NineSlice.h"
 #include "engine/display/Touch.h"
 #include "game/controller/event/EventGame.h"
-#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/PopupShadow.h"
@@ -147,10 +146,6 @@ void ControllDialog::addNoHu(const eng::Markup& content) {
     view->setScale(kGrowFrom * scale);
     view->setAlpha(kGrowFrom);
     tween(*view, kGrowSeconds).scale(scale).alpha(1);
-}
-
-void ControllDialog::notBuilt(std::string_view operation) {
-    Console::log(std::string(operation) + ": the dialog is not part of this build yet");
 }
 
 void ControllDialog::addGetFreeWheel() { open(kFreeWheel, eng::make<VongQuayTambaNhanLuotQuay>(), true); }

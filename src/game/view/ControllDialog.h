@@ -67,7 +67,6 @@ private:
     void remove(std::string_view kind);
     void centre(BaseScreen& view) const;
     void resize();
-    static void notBuilt(std::string_view operation);
 
     eng::Ref<eng::NineSlice> shadow_;
     std::map<std::string, eng::Ref<BaseScreen>, std::less<>> kinds_;

@@ -3,7 +3,6 @@
 #include "game/Config/ConfigFlatform.h"
 #include "game/Config/ConfigGameCode.h"
 #include "game/controller/event/EventGame.h"
-#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/ControlTopMenu.h"
 #include "game/view/ControllScreenDialog.h"
@@ -259,10 +258,7 @@ void ControllMiniGame::openKind(std::string_view gameCode, const std::function<e
         return;
     }
     showBtnMiniMenu();
-    if (make) return openWindow(gameCode, make(), draggable);
-    // The windows belong to the mini games' own parts of the client; each opens here through
-    // `openWindow` once it is built.
-    Console::log("mini game not part of this build yet : " + std::string(gameCode));
+    openWindow(gameCode, make(), draggable);
 }
 
 void ControllMiniGame::_showVevIdo() {

@@ -71,9 +71,8 @@ private:
     void onButtonTouch(const eng::Touch& touch);
     void onWindowTouch(BaseScreen& window, const eng::Touch& touch);
     void onMouseUp();
-    /// The login gate, then a new window of the game from `make` (none: not built yet).
-    void openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make = {},
-                  bool draggable = true);
+    /// The login gate, then a new window of the game from `make`.
+    void openKind(std::string_view gameCode, const std::function<eng::Ref<BaseScreen>()>& make, bool draggable = true);
     /// The X2 rules overlay: shown under the X2 window, or removed when it shows.
     void toggleX2Help();
     void removeX2Help();

@@ -38,7 +38,7 @@ enum class Bar { Keep, Show, Hide };
 
 struct ScreenEntry {
     std::string_view name;
-    Factory make; // null until the screen is built
+    Factory make; // null for "playing_screen", whose screen comes from kTables
     Bar bar;
 };
 

@@ -1,7 +1,6 @@
 #include "game/view/ControllScreenDialog.h"
 
 #include "game/controller/event/EventGame.h"
-#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/view/PopupShadow.h"
 #include "game/view/ScreenSize.h"
@@ -116,12 +115,6 @@ void ControllScreenDialog::place(BaseScreen& dialog, bool scaled) const {
     dialog.setPosition((size.width - dialog.width()) / 2, (size.height - dialog.height()) / 2);
 }
 
-void ControllScreenDialog::notBuilt(std::string_view operation) {
-    Console::log(std::string(operation) + ": the dialog is not part of this build yet");
-}
-
-// The kinds whose dialogs belong to later parts of the client; each opens through `open` once its
-// dialog exists.
 void ControllScreenDialog::addLogin() { open("login", eng::make<DialogLogin>(), {}); }
 void ControllScreenDialog::addRegister() { open("register", eng::make<DialogRegister>(), {}); }
 void ControllScreenDialog::addScreenHuongDan() { open("huong_dan", eng::make<ScreenDialogHuongDan>(), {}); }

@@ -47,7 +47,7 @@ public:
     [[nodiscard]] eng::Node& layer(int number) const { return number == 2 ? *layer2_ : *layer1_; }
     [[nodiscard]] bool shadowShown(int number) const;
 
-    // The kinds, one operation each. A kind whose dialog is not built yet logs and opens nothing.
+    // The kinds, one operation each.
     void addLogin();
     void addRegister();
     void addScreenHuongDan();
@@ -95,7 +95,6 @@ private:
     void _removeFromStage() override;
     void resize();
     void place(BaseScreen& dialog, bool scaled) const;
-    static void notBuilt(std::string_view operation);
 
     eng::Ref<eng::Node> layer1_, layer2_;
     eng::Ref<eng::NineSlice> shadow1_, shadow2_;

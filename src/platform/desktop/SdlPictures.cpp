@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlPictures.h"
 
+#include "platform/Pixels.h"
+
 #include <SDL_image.h>
 
 #include <cstring>
@@ -40,22 +42,14 @@ std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits
     out.width = width;
     out.height = height;
     out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-    bool opaque = true;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch);
-        std::uint8_t* to = out.rgba.data() + std::size_t(y) * std::size_t(width) * 4;
-        std::memcpy(to, row, std::size_t(width) * 4);
-        for (int x = 0; x < width; ++x, to += 4) {
-            const unsigned a = to[3];
-            if (a == 255) continue;
-            opaque = false;
-            for (int k = 0; k < 3; ++k) to[k] = std::uint8_t((to[k] * a + 127) / 255);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out.rgba.data() + std::size_t(y) * std::size_t(width) * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
+                    std::size_t(width) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    out.opaque = opaque;
+    out.opaque = premultiply(out.rgba.data(), std::size_t(width) * std::size_t(height));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gl/GlesBackend.h"
 
+#include "platform/Pixels.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -184,14 +186,8 @@ struct GlesBackend::State {
         if (textureFormat == GL_RGBA || !rgba) return rgba;
         const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
         swizzled.resize(bytes);
-        std::uint8_t* out = swizzled.data();
-        for (std::size_t i = 0; i < bytes; i += 4) {
-            out[i] = rgba[i + 2];
-            out[i + 1] = rgba[i + 1];
-            out[i + 2] = rgba[i];
-            out[i + 3] = rgba[i + 3];
-        }
-        return out;
+        swapRedBlue(rgba, swizzled.data(), std::size_t(w) * std::size_t(h));
+        return swizzled.data();
     }
 
     bool build(std::string& error) {
@@ -434,21 +430,12 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
     Command c{Command::Draw};
     c.blend = blend;
     c.texture = s_->textures.contains(texture) ? texture : 0;
-    c.firstIndex = s_->indices.size();
-    c.indexCount = indexCount;
+    float texels = 0; // of a texture that may be read through its mipmaps, else 0
     if (c.texture) {
         c.tinted =
             std::any_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color != 0xffffffffu; });
         const auto& info = s_->textures.at(c.texture);
-        if (info.smooth && info.canMipmap) {
-            const float texels = float(info.width) * float(info.height);
-            for (int i = 0; i + 2 < indexCount && !c.minified; i += 3) {
-                const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &d = vertices[indices[i + 2]];
-                const float pixels = std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y));
-                const float area = std::abs((b.u - a.u) * (d.v - a.v) - (d.u - a.u) * (b.v - a.v)) * texels;
-                c.minified = area > pixels * kMinifiedAreaRatio;
-            }
-        }
+        if (info.smooth && info.canMipmap) texels = float(info.width) * float(info.height);
     }
     // Indices count from the start of a segment of at most 65536 vertices, so that the vertex layout is
     // set once per segment and a draw in the same state as the one before joins it.
@@ -459,16 +446,29 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
     c.segment = s.segmentBase;
     const auto shift = std::uint16_t(s.vertices.size() - s.segmentBase);
     s.vertices.insert(s.vertices.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i) s.indices.push_back(std::uint16_t(indices[i] + shift));
-    if (!s.commands.empty()) {
-        Command& last = s.commands.back();
-        if (last.kind == Command::Draw && last.texture == c.texture && last.blend == c.blend &&
-            last.minified == c.minified && last.tinted == c.tinted && last.segment == c.segment) {
-            last.indexCount += indexCount;
-            return;
+    // Each triangle is filtered by its own scale, so that a shape looks the same whatever it is batched
+    // with: one drawn at under half size reads the mipmaps.
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &d = vertices[indices[i + 2]];
+        if (texels > 0) {
+            const float pixels = std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y));
+            const float area = std::abs((b.u - a.u) * (d.v - a.v) - (d.u - a.u) * (b.v - a.v)) * texels;
+            c.minified = area > pixels * kMinifiedAreaRatio;
         }
+        c.firstIndex = s.indices.size();
+        for (int k = 0; k < 3; ++k) s.indices.push_back(std::uint16_t(indices[i + k] + shift));
+        if (!s.commands.empty()) {
+            Command& last = s.commands.back();
+            if (last.kind == Command::Draw && last.texture == c.texture && last.blend == c.blend &&
+                last.minified == c.minified && last.tinted == c.tinted && last.segment == c.segment &&
+                last.firstIndex + last.indexCount == c.firstIndex) {
+                last.indexCount += 3;
+                continue;
+            }
+        }
+        c.indexCount = 3;
+        s.commands.push_back(c);
     }
-    s.commands.push_back(c);
 }
 
 void GlesBackend::setScissor(const eng::Rect* rect) {

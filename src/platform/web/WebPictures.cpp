@@ -1,5 +1,6 @@
 #include "platform/web/WebPictures.h"
 
+#include "platform/Pixels.h"
 #include "platform/web/Browser.h"
 
 #include <emscripten/emscripten.h>
@@ -80,14 +81,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nimbo_web_picture_done(int id, std::uint8_t
     picture.height = height;
     picture.rgba.assign(rgba, rgba + std::size_t(width) * std::size_t(height) * 4);
     std::free(rgba);
-    bool opaque = true;
-    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-        const unsigned a = picture.rgba[i + 3];
-        if (a == 255) continue;
-        opaque = false;
-        for (std::size_t k = 0; k < 3; ++k) picture.rgba[i + k] = std::uint8_t((picture.rgba[i + k] * a + 127) / 255);
-    }
-    picture.opaque = opaque;
+    picture.opaque = premultiply(picture.rgba.data(), std::size_t(width) * std::size_t(height));
     answer(job.done, std::move(picture), {});
 }
 

@@ -368,6 +368,26 @@ TEST(Label, BoxPaddingBackgroundAndIcon) {
     EXPECT_EQ(label->childAt(0), bg.get());
 }
 
+// Found by fuzzing the picture loader: numbers out of their range were converted to characters and
+// pages regardless, which is undefined.
+TEST(BitmapFont, NumbersOutOfRangeNameNoCharacterPageOrSize) {
+    auto font = BitmapFont::fromXml(R"(<font><common lineHeight="nan" base="inf"/><chars>
+<char id="-7" xadvance="5"/><char id="nan" xadvance="6"/><char id="1e30" xadvance="7"/>
+<char id="65" x="inf" width="-inf" page="1e30" xadvance="8"/><char id="66" page="-3" xadvance="9"/></chars>
+<kernings><kerning first="-7" second="65" amount="-2"/><kerning first="65" second="1e30" amount="-3"/></kernings></font>)");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->lineHeight(), 0);
+    EXPECT_EQ(font->base(), 0);
+    EXPECT_EQ(font->glyph(0), nullptr);
+    ASSERT_NE(font->glyph(U'A'), nullptr);
+    EXPECT_EQ(font->glyph(U'A')->page, -1);
+    EXPECT_EQ(font->glyph(U'A')->source, Rect{});
+    ASSERT_NE(font->glyph(U'B'), nullptr);
+    EXPECT_EQ(font->glyph(U'B')->page, -1);
+    EXPECT_EQ(font->kerning(char32_t(-7), U'A'), 0);
+    EXPECT_EQ(font->kerning(U'A', 0), 0);
+}
+
 TEST(BitmapFont, ReadsItsDescriptionAndTintsItsGlyphs) {
     RecordingBackend backend; // outlives the context, whose font library holds the page
     Context ctx;

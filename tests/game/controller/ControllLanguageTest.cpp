@@ -10,11 +10,14 @@ TEST(ControllLanguage, GivesTheTextsOfItsLanguage) {
     fakes::Run run;
     auto& texts = ControllLanguage::getInstall();
     EXPECT_EQ(texts.getData("9"), ""); // before setDataLanguage
+    EXPECT_TRUE(run.logLines.empty());
     texts.setDataLanguage();
     EXPECT_EQ(texts.getData("9"), "Mất kết nối tới máy chủ.");
     EXPECT_EQ(texts.getData("78"), "1 <font color='#49EBFE'>VIZ</font> = {0} <font color='#FFE000'>XU</font>");
     EXPECT_EQ(texts.getData("0"), "");
     EXPECT_EQ(texts.getData("9999"), "");
+    // A number that the table lacks is named in the log, as an error that fails a tour stop.
+    EXPECT_EQ(run.logLines, (std::vector<std::string>{"error: no text 0", "error: no text 9999"}));
     for (int id = 1; id <= 78; ++id) EXPECT_NE(texts.getData(std::to_string(id)), "") << id;
 
     game::MainData::getInstall().configLanguage = "en";

@@ -62,6 +62,24 @@ TEST_F(SlotTop, RowsShowAtMostTenAndReadEveryColumn) {
     EXPECT_EQ(history->rowCount(), 9);
 }
 
+TEST_F(SlotTop, AStakeBeyondReasonStopsTheTotalAtTheLimit) {
+    for (int type : {SlotTopPlayer::HISTORY_SLOTHK, SlotTopPlayer::HISTORY_ZEZUZAZI}) {
+        auto* history = open(type);
+        ASSERT_NE(history, nullptr);
+        eng::Json mine = eng::Json::array();
+        for (std::int64_t stake :
+             {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+            eng::Json entry = round(1);
+            entry["moneyPerLine"] = stake;
+            mine.push_back(entry.dump());
+        }
+        client.push({{"method", "SlotHistory"}, {"data", {{"last10BigWin", eng::Json::array()}, {"myLast10", mine}}}});
+        ASSERT_EQ(history->rowCount(), 2);
+        EXPECT_EQ(history->row(0).texts()[2], "-9.223.372.036.854.775.808");
+        EXPECT_EQ(history->row(1).texts()[2], "9.223.372.036.854.775.807");
+    }
+}
+
 TEST_F(SlotTop, NamesAreShownAsTyped) {
     auto* top = open(SlotTopPlayer::TOP_SLOTHK);
     eng::Json all = eng::Json::array({round(1).dump()});

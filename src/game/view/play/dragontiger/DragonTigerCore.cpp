@@ -23,7 +23,8 @@ namespace game {
 namespace {
 constexpr float kDtWidth = 1136, kDtHeight = 640;
 constexpr eng::Point kDtBackAt{5, 5}, kDtDragonGroupAt{114, 162}, kDtTigerGroupAt{648, 162}, kDtTieAt{508, 240};
-constexpr eng::Point kDtDragonIcon{250, 95}, kDtTigerIcon{886, 95}, kDtDragonCard{374, 92}, kDtTigerCard{762, 92};
+// The emblems sit high enough that their captions stay clear of the doors at the pulse's largest scale.
+constexpr eng::Point kDtDragonIcon{250, 88}, kDtTigerIcon{886, 88}, kDtDragonCard{374, 92}, kDtTigerCard{762, 92};
 constexpr eng::Point kDtDeckAt{568, 125}, kDtCountAt{475.5f, 18};
 constexpr float kDtPromptY = 2, kDtPromptH = 30, kDtBalanceY = 420, kDtWinY = 390, kDtChipsY = 520, kDtChip = 120,
                 kDtChipGap = 15, kDtChipLabelSize = 20, kDtIconTween = 40, kDtChipStart = 30;

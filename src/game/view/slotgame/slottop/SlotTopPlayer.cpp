@@ -6,6 +6,8 @@
 #include "game/log/Console.h"
 #include "game/view/DialogLoadingMini.h"
 #include "game/view/dialog/PopupFrame.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKItemHistory.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKItemTop.h"
 #include "game/view/slotgame/slottop/SlotItemHistory.h"
 #include "game/view/slotgame/slottop/SlotItemTop.h"
 #include "game/view/slotgame/slottop/SlotMiniGameHistory.h"
@@ -57,8 +59,8 @@ const SlotTopPlayer::Type* SlotTopPlayer::typeOf(int type) {
         {13, "HISTORY SLOT ZUVUZ", S::SlotZUVUZGetHistory, "Slotax1to5GetHistory", "myLast10", rowOf<SlotItemHistory>},
         {14, "TOP SLOT RADAVU ZIDOR", S::SlotPHGetHistory, "SlotacpGetHistory", "last10BigWin", rowOf<SlotItemTop>},
         {15, "HISTORY SLOT RADAVU ZIDOR", S::SlotPHGetHistory, "SlotacpGetHistory", "myLast10", rowOf<SlotItemHistory>},
-        {16, "TOP SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "last10BigWin", rowOf<SlotItemTop>},
-        {17, "LỊCH SỬ SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "myLast10", rowOf<SlotItemHistory>},
+        {16, "TOP SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "last10BigWin", rowOf<SlotHKItemTop>},
+        {17, "LỊCH SỬ SLOT ZEZUZ AZI", S::SlotGetHistory, "SlotHistory", "myLast10", rowOf<SlotHKItemHistory>},
     }};
     auto it = std::find_if(kTypes.begin(), kTypes.end(), [&](const Type& t) { return t.code == type; });
     return it == kTypes.end() ? &kTypes[5] : &*it;

@@ -1,11 +1,13 @@
 #include "game/view/slotgame/slottop/SlotTopRow.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/NineSlice.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/controller/theme/ThemeGame.h"
 #include "game/view/widget/Widgets.h"
 
+#include <limits>
 #include <map>
 
 namespace game {
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::uint32_t kPurple = 0x2E035D, kBlack = 0x000000, kTopRowInk = 0x2A0408, kHeading = 0xFFF3D6;
 constexpr float kIcon = 30;
+constexpr eng::Rect kBandGrid{10, 10, 10, 10};
 
 } // namespace
 
@@ -40,6 +43,15 @@ const std::vector<SlotTopRow::Column>& SlotTopRow::columns() const {
           {WheelSpins, "329", 140}}},
         {Kind::WheelHistory,
          {{DateTime, "192", 260}, {WheelMoney, "327", 200}, {WheelTestMoney, "328", 200}, {WheelSpins, "329", 200}}},
+        {Kind::ZezuzTop,
+         {{Date, "192", 160},
+          {User, "197", 200, true},
+          {Lines, "193", 120},
+          {Total, "194", 175},
+          {WinLines, "195", 175},
+          {Won, "196", 220}}},
+        {Kind::ZezuzHistory,
+         {{DateTime, "192", 250}, {Lines, "193", 150}, {Total, "194", 190}, {WinLines, "195", 195}, {Won, "196", 265}}},
     };
     return kColumns.at(kind_);
 }
@@ -47,8 +59,8 @@ const std::vector<SlotTopRow::Column>& SlotTopRow::columns() const {
 SlotTopRow::SlotTopRow(Kind kind) : kind_(kind) {
     const bool twentyLines = wide();
     const auto bandName = kind == Kind::History ? "DialogBgPopup4" : "DialogBgPopup5";
-    auto band = eng::make<eng::Image>(getTexture(bandName));
-    band->resize(rowWidth(), HEIGHT);
+    // Sliced, so that the stripe keeps its rounded ends at any width.
+    auto band = eng::make<eng::NineSlice>(getTexture(bandName), kBandGrid, rowWidth(), HEIGHT);
     // Faint on paper, so that the stripes guide the eye without hiding the ink.
     band->setColor(eng::Color::rgb(twentyLines ? kBlack : kPurple, 0.1f));
     band_ = band;
@@ -114,8 +126,14 @@ std::string SlotTopRow::textOf(Field field, eng::JsonView entry, bool jackpot) c
         return PlayingLogic::format(entry["sumWonMoney"].i64());
     case Field::Lines:
         return std::to_string(lines);
-    case Field::Total:
-        return PlayingLogic::format(entry["moneyPerLine"].i64() * std::int64_t(lines));
+    case Field::Total: {
+        // The server's stake times its own count of lines; a stake beyond reason stops at the limit.
+        const std::int64_t stake = entry["moneyPerLine"].i64();
+        std::int64_t total = 0;
+        if (__builtin_mul_overflow(stake, std::int64_t(lines), &total))
+            total = stake < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        return PlayingLogic::format(total);
+    }
     case Field::WinLines: {
         if (jackpot) return "";
         int won = 0;

@@ -13,7 +13,9 @@ namespace game {
 /// What each kind of row shows is one table of columns; the named rows below are its kinds.
 class SlotTopRow : public BaseScreen {
 public:
-    enum class Kind { MiniGameTop, MiniGameHistory, Top, History, WheelTop, WheelHistory };
+    /// ZezuzTop and ZezuzHistory are the rows of the gem slot, which shares the 20-line slots' server game
+    /// but names its players on the left and shades every second row alike.
+    enum class Kind { MiniGameTop, MiniGameHistory, Top, History, WheelTop, WheelHistory, ZezuzTop, ZezuzHistory };
     static constexpr float HEIGHT = 40;
 
     explicit SlotTopRow(Kind kind);
@@ -23,8 +25,10 @@ public:
     void setData(eng::JsonView entry, int position);
 
     [[nodiscard]] Kind kind() const { return kind_; }
-    /// The rows of the 20-line slots are 1050 wide, the others 860.
-    [[nodiscard]] bool wide() const { return kind_ == Kind::Top || kind_ == Kind::History; }
+    /// The rows of the 20-line slots and of the gem slot are 1050 wide, the others 860.
+    [[nodiscard]] bool wide() const {
+        return kind_ == Kind::Top || kind_ == Kind::History || kind_ == Kind::ZezuzTop || kind_ == Kind::ZezuzHistory;
+    }
     [[nodiscard]] bool bandShown() const;
     [[nodiscard]] bool jackpotShown() const;
     /// The texts of the columns, left to right.

@@ -9,6 +9,8 @@
 #include "game/view/ControllScreen.h"
 #include "game/view/minigame/slot/dedaroro/ScreenMiniGameSlotHK.h"
 #include "game/view/minigame/slot/dedaroro/SlotHKHelp.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKItemHistory.h"
+#include "game/view/minigame/slot/dedaroro/SlotHKItemTop.h"
 #include "game/view/minigame/slot/dedaroro/SlotHKTopGame.h"
 
 #include <algorithm>
@@ -110,7 +112,11 @@ TEST_F(DedarOro, EnteringSendsTheStakeAndOnItsAnswerTheLinesAndTheJackpot) {
 }
 
 TEST_F(DedarOro, AQuickToggleSwitchesItsLineAndSendsTheWholeList) {
+    eng::Owner watcher;
+    int announced = 0;
+    c().toggle(5).addListener(watcher, "change_status", [&](const eng::Event&) { ++announced; });
     press(c().toggle(5).button());
+    EXPECT_EQ(announced, 1) << "a tap announces its change once";
     std::vector<int> without = range(0, 4);
     for (int i = 5; i < 20; ++i) without.push_back(i);
     EXPECT_EQ(lastLines(), without);
@@ -420,7 +426,8 @@ TEST_F(DedarOro, PopupsOpenOverThePlayAndCloseOnTheirOwnEvent) {
     auto* top = dynamic_cast<SlotTopPlayer*>(c().topPopup());
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->type(), SlotTopPlayer::TOP_ZEZUZAZI);
-    EXPECT_GT(top->rowCount(), 0);
+    ASSERT_GT(top->rowCount(), 0);
+    EXPECT_NE(dynamic_cast<SlotHKItemTop*>(&top->row(0)), nullptr);
     EXPECT_EQ(sent("SlotGetHistory").back()["data"]["gamecode"].str(), "slot2");
     press(c().helpButton());
     ASSERT_NE(c().helpPopup(), nullptr);
@@ -446,8 +453,11 @@ TEST_F(DedarOro, PopupsOpenOverThePlayAndCloseOnTheirOwnEvent) {
                                      .dump());
     client.push({{"method", "SlotHistory"}, {"data", {{"last10BigWin", eng::Json::array()}, {"myLast10", mine}}}});
     ASSERT_EQ(history->rowCount(), 9);
-    EXPECT_EQ(history->row(0).texts()[0], "2026-12-29 10:00:34");
-    EXPECT_EQ(history->row(0).texts()[2], "2.000");
+    EXPECT_NE(dynamic_cast<SlotHKItemHistory*>(&history->row(0)), nullptr);
+    EXPECT_EQ(history->row(0).texts(), (std::vector<std::string>{"2026-12-29 10:00:34", "2", "2.000", "1", "24"}));
+    // The stripes follow the position in the list: 24 bare, 23 shaded.
+    EXPECT_FALSE(history->row(0).bandShown());
+    EXPECT_TRUE(history->row(1).bandShown());
 
     history->dispatch(BaseScreen::CLOSE);
     client.pump();

@@ -127,7 +127,7 @@ void SlotDedarOroCore::buildToggles() {
         auto t = addChild<SlotHKItemChonNhanh>(line);
         const int column = (line - 1) / 5, row = (line - 1) % 5;
         t->setPosition(kToggleX[std::size_t(column)], kToggleY + kToggleStep * float(row));
-        listen(*t, eng::events::CHANGE, [this, line](const eng::Event&) { onToggle(line); });
+        listen(*t, SlotHKItemChonNhanh::CHANGE, [this, line](const eng::Event&) { onToggle(line); });
         toggles_[std::size_t(line - 1)] = t;
     }
 }

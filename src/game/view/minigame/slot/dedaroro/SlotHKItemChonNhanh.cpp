@@ -17,7 +17,7 @@ SlotHKItemChonNhanh::SlotHKItemChonNhanh(int type) : type_(type) {
     btn_->onTriggered([this] {
         mainData.playSound("button_click");
         ktActive ? showDefault() : showActive();
-        dispatch(eng::events::CHANGE);
+        dispatch(CHANGE);
     });
 }
 

@@ -4,12 +4,15 @@
 #include "engine/ui/Button.h"
 #include "game/view/BaseScreen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The quick toggle of one pay line beside the reels: a 48 × 48 plate with the line's number that
 /// shows the line off, chosen, or lit as the line of a win. A tap flips it and dispatches CHANGE.
 class SlotHKItemChonNhanh final : public BaseScreen {
 public:
+    static constexpr std::string_view CHANGE = "change_status";
     static constexpr float SIZE = 48;
     /// `type` is the line number, 1 to 20.
     explicit SlotHKItemChonNhanh(int type);

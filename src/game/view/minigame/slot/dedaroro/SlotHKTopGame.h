@@ -1,20 +1,15 @@
 #pragma once
 
 #include "game/view/DialogLoadingMini.h"
-#include "game/view/slotgame/slottop/SlotItemHistory.h"
-#include "game/view/slotgame/slottop/SlotItemTop.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 
 #include <string_view>
 
 namespace game {
 
-/// The Zezuz Azi rows are those of the 20-line slots, whose server game this one shares.
-using SlotHKItemTop = SlotItemTop;
-using SlotHKItemHistory = SlotItemHistory;
-
 /// The biggest recent wins of the Zezuz Azi slot ("top_slot_hk") or the player's own recent spins
-/// (any other type): the slot top-and-history list under this game's title.
+/// (any other type): the slot top-and-history list under this game's title, with the rows
+/// `SlotHKItemTop` and `SlotHKItemHistory`.
 class SlotHKTopGame final : public SlotTopPlayer {
 public:
     static constexpr std::string_view TOP = "top_slot_hk";
