@@ -2,9 +2,13 @@
 
 #include "Tour.h"
 
+#include "games/Shop.h"
+
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/dialog/CaptchaField.h"
 
+#include <string>
 #include <string_view>
 
 namespace tour {
@@ -13,6 +17,18 @@ namespace tour {
 template <class T>
 T* shownPopup(std::string_view kind) {
     return dynamic_cast<T*>(game::ControllScreenDialog::getInstall().shown(kind));
+}
+
+/// The code that the stand-in drew into `captcha`, as the player reads it off the picture.
+inline std::string captchaShown(Tour& t, const game::CaptchaField& captcha) {
+    auto* shop = standin::Shop::of(t.server());
+    return shop ? shop->captchaCode(captcha.captchaId()).value_or("") : "";
+}
+
+/// Taps a field and types into it, as a person fills a form.
+inline void typeIntoField(Tour& t, eng::Node& field, std::string_view text) {
+    t.tap(field);
+    t.type(text);
 }
 
 /// Taps the OK button of the two-button question, where it lies in the question's row.

@@ -5,8 +5,6 @@
 // agent finds at the next login, a transfer to another player and the conditions popup.
 #include "CashierSteps.h"
 
-#include "games/Shop.h"
-
 #include "engine/core/Context.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/List.h"
@@ -18,7 +16,6 @@
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/dialog/BankPicker.h"
-#include "game/view/dialog/CaptchaField.h"
 #include "game/view/dialog/DialogTabs.h"
 #include "game/view/dialog/TileGrid.h"
 #include "game/view/giaodichkim/AgencyDeal.h"
@@ -57,12 +54,6 @@ void openTab(Tour& t, int type, eng::Millis wait = 500) {
     t.wait(wait);
 }
 
-/// The code that the stand-in drew into `captcha`, as the player reads it off the picture.
-std::string readCaptcha(Tour& t, const game::CaptchaField& captcha) {
-    auto* shop = standin::Shop::of(t.server());
-    return shop ? shop->captchaCode(captcha.captchaId()).value_or("") : "";
-}
-
 /// Every text shown under `node`.
 std::string texts(const eng::Node& node) {
     std::string out;
@@ -76,25 +67,25 @@ std::string toast() {
     return view ? texts(*view) : std::string();
 }
 
-void fill(Tour& t, eng::TextInput& field, std::string_view text) {
-    t.tap(field);
-    t.type(text);
-}
-
 void openTrading(Tour& t) {
     game::ControllScreen::getInstall().changeScreenWithGameCode("mua_ban");
     t.wait(600);
+}
+
+/// Starts the client, logs the ready account in and opens the trading.
+void enterTrading(Tour& t) {
+    t.start();
+    t.wait(2000);
+    t.login();
+    t.wait(1000);
+    openTrading(t);
 }
 
 RegisterStop muaBan(
     {"mua_ban",
      {
          [](Tour& t) {
-             t.start();
-             t.wait(2000);
-             t.login();
-             t.wait(1000);
-             openTrading(t);
+             enterTrading(t);
              auto* list = agentList();
              t.expect(list && list->isSeller() && list->agencies().size() == 3,
                       "the trading opens on the three selling agents");
@@ -122,9 +113,9 @@ RegisterStop muaBan(
              auto* form = shownPopup<game::XacNhanCKNganHang>("xac_nhan_ck_ngan_hang");
              t.expect(form && form->agency().id == 8000000101, "Xác nhận CK opens the confirmation for its agent");
              if (!form) return;
-             fill(t, form->vizInput(), "5000abc");
-             fill(t, form->codeInput(), "FT26363<b>01");
-             fill(t, form->captcha().input(), readCaptcha(t, form->captcha()));
+             typeIntoField(t, form->vizInput(), "5000abc");
+             typeIntoField(t, form->codeInput(), "FT26363<b>01");
+             typeIntoField(t, form->captcha().input(), captchaShown(t, form->captcha()));
              t.expect(form->vizInput().text() == "5000", "the VIZ input takes digits only");
              t.save("confirm-form");
          },
@@ -156,11 +147,11 @@ RegisterStop muaBan(
              auto* form = shownPopup<game::XacThucCKViz>("xac_thuc_ck_viz");
              t.expect(form && form->agency().id == 8000000104, "the sale opens for its agent");
              if (!form) return;
-             fill(t, form->vizInput(), "20000");
-             fill(t, form->holderInput(), "Nguyễn Văn Thử");
-             fill(t, form->bankInput(), "VietComBank");
-             fill(t, form->numberInput(), "0011002233");
-             fill(t, form->captcha().input(), readCaptcha(t, form->captcha()));
+             typeIntoField(t, form->vizInput(), "20000");
+             typeIntoField(t, form->holderInput(), "Nguyễn Văn Thử");
+             typeIntoField(t, form->bankInput(), "VietComBank");
+             typeIntoField(t, form->numberInput(), "0011002233");
+             typeIntoField(t, form->captcha().input(), captchaShown(t, form->captcha()));
              t.save("sell-form");
          },
          [](Tour& t) {
@@ -198,11 +189,7 @@ RegisterStop
     agents({"agents",
             {
                 [](Tour& t) {
-                    t.start();
-                    t.wait(2000);
-                    t.login();
-                    t.wait(1000);
-                    openTrading(t);
+                    enterTrading(t);
                     auto* d = trading();
                     t.expect(d && d->tabs().tab(std::to_string(DialogGiaoDichViz::TYPE_DANGKY)),
                              "a player who is no agent is offered the registration");
@@ -218,16 +205,16 @@ RegisterStop
                 [](Tour& t) {
                     auto* form = registration();
                     if (!form) return t.expect(false, "the registration is open");
-                    fill(t, form->holderInput(), "NGUYỄN VĂN THỬ");
-                    fill(t, form->numberInput(), "0123456789");
-                    fill(t, form->addressInput(), "5 Tràng Tiền, Hà Nội");
+                    typeIntoField(t, form->holderInput(), "NGUYỄN VĂN THỬ");
+                    typeIntoField(t, form->numberInput(), "0123456789");
+                    typeIntoField(t, form->addressInput(), "5 Tràng Tiền, Hà Nội");
                     const auto& banks = form->bankPicker().items();
                     t.expect(banks.size() > 4, "the picker offers the bank list");
                     pickBank(t, form->bankPicker(), 4);
                     t.expect(banks.size() > 4 && form->bankPicker().selectedItem() == banks[4],
                              "a bank is picked from the list");
                     t.tap(form->agreeCheck());
-                    fill(t, form->captcha().input(), readCaptcha(t, form->captcha()));
+                    typeIntoField(t, form->captcha().input(), captchaShown(t, form->captcha()));
                     t.save("register-form");
                     t.tap(form->confirmButton());
                     t.wait(400);
@@ -253,10 +240,10 @@ RegisterStop
                     auto* form = shownPopup<game::GiaoDichViz>("giao_dich_viz");
                     t.expect(form && form->confirmButton().enabled(), "the transfer form opens with its captcha");
                     if (!form) return;
-                    fill(t, form->recipientInput(), "8000000105");
-                    fill(t, form->amountInput(), "150000");
-                    fill(t, form->noteInput(), "Chuyển VIZ cho đại lý Hoa");
-                    fill(t, form->captcha().input(), readCaptcha(t, form->captcha()));
+                    typeIntoField(t, form->recipientInput(), "8000000105");
+                    typeIntoField(t, form->amountInput(), "150000");
+                    typeIntoField(t, form->noteInput(), "Chuyển VIZ cho đại lý Hoa");
+                    typeIntoField(t, form->captcha().input(), captchaShown(t, form->captcha()));
                     t.save("transfer-form");
                 },
                 [](Tour& t) {

@@ -39,20 +39,12 @@ void openTab(Tour& t, int type, eng::Millis wait = 500) {
 }
 
 /// The code that the stand-in drew into a card panel's captcha, as the player reads it.
-std::string readCaptcha(Tour& t, game::NapTheForm* form) {
-    auto* shop = form ? standin::Shop::of(t.server()) : nullptr;
-    return shop ? shop->captchaCode(form->captcha().captchaId()).value_or("") : "";
-}
-
-void typeOn(Tour& t, eng::Node& field, std::string_view text) {
-    t.tap(field);
-    t.type(text);
-}
+std::string readCaptcha(Tour& t, game::NapTheForm* form) { return form ? captchaShown(t, form->captcha()) : ""; }
 
 void fillCard(Tour& t, game::NapTheForm& form, std::string_view serial, std::string_view number) {
-    typeOn(t, form.serialInput(), serial);
-    typeOn(t, form.codeInput(), number);
-    typeOn(t, form.captcha().input(), readCaptcha(t, &form));
+    typeIntoField(t, form.serialInput(), serial);
+    typeIntoField(t, form.codeInput(), number);
+    typeIntoField(t, form.captcha().input(), readCaptcha(t, &form));
 }
 
 RegisterStop topUpStop(
@@ -122,7 +114,7 @@ RegisterStop topUpStop(
              auto* s = step2();
              auto* topUpServer = standin::TopUp::of(t.server());
              const auto before = game::MainData::getInstall().player().money;
-             if (s && topUpServer) typeOn(t, s->answer(), topUpServer->stepCode(s->transactionId()));
+             if (s && topUpServer) typeIntoField(t, s->answer(), topUpServer->stepCode(s->transactionId()));
              if (s) t.tap(s->confirmButton());
              t.wait(600);
              t.expect(step2() == nullptr, "the answer closes the second step");
@@ -168,7 +160,7 @@ RegisterStop topUpStop(
              if (auto* d = topUp()) d->setIndex(game::DialogAddMoney::TYPE_KIMSANGXU);
              t.wait(300);
              auto* xu = panel<game::DoiVizSangXu>();
-             if (xu) typeOn(t, xu->input(), "5000");
+             if (xu) typeIntoField(t, xu->input(), "5000");
              t.expect(xu && xu->preview() == "50.000 XU", "5000 VIZ give 50.000 XU");
              t.save("xu");
              const auto before = game::MainData::getInstall().player().test_money;

@@ -63,6 +63,4 @@ void SelectGameTop3Hu::_removeFromStage() {
     }
 }
 
-const std::string& SelectGameTop3Hu::counterText(int index) const { return labels_[index]->text(); }
-
 } // namespace game

@@ -24,7 +24,6 @@ public:
     ~SelectGameTop3Hu() override;
 
     [[nodiscard]] eng::Button& tile(int index) const { return *tiles_[index]; }
-    [[nodiscard]] const std::string& counterText(int index) const;
 
 private:
     void _addToStage() override;

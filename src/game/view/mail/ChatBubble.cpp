@@ -37,11 +37,6 @@ void ChatBubble::setup(const ChatMessage& message) {
     place();
 }
 
-void ChatBubble::setRowWidth(float width) {
-    rowW_ = width;
-    place();
-}
-
 void ChatBubble::place() {
     const float x = user_ ? rowW_ - kEdge - bubbleW_ : kEdge;
     background_->setPosition(x, 0);

@@ -22,7 +22,6 @@ public:
     [[nodiscard]] float bubbleWidth() const { return bubbleW_; }
     [[nodiscard]] float bubbleHeight() const { return bubbleH_; }
     [[nodiscard]] std::string text() const;
-    void setRowWidth(float width);
 
 protected:
     ChatBubble(bool user, float rowWidth);

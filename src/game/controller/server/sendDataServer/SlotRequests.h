@@ -13,13 +13,6 @@ inline eng::Json lineList(const std::vector<int>& lines) {
     return j;
 }
 
-/// All twenty lines of the 20-line machines, [0, 1, ..., 19].
-inline std::vector<int> allTwentyLines() {
-    std::vector<int> lines;
-    for (int i = 0; i < 20; ++i) lines.push_back(i);
-    return lines;
-}
-
 struct SendSlot2ChooseMoneyPerLine {
     static std::string begin(Number stake) {
         return request("SlotChooseMoneyPerLine", "91", fixedGame("slot2"), {{"moneyPerLine", stake}});

@@ -29,8 +29,6 @@ ZurAvoBowl::ZurAvoBowl(const Look& look) : look_(look), tilt_(addChild<eng::Tilt
 
 ZurAvoBowl::~ZurAvoBowl() = default;
 
-float ZurAvoBowl::plateWidth() const { return plate_->width(); }
-
 void ZurAvoBowl::showResult(const ZurAvoDice& dice) {
     faces_ = dice;
     eng::Node::killTweensOf(*cover_);

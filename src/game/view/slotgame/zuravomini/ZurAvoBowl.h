@@ -44,7 +44,6 @@ public:
     /// Stops every movement of the bowl where it stands.
     void stop();
 
-    [[nodiscard]] float plateWidth() const;
     [[nodiscard]] const eng::Image& cover() const { return *cover_; }
     [[nodiscard]] const eng::Image& die(int i) const { return *dice_[std::size_t(i)]; }
     [[nodiscard]] const ZurAvoDice& faces() const { return faces_; }
