@@ -3,6 +3,7 @@
 // held for a second step whose captcha is renewed and answered; a carrier card behind the shop's
 // captcha; the SMS instructions; and the VIZ-to-XU exchange, which has no tab.
 #include "CashierSteps.h"
+#include "MiniSlotSteps.h"
 
 #include "games/Shop.h"
 #include "games/TopUp.h"
@@ -33,15 +34,9 @@ Panel* panel() {
     return d ? dynamic_cast<Panel*>(d->content()) : nullptr;
 }
 
-void openTab(Tour& t, int type, eng::Millis wait = 500) {
+void openTopUpTab(Tour& t, int type, eng::Millis wait = 500) {
     if (auto* d = topUp(); d && d->tabs().tab(std::to_string(type))) t.tap(*d->tabs().tab(std::to_string(type)));
     t.wait(wait);
-}
-
-int sent(Tour& t, std::string_view method) {
-    int n = 0;
-    for (const auto& r : t.server().received()) n += eng::JsonView(r)["method"].str() == method;
-    return n;
 }
 
 /// The code that the stand-in drew into a card panel's captcha, as the player reads it.
@@ -78,22 +73,22 @@ RegisterStop topUpStop(
              t.save("inapp");
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPNGANHANG);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPNGANHANG);
              auto* bank = panel<game::NapNganHangPayTrush88Bank>();
              if (bank && bank->amounts().numChildren() > 1) t.tap(*bank->amounts().childAt(1));
              t.wait(200);
-             t.expect(sent(t, "purchase_pay_trust_88bank") == 0, "an amount before a bank sends nothing");
+             t.expect(sentCount(t, "purchase_pay_trust_88bank") == 0, "an amount before a bank sends nothing");
              t.save("bank-none");
              t.wait(3000);
              if (bank && bank->banks().numChildren() > 2) t.tap(*bank->banks().childAt(2));
              if (bank && bank->amounts().numChildren() > 1) t.tap(*bank->amounts().childAt(1));
              t.wait(400);
-             t.expect(sent(t, "purchase_pay_trust_88bank") == 1, "a bank and then an amount go to the gateway");
+             t.expect(sentCount(t, "purchase_pay_trust_88bank") == 1, "a bank and then an amount go to the gateway");
              t.expect(bank && bank->amounts().chosenIndex() == -1, "no amount stays marked");
              t.save("bank");
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPTHE_VT, 800);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPTHE_VT, 800);
              auto* vt = panel<game::NapTheCaoVietTel>();
              t.expect(vt && vt->values().numChildren() == 9 && vt->rates().numChildren() == 10,
                       "the rates bring nine values and their rows with the note");
@@ -139,7 +134,7 @@ RegisterStop topUpStop(
              closeNotice(t);
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPTHE);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPTHE);
              auto* card = panel<game::NapTheCao>();
              if (card && card->carriers().numChildren() == 3) t.tap(*card->carriers().childAt(2)); // MOBIPHONE
              if (card) fillCard(t, *card, "MB88776655", "312345678901");
@@ -156,7 +151,7 @@ RegisterStop topUpStop(
              closeNotice(t);
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPSMS);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPSMS);
              auto* sms = panel<game::NapSms>();
              if (sms && sms->carriers().numChildren() > 1) t.tap(*sms->carriers().childAt(1));
              if (sms && sms->amounts().numChildren() > 2) t.tap(*sms->amounts().childAt(2));
