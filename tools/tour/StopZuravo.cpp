@@ -7,6 +7,8 @@
 // in mid-shake.
 #include "Tour.h"
 
+#include "engine/display/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Config/ConfigGameCode.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/PlayingLogic.h"
