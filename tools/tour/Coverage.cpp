@@ -112,8 +112,11 @@ int reportCoverage(const std::string& sources, const std::string& shownDir) {
 }
 
 void writeShown(const std::string& path, const std::vector<std::string>& classes) {
-    fs::create_directories(fs::path(path).parent_path());
+    // Stops run side by side, and each may be the first to make the folder.
+    std::error_code made;
+    fs::create_directories(fs::path(path).parent_path(), made);
     std::ofstream file(path);
+    if (!file) std::fprintf(stderr, "tour: cannot write %s\n", path.c_str());
     for (const auto& name : classes) file << name << '\n';
 }
 

@@ -3,6 +3,7 @@
 // held for a second step whose captcha is renewed and answered; a carrier card behind the shop's
 // captcha; the SMS instructions; and the VIZ-to-XU exchange, which has no tab.
 #include "CashierSteps.h"
+#include "MiniSlotSteps.h"
 
 #include "games/Shop.h"
 #include "games/TopUp.h"
@@ -33,7 +34,7 @@ Panel* panel() {
     return d ? dynamic_cast<Panel*>(d->content()) : nullptr;
 }
 
-void openTab(Tour& t, int type, eng::Millis wait = 500) {
+void openTopUpTab(Tour& t, int type, eng::Millis wait = 500) {
     if (auto* d = topUp(); d && d->tabs().tab(std::to_string(type))) t.tap(*d->tabs().tab(std::to_string(type)));
     t.wait(wait);
 }
@@ -64,7 +65,7 @@ RegisterStop topUpStop(
              t.save("inapp");
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPNGANHANG);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPNGANHANG);
              auto* bank = panel<game::NapNganHangPayTrush88Bank>();
              if (bank && bank->amounts().numChildren() > 1) t.tap(*bank->amounts().childAt(1));
              t.wait(200);
@@ -79,7 +80,7 @@ RegisterStop topUpStop(
              t.save("bank");
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPTHE_VT, 800);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPTHE_VT, 800);
              auto* vt = panel<game::NapTheCaoVietTel>();
              t.expect(vt && vt->values().numChildren() == 9 && vt->rates().numChildren() == 10,
                       "the rates bring nine values and their rows with the note");
@@ -125,7 +126,7 @@ RegisterStop topUpStop(
              closeNotice(t);
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPTHE);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPTHE);
              auto* card = panel<game::NapTheCao>();
              if (card && card->carriers().numChildren() == 3) t.tap(*card->carriers().childAt(2)); // MOBIPHONE
              if (card) fillCard(t, *card, "MB88776655", "312345678901");
@@ -142,7 +143,7 @@ RegisterStop topUpStop(
              closeNotice(t);
          },
          [](Tour& t) {
-             openTab(t, game::DialogAddMoney::TYPE_NAPSMS);
+             openTopUpTab(t, game::DialogAddMoney::TYPE_NAPSMS);
              auto* sms = panel<game::NapSms>();
              if (sms && sms->carriers().numChildren() > 1) t.tap(*sms->carriers().childAt(1));
              if (sms && sms->amounts().numChildren() > 2) t.tap(*sms->amounts().childAt(2));

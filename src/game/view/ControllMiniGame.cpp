@@ -29,6 +29,7 @@ namespace game {
 namespace {
 constexpr float kButtonScale = 1.3f;
 constexpr float kButtonTop = 50;
+constexpr float kDesignWidth = 1136;
 constexpr eng::Millis kRelayoutMs = 200;
 constexpr double kMenuSeconds = 0.2;
 constexpr float kUnfoldFrom = 0.1f, kFoldTo = 0.2f, kUnfoldAlpha = 0.3f;
@@ -99,10 +100,14 @@ void ControllMiniGame::layout() {
 
 void ControllMiniGame::placeHome() {
     const auto scale = float(mainData.scaleMin);
-    // Kept wholly on the stage: the top bar's width alone would leave most of it past the edge.
+    const float stageWidth = ScreenSize::getInstall().width;
+    // At the top bar's width from the design stage's left edge, which a wider stage centres like the
+    // bar: from the stage's own edge the button would sit over the bar and the windows' top-right
+    // corners. Kept wholly on the stage: the top bar's width alone would leave most of it past the edge.
+    const float designLeft = std::max(0.f, (stageWidth - kDesignWidth * scale) / 2);
     const float halfWidth = btnMiniMenu->width() / 2;
     btnMiniMenu->setPosition(
-        std::min(ControlTopMenu::getInstall().getWidthTopMenu(), ScreenSize::getInstall().width - halfWidth),
+        std::min(designLeft + ControlTopMenu::getInstall().getWidthTopMenu(), stageWidth - halfWidth),
         kButtonTop * scale + btnMiniMenu->localBounds().height / 2);
     screenMenu->setScale(scale);
     screenMenu->setPosition(btnMiniMenu->position());

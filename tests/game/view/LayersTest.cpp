@@ -184,7 +184,7 @@ TEST(ControllMiniGame, GatesWindowsBehindTheLoginAndDragsTheButton) {
     EXPECT_NE(layer.button().position(), (eng::Point{1136, 640}));
 }
 
-TEST(ControllMiniGame, TheButtonsHomeIsTheTopBarsWidthAcrossKeptOnTheStage) {
+TEST(ControllMiniGame, TheButtonsHomeIsTheTopBarsWidthAcrossTheCentredDesignKeptOnTheStage) {
     test::ClientFixture client;
     client.startLayers();
     auto& layer = ControllMiniGame::getInstall();
@@ -193,9 +193,10 @@ TEST(ControllMiniGame, TheButtonsHomeIsTheTopBarsWidthAcrossKeptOnTheStage) {
         double scaleMin;
         float homeX; // the button's centre
     };
-    // x is the top bar's width (1116 × scaleMin) unless that would put part of the button past the edge.
-    for (const Case& c : {Case{1136, 640, 1, 1078.8f}, Case{1600, 640, 1, 1116}, Case{1136, 1280, 1, 1078.8f},
-                          Case{2272, 1280, 2, 2157.6f}}) {
+    // x is the top bar's width (1116 × scaleMin) from the left edge of the design stage, which a wider
+    // stage centres, unless that would put part of the button past the edge.
+    for (const Case& c : {Case{1136, 640, 1, 1078.8f}, Case{1600, 640, 1, 232 + 1116}, Case{1136, 1280, 1, 1078.8f},
+                          Case{2272, 1280, 2, 2157.6f}, Case{2160, 1080, 1.6875, 121.5f + 1883.25f}}) {
         game::ScreenSize::getInstall().width = c.width;
         game::ScreenSize::getInstall().height = c.height;
         MainData::getInstall().scaleMin = c.scaleMin;

@@ -1,5 +1,6 @@
 #include "game/ClientFixture.h"
 
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 #include "engine/ui/TextInput.h"
