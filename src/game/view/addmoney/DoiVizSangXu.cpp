@@ -32,8 +32,7 @@ DoiVizSangXu::DoiVizSangXu() {
     box.addChild<eng::NineSlice>(getTexture("DialogBgPopup3"), kXuGrid, kXuLeftW, columnH)
         ->setPosition(kXuInset, kXuInset);
     for (float y : {kXuInset, kXuInset + columnH - kXuBarH})
-        box.addChild<eng::NineSlice>(getTexture("DialogBgPopup4"), kXuGrid, kXuLeftW, kXuBarH)
-            ->setPosition(kXuInset, y);
+        box.addChild<eng::NineSlice>(getTexture("AddMoneyBgBar"), kXuGrid, kXuLeftW, kXuBarH)->setPosition(kXuInset, y);
     auto rate = ThemeGame::promptFactoryLoginCenter(kXuLeftW, kXuBarH);
     rate->setMarkup(texts.getMarkup("78").fill({kXuPerViz}));
     rate->setPosition(kXuInset, kXuInset);

@@ -70,7 +70,7 @@ NapTheCaoVietTel::NapTheCaoVietTel()
     addChild<eng::NineSlice>(getTexture("PopupBgPopup2"), eng::Rect{20, 20, 45, 45}, kVtRatesW, kVtRatesH)
         ->setPosition(kVtRatesX, kVtRatesY);
     // The yellow headings sit on a dark band across the top of the paper.
-    addChild<eng::NineSlice>(getTexture("DialogBgPopup4"), eng::Rect{20, 20, 20, 20}, kVtRatesW - 24, 48)
+    addChild<eng::NineSlice>(getTexture("AddMoneyBgBar"), eng::Rect{20, 20, 20, 20}, kVtRatesW - 24, 48)
         ->setPosition(kVtRatesX + 12, kVtRatesY + 12);
     const float rowsX = kVtRatesX + (kVtRatesW - ItemMenhGia::kWidth) / 2;
     auto money = Widgets::label(22, kVtHeaderInk, eng::Align::Left, ItemMenhGia::kValueW, 40, true);

@@ -21,6 +21,8 @@ MailItem::MailItem() {
     auto face = eng::make<eng::Node>();
     face->addChild<eng::Quad>(kWidth, kHeight, eng::Color::rgb(0, 0)); // the face is as large as the row
     title_ = Widgets::label(24, kUnread, eng::Align::Left, kWidth - 2 * kRowPad, 34, true);
+    // A title a little too long is set smaller; a longer one is still cut at the row's edge.
+    title_->field().setShrinkToFit(true, 18);
     title_->field().setClip(true);
     title_->setPosition(kRowPad, 6);
     face->addChild(title_);

@@ -163,7 +163,7 @@ ZadAzIrCore::ZadAzIrCore() {
     btnTop_->resize(kTitleStrip.width, kTitleStrip.height);
     btnTop_->setPosition(kTitleStrip.x, kTitleStrip.y);
     btnTop_->onTriggered([this] { openTop(); });
-    btnClose_ = Widgets::add(*this, Widgets::picture("DialogBtnClose"));
+    btnClose_ = Widgets::add(*this, Widgets::picture("OTTBtnClose"));
     btnClose_->resize(kCloseSize, kCloseSize);
     btnClose_->setPosition(kCloseX, kCloseY);
     btnClose_->onTriggered([this] { close(); });

@@ -13,7 +13,7 @@ constexpr eng::Rect kRowGrid{10, 10, 10, 10};
 } // namespace
 
 ZadAzIrItemChuoi::ZadAzIrItemChuoi()
-    : bg(addChild<eng::NineSlice>(getTexture("DialogBgPopup5"), kRowGrid, WIDTH, HEIGHT)),
+    : bg(addChild<eng::NineSlice>(getTexture("OTTBgPopup5"), kRowGrid, WIDTH, HEIGHT)),
       lbName(Widgets::add(*this, Widgets::label(kRowTextSize, kRowNameColor, eng::Align::Left, kRowNameW, kRowTextH))),
       lbChuoi(Widgets::add(
           *this, Widgets::label(kRowTextSize, kRowChuoiColor, eng::Align::Center, kRowChuoiW, kRowTextH, true))) {

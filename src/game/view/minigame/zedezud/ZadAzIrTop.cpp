@@ -25,7 +25,7 @@ constexpr std::uint32_t kTopTitleColor = 0xFFD968;
 } // namespace
 
 ZadAzIrTop::ZadAzIrTop() {
-    addChild<eng::NineSlice>(getTexture("DialogBgPopup"), kTopFrameGrid, WIDTH, HEIGHT);
+    addChild<eng::NineSlice>(getTexture("OTTBgPopup"), kTopFrameGrid, WIDTH, HEIGHT);
     auto title =
         Widgets::add(*this, Widgets::label(kTopTitleSize, kTopTitleColor, eng::Align::Center, WIDTH, kTopTitleH, true));
     title->setText("TOP OẢN TÙ TÌ");
@@ -44,7 +44,7 @@ ZadAzIrTop::ZadAzIrTop() {
     listen(*tabs_, eng::events::CHANGE, [this](const eng::Event&) { changeTab(); });
 
     const float listX = (WIDTH - kTopListW) / 2;
-    addChild<eng::NineSlice>(getTexture("DialogBgPopup2"), kTopListGrid, kTopListW, kTopListH)
+    addChild<eng::NineSlice>(getTexture("OTTBgPopup2"), kTopListGrid, kTopListW, kTopListH)
         ->setPosition(listX, kTopListY);
     list_ = addChild<eng::ScrollContainer>(eng::Layout::column(kTopRowGap)
                                                .align(eng::Layout::Center, eng::Layout::Start)
@@ -55,7 +55,7 @@ ZadAzIrTop::ZadAzIrTop() {
     dialogLoading = addChild<DialogLoadingMini>(WIDTH, HEIGHT);
     dialogLoading->setVisible(false);
     // Above the veil, so that a popup whose ranking never comes can still be closed.
-    btnClose_ = Widgets::add(*this, Widgets::picture("DialogBtnClose"));
+    btnClose_ = Widgets::add(*this, Widgets::picture("OTTBtnClose"));
     btnClose_->resize(kTopClose, kTopClose);
     btnClose_->setPosition(WIDTH - kTopClose + 8, -8);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });
