@@ -111,6 +111,7 @@ void ControllMiniGame::placeHome() {
         kButtonTop * scale + btnMiniMenu->localBounds().height / 2);
     screenMenu->setScale(scale);
     screenMenu->setPosition(btnMiniMenu->position());
+    restBeforeMenu_.reset();
 }
 
 void ControllMiniGame::toggleMenu() {
@@ -129,6 +130,7 @@ void ControllMiniGame::showScreenMenu() {
     screenMenu->setRotation(0);
     screenMenu->setAlpha(1);
     screenMenu->setVisible(true);
+    restBeforeMenu_ = btnMiniMenu->position();
     screenMenu->setPosition(btnMiniMenu->position());
     const auto& size = ScreenSize::getInstall();
     const float halfW = screenMenu->width() / 2, halfH = screenMenu->height() / 2;
@@ -151,6 +153,8 @@ void ControllMiniGame::showScreenMenu() {
 void ControllMiniGame::hideScreenMenu() {
     if (mainData.ktLogin) btnMiniMenu->_timerFreeWheel();
     ktShowScreenMenu = false;
+    if (restBeforeMenu_) btnMiniMenu->setPosition(*restBeforeMenu_);
+    restBeforeMenu_.reset();
     eng::Node::killTweensOf(*screenMenu);
     tween(*screenMenu, kMenuSeconds)
         .scale(kFoldTo * float(mainData.scaleMin))
@@ -176,6 +180,7 @@ void ControllMiniGame::onButtonTouch(const eng::Touch& touch) {
         if (std::abs(at.x - pointBeginBtn.x) > bound || std::abs(at.y - pointBeginBtn.y) > bound)
             btnMiniMenu->setMove(true);
         const auto& size = ScreenSize::getInstall();
+        restBeforeMenu_.reset();
         btnMiniMenu->setPosition(std::clamp(btnMiniMenu->x() + by.x, 0.f, size.width),
                                  std::clamp(btnMiniMenu->y() + by.y, 0.f, size.height));
         screenMenu->setPosition(btnMiniMenu->position());

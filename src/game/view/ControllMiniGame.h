@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ private:
     eng::Ref<MiniMenuButton> btnMiniMenu;
     std::map<std::string, eng::Ref<BaseScreen>, std::less<>> windows_;
     eng::Ref<SlotX2Help> x2Help_;
+    /// Where the button rested before the unfolding menu took it to its centre; folding puts it
+    /// back, so that a menu kept inside the stage leaves no button over the corner of a window or
+    /// table. Empty once the player drags the button, whose new place is then its rest.
+    std::optional<eng::Point> restBeforeMenu_;
 };
 
 } // namespace game

@@ -208,6 +208,35 @@ TEST(ControllMiniGame, TheButtonsHomeIsTheTopBarsWidthAcrossTheCentredDesignKept
     }
 }
 
+// The menu, kept inside the stage, takes the button from its home to its own centre; folding puts
+// the button back where it rested, unless the player dragged it meanwhile.
+TEST(ControllMiniGame, FoldingPutsTheButtonBackWhereItRested) {
+    test::ClientFixture client;
+    client.startLayers();
+    auto& layer = ControllMiniGame::getInstall();
+    client.pump(300);
+    const eng::Point home = layer.button().position();
+    client.headless.tap(home);
+    client.pump(300);
+    ASSERT_TRUE(layer.menuShown());
+    EXPECT_NE(layer.button().position(), home);
+    client.headless.tap(eng::Point{200, 400});
+    client.pump(300);
+    EXPECT_FALSE(layer.menuShown());
+    EXPECT_EQ(layer.button().position(), home);
+
+    client.headless.tap(home);
+    client.pump(300);
+    ASSERT_TRUE(layer.menuShown());
+    const eng::Point unfolded = layer.button().position();
+    client.headless.drag(unfolded, {unfolded.x - 40, unfolded.y + 30});
+    client.pump(300);
+    layer.hideScreenMenu();
+    client.pump(300);
+    EXPECT_NEAR(layer.button().x(), unfolded.x - 40, 0.5);
+    EXPECT_NEAR(layer.button().y(), unfolded.y + 30, 0.5);
+}
+
 TEST(ControllMiniGame, WindowsDragWithinBoundsAndGoWithTheLink) {
     test::ClientFixture client;
     client.startLayers();
