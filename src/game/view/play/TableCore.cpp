@@ -15,6 +15,8 @@
 #include "game/view/ControllLoading.h"
 #include "game/view/ControllScreen.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -68,6 +70,12 @@ void TableCore::buildSeats(const std::function<eng::Ref<SeatView>(int position)>
         gameLayer_->addChild(eng::Ref<eng::Node>(view));
         seatViews.push_back(view);
     }
+}
+
+eng::Point TableCore::seatPoint(int position) const {
+    // The seats come from the room's game code, which the server names: one it does not know has none.
+    if (seatPoints.empty()) return {traits.felt.x + traits.felt.width / 2, traits.felt.y + traits.felt.height / 2};
+    return seatPoints[std::size_t(std::clamp(position, 0, int(seatPoints.size()) - 1))];
 }
 
 SeatView* TableCore::seatAt(int position) const {

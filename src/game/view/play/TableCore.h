@@ -89,6 +89,8 @@ protected:
     /// Places a record: its screen position, and its seat view filled and shown where there is one.
     void buildHaveUserJoinRoom(PlayerRoom& record);
 
+    /// The seat point nearest `position`; the felt's centre when the room's game has no seats.
+    [[nodiscard]] eng::Point seatPoint(int position) const;
     /// The record and the seat view of a player, or null.
     [[nodiscard]] PlayerRoom* record(std::int64_t id);
     [[nodiscard]] SeatView* seatOf(std::int64_t id) const;

@@ -22,7 +22,8 @@ struct PhomClient : ::testing::Test {
         client.login();
         open("phom", {});
     }
-    void open(const std::string& code, const eng::Json& session) {
+    /// The table of `code`, in a room that the server says is of `roomCode` (by default the same).
+    void open(const std::string& code, const eng::Json& session, const eng::Json& roomCode = nullptr) {
         auto& data = MainData::getInstall();
         data.currentGameData = GameData{.currency_type = "money", .game_code = code};
         eng::Json players = eng::Json::object();
@@ -34,8 +35,11 @@ struct PhomClient : ::testing::Test {
                                              {"avatar_url", "avatar1.png"},
                                              {"is_online", true},
                                              {"currency", {{"money", 100'000}, {"test_money", 0}, {"CustomMoney", 0}}}};
-        eng::Json room = {
-            {"id", 7}, {"game_code", code}, {"currency_type", "money"}, {"requirement", 1'000}, {"players", players}};
+        eng::Json room = {{"id", 7},
+                          {"game_code", roomCode.is_null() ? eng::Json(code) : roomCode},
+                          {"currency_type", "money"},
+                          {"requirement", 1'000},
+                          {"players", players}};
         if (!session.is_null() && !session.empty()) room["session"] = session;
         GetCurrentRoom::begin(room);
         ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING,
@@ -95,6 +99,15 @@ struct PhomClient : ::testing::Test {
 namespace {
 const std::vector<std::string> kNine = {"3s", "4s", "5s", "7h", "7d", "7c", "9c", "Jd", "Kh"};
 } // namespace
+
+// Found by fuzzing the server's messages: a join reply whose game code the client has no seats for
+// gave the deal's flights an index out of an empty table of seats.
+TEST_F(PhomClient, ARoomOfAGameWithoutSeatsStillDealsTheOwnHand) {
+    open("phom", {}, 2147483648);
+    change(match(kRight, "phase_pop", kNine));
+    client.pump(4'500);
+    EXPECT_EQ(ids(), kNine);
+}
 
 TEST_F(PhomClient, TheDealGoesRoundFromTheTurnPlayerWithMarkersAndThePile) {
     PhomCore& t = *table();

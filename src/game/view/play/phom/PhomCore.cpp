@@ -195,7 +195,7 @@ eng::Ref<CardPhom> PhomCore::faceCard(const std::string& id, float scale) const 
 }
 
 eng::Point PhomCore::landingPoint(int position) const {
-    const eng::Point seat = seatPoints[std::size_t(std::clamp(position, 0, int(seatPoints.size()) - 1))];
+    const eng::Point seat = seatPoint(position);
     return {seat.x + kPhomToLanding.x, seat.y + kPhomToLanding.y};
 }
 

@@ -206,8 +206,7 @@ void TLMNCore::deal(const TLMNStart& start) {
                     to = {kHandAt.x + kHandStep * float(cycle), kHandAt.y};
                     scale = 1;
                 } else {
-                    const eng::Point seat =
-                        seatPoints[std::size_t(std::clamp(position, 0, int(seatPoints.size()) - 1))];
+                    const eng::Point seat = seatPoint(position);
                     to = {SeatMapping::rightSide(position) ? seat.x - kToLeftOfSeat : seat.x + kToRightOfSeat, seat.y};
                 }
                 layerCard_->addChild(eng::Ref<eng::Node>(flying));
