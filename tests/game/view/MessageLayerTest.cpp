@@ -50,6 +50,25 @@ TEST_F(MessageLayer, ASecondToastReplacesTheFirstAndKeepsItsOwnThreeSeconds) {
     EXPECT_FALSE(layer.shadowShown());
 }
 
+TEST_F(MessageLayer, ATapOnTheToastReachesTheButtonUnderIt) {
+    int ok = 0;
+    layer.addDialogConfirm("sure?", [&] { ++ok; }, {});
+    eng::Button* button = nullptr;
+    int seen = 0;
+    for (const auto& child : layer.shown("confirm")->children())
+        if (auto* b = dynamic_cast<eng::Button*>(child.get()); b && seen++ == 2) button = b; // OK
+    ASSERT_NE(button, nullptr);
+    layer.addMessErr(eng::Markup("the form has an error"));
+    auto* toast = layer.shown("toast");
+    const eng::Point at = eng::Headless::centreOf(*button);
+    toast->setPosition(toast->x(), at.y - toast->height() / 2); // the toast lies over the OK button
+    ASSERT_TRUE(toast->boundsIn(nullptr).contains(at));
+    client.headless.tap(at);
+    client.pump();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(layer.shown("confirm"), nullptr);
+}
+
 TEST_F(MessageLayer, ConfirmsReportOneChoiceAndTheShadowFollowsAnyRemoval) {
     int ok = 0, cancel = 0;
     layer.addDialogThongBao(eng::Markup("notice"));

@@ -18,6 +18,8 @@ MessageError::MessageError()
     txt = addChild<eng::Label>(format, kToastTextWidth, 0);
     txt->field().setWordWrap(true);
     txt->setPosition(kToastInset, kToastInset);
+    // A passing message: the controls under it stay within reach for its 3 s.
+    setTouchable(false);
 }
 
 MessageError::~MessageError() = default;

@@ -11,7 +11,7 @@ class Quad;
 namespace game {
 
 /// The error toast: white markup text, 1000 wide and growing down with its lines, on a black bar
-/// 10 larger than the text each way.
+/// 10 larger than the text each way. It takes no touches.
 class MessageError final : public BaseScreen {
 public:
     MessageError();
