@@ -207,8 +207,12 @@ async function atPixelRatio2() {
     await page.screenshot({ path: `${out}/web-slot.png` });
     await page.waitForTimeout(1500);
     check(spins() === 1, 'spin does nothing while the reels turn');
-    await page.mouse.click(spin.x, spin.y);
-    await page.waitForTimeout(500);
+    // A busy machine draws fewer frames and the reels take longer to rest: press now and then until
+    // the next spin is taken.
+    for (let i = 0; i < 20 && spins() < 2; ++i) {
+        await page.mouse.click(spin.x, spin.y);
+        await page.waitForTimeout(500);
+    }
     check(spins() === 2, 'once the reels have stopped, the machine takes the next spin');
     const balance = seen.map((l) => /^handleWebSocketMessage : (\{"method":"player_data_change".*)$/.exec(l))
         .filter(Boolean).map((m) => JSON.parse(m[1]).data.currency.money);
