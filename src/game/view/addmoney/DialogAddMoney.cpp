@@ -96,6 +96,8 @@ void DialogAddMoney::setIndex(int type) {
     type_ = type;
     switch (type) {
     case TYPE_KIMSANGXU:
+        // It has no tab, so none stays chosen over it.
+        tabs_->select("");
         content_ = eng::make<DoiVizSangXu>();
         break;
     case TYPE_NAPTHE:

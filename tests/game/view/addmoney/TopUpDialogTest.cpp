@@ -191,7 +191,9 @@ TEST(VizToXu, TheTypedAmountIsBoundedByTheBalance) {
 TEST_F(TopUp, TheExchangePanelPreviewsTheXuAndSendsWhatWasTyped) {
     platform("desktop");
     data().player().money = 1000;
-    open().setIndex(DialogAddMoney::TYPE_KIMSANGXU);
+    auto& dialog = open();
+    dialog.setIndex(DialogAddMoney::TYPE_KIMSANGXU);
+    EXPECT_EQ(dialog.tabs().selectedKey(), ""); // the panel has no tab
     auto& xu = panel<game::DoiVizSangXu>();
     EXPECT_EQ(xu.preview(), "0 XU");
     EXPECT_NE(xu.balance().find("1.000"), std::string::npos);

@@ -27,7 +27,7 @@ namespace {
 constexpr float kShopTabW = 180, kShopTabGap = 4;
 constexpr float kPanelX = PopupFrame::kLargePanelX, kPanelY = PopupFrame::kLargePanelY;
 constexpr float kPanelW = PopupFrame::kLargePanelW, kPanelH = PopupFrame::kLargePanelH;
-constexpr float kPackW = 217, kPackH = 253, kPackScale = 0.72f;
+constexpr float kPackW = 217, kPackH = 253, kPackScale = 0.68f, kPackGapX = 30, kPackGapY = 14;
 constexpr float kAgentHeaderY = 10, kAgentListY = 62;
 constexpr std::string_view kGiftCall = "111";
 constexpr std::string_view kTabs[][2] = {{"0", "In-app"}, {"1", "Đổi điểm xu"}, {"2", "Đại lý"}, {"3", "Nhận quà"}};
@@ -92,7 +92,11 @@ void ScreenDialogCuaHang::showTab(const std::string& key) {
 }
 
 void ScreenDialogCuaHang::addInApp() {
-    grid_ = content_->addChild<TileGrid>(TileGrid::fixedRows(2, 30, 14), kPanelW, kPanelH);
+    // The grid scrolls downwards, so it does not centre its rows itself: it is placed as tall as they are, in
+    // the middle of the panel, clear of the panel's rim.
+    const float blockH = 2 * kPackH * kPackScale + kPackGapY;
+    grid_ = content_->addChild<TileGrid>(TileGrid::fixedRows(2, kPackGapX, kPackGapY), kPanelW, blockH);
+    grid_->setY((kPanelH - blockH) / 2);
     for (const auto& pack : kPacks) {
         auto tile = eng::make<RadioSms>(kPackW, kPackH, "CaNhanBgChon", "CaNhanBgChonHover");
         tile->setScale(kPackScale);

@@ -1,6 +1,6 @@
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 
-#include "engine/display/Image.h"
+#include "engine/display/NineSlice.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/SlotRequests.h"
 #include "game/log/Console.h"
@@ -75,8 +75,9 @@ SlotTopPlayer::SlotTopPlayer(int type) : type_(type), info_(typeOf(type)) {
     auto header = info_->row();
     const float width = header->wide() ? kWideFrame : kNarrowFrame;
     PopupFrame::build(*this, width, kFrameH, eng::Markup::escape(info_->title));
-    auto band = addChild<eng::Image>(getTexture("DialogBgPopup4"));
-    band->resize(width - 2 * PopupFrame::kPanelNarrower, kBandH);
+    // Nine-sliced, so that the rounded ends keep their shape across the whole width.
+    auto band = addChild<eng::NineSlice>(getTexture("DialogBgPopup4"), eng::Rect{10, 10, 40, 20},
+                                         width - 2 * PopupFrame::kPanelNarrower, kBandH);
     band->setColor(eng::Color::rgb(0x7D1018));
     band->setPosition(PopupFrame::kPanelNarrower, PopupFrame::kPanelTop + 6);
     header->setTitle();

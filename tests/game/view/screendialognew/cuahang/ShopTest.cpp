@@ -7,6 +7,7 @@
 #include "game/model/MainData.h"
 #include "game/view/dialog/ColumnRow.h"
 #include "game/view/dialog/DialogTabs.h"
+#include "game/view/dialog/PopupFrame.h"
 #include "game/view/dialog/TileGrid.h"
 #include "game/view/screendialognew/cuahang/RadioSms.h"
 #include "game/view/screendialognew/cuahang/ScreenCuaHangItemDaiLy.h"
@@ -50,6 +51,11 @@ TEST_F(ShopDialog, OpensOnFourUnchosenPacksAndOnlyAndroidBuysThem) {
         auto* grid = shop.grid();
         ASSERT_EQ(grid->numChildren(), 4);
         EXPECT_EQ(grid->chosenIndex(), -1);
+        for (int i = 0; i < 4; ++i) { // clear of the panel's rim
+            const eng::Rect b = grid->childAt(i)->boundsIn(&shop);
+            EXPECT_GE(b.y, game::PopupFrame::kLargePanelY + 8) << i;
+            EXPECT_LE(b.y + b.height, game::PopupFrame::kLargePanelY + game::PopupFrame::kLargePanelH - 8) << i;
+        }
         const auto* last = dynamic_cast<game::RadioSms*>(grid->childAt(3));
         EXPECT_EQ(last->menhGia() + "/" + last->money(), "4 USD/72.000 VIZ");
         grid->group().setSelectedIndex(2);
