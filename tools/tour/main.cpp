@@ -5,6 +5,7 @@
 #include "Tour.h"
 
 #include "engine/app/App.h"
+#include "platform/RememberingPictures.h"
 #include "platform/Window.h"
 #include "platform/gl/GlesBackend.h"
 
@@ -27,27 +28,6 @@ using tour::Tour;
 
 struct Result {
     int runs = 0, failed = 0;
-};
-
-/// The platform's decoder, remembering what it decoded: every run of a stop loads the same pictures
-/// again, and the fault runs are many.
-class RememberingPictures final : public platform::Pictures {
-public:
-    explicit RememberingPictures(std::unique_ptr<platform::Pictures> decoder) : decoder_(std::move(decoder)) {}
-
-    void decode(std::string bytes, const platform::PictureLimits& limits, Done done) override {
-        if (auto known = decoded_.find(bytes); known != decoded_.end()) return done(known->second, {});
-        auto key = std::make_shared<std::string>(bytes);
-        decoder_->decode(std::move(bytes), limits,
-                         [this, key, done = std::move(done)](platform::Picture picture, const std::string& error) {
-                             if (error.empty()) decoded_.emplace(std::move(*key), picture);
-                             done(std::move(picture), error);
-                         });
-    }
-
-private:
-    std::unique_ptr<platform::Pictures> decoder_;
-    std::map<std::string, platform::Picture, std::less<>> decoded_;
 };
 
 /// Plays a stop once with `fault`; prints and counts what failed.
@@ -123,7 +103,7 @@ int main(int argc, char** argv) {
     if (!win) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
-    RememberingPictures pictures(platform::openPictures());
+    platform::RememberingPictures pictures(platform::openPictures());
     std::string note;
     auto audio = platform::openAudio(note);
     Tour::Machine machine{backend.get(), &pictures, audio.get(), nullptr, assets, out};

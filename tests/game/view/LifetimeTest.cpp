@@ -30,6 +30,7 @@
 #include "game/view/slotgame/slotbase/ScreenSlot20.h"
 #include "platform/Audio.h"
 #include "platform/Pictures.h"
+#include "platform/RememberingPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -61,31 +62,13 @@ int rounds() {
     return n > 0 ? n : 3;
 }
 
-/// The platform's decoder, remembering what it decoded: every opening loads the same atlases again.
-class RememberingPictures final : public platform::Pictures {
-public:
-    void decode(std::string bytes, const platform::PictureLimits& limits, Done done) override {
-        if (auto known = decoded_.find(bytes); known != decoded_.end()) return done(known->second, {});
-        auto key = std::make_shared<std::string>(bytes);
-        decoder_->decode(std::move(bytes), limits,
-                         [this, key, done = std::move(done)](platform::Picture picture, const std::string& error) {
-                             if (error.empty()) decoded_.emplace(std::move(*key), picture);
-                             done(std::move(picture), error);
-                         });
-    }
-
-private:
-    std::unique_ptr<platform::Pictures> decoder_ = platform::openPictures();
-    std::map<std::string, platform::Picture, std::less<>> decoded_;
-};
-
 /// The whole client as `main` starts it, with the installed assets, against the stand-in in the same
 /// process. The stand-in keeps its time on a clock of its own, stepped with the client's, so that its
 /// rounds and bots are not counted among the client's timers.
 struct Client {
     // The services outlive the context, whose instances hold textures and sounds.
     eng::RecordingBackend backend;
-    RememberingPictures pictures;
+    platform::RememberingPictures pictures{platform::openPictures()};
     std::string audioNote;
     std::unique_ptr<platform::Audio> audio = platform::openAudio(audioNote);
     eng::Context context;
