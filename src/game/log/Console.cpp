@@ -58,4 +58,14 @@ std::string Console::maskedText(std::string_view text, const std::vector<std::st
     return eng::writeJson(masked(value, alsoSecret));
 }
 
+eng::Json Console::maskedOutcome(const eng::Json& outcome, const std::vector<std::string_view>& alsoSecret) {
+    eng::Json shown = masked(outcome, alsoSecret);
+    const eng::JsonView o(outcome);
+    if (!o["data"].isString()) return shown;
+    bool parses = false;
+    eng::Json body = eng::parseJson(o["data"].str(), &parses);
+    shown["data"] = parses ? masked(body, alsoSecret) : eng::Json(maskedText(o["data"].str()));
+    return shown;
+}
+
 } // namespace game

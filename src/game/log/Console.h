@@ -21,6 +21,9 @@ public:
     /// The JSON text of outside `text` with its secrets masked, or, when it does not parse, only its
     /// length ("<N bytes, not JSON>"), since it may hold anything.
     static std::string maskedText(std::string_view text, const std::vector<std::string_view>& alsoSecret = {});
+    /// An HTTP outcome ({status, data: the body's text, ...}) as a log line shows it: a body that is
+    /// JSON becomes that JSON with its secrets masked, any other body only its length.
+    static eng::Json maskedOutcome(const eng::Json& outcome, const std::vector<std::string_view>& alsoSecret = {});
 };
 
 } // namespace game

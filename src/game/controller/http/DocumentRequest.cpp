@@ -29,14 +29,8 @@ void DocumentRequest::send() {
 
 void DocumentRequest::onComplete(const eng::Json& outcome) {
     eng::JsonView o(outcome);
-    eng::Json shown = outcome;
-    if (o["data"].isString()) {
-        bool parses = false;
-        eng::Json body = eng::parseJson(o["data"].str(), &parses);
-        shown["data"] =
-            parses ? Console::masked(body, secretMembers()) : eng::Json(Console::maskedText(o["data"].str()));
-    }
-    Console::log(std::string(endpoint_.name) + " : " + eng::writeJson(shown));
+    Console::log(std::string(endpoint_.name) + " : " +
+                 eng::writeJson(Console::maskedOutcome(outcome, secretMembers())));
 
     if (o["status"].str() == "IO_ERROR") {
         if (endpoint_.retry && attempts_ < kMaxAttempts) send();

@@ -85,3 +85,23 @@ TEST(SendLoadConfigServer, TheTransportsTimeOutCountsAsAFailedFetch) {
     EXPECT_EQ(jackpotRequests(run.http), 1);
     EXPECT_FALSE(game::ControllHttpServer::getInstall().configServer().ktFirst());
 }
+
+TEST(SendLoadConfigServer, TheAnswerIsLoggedWithItsSecretsMasked) {
+    fakes::Run run;
+    MainData::getInstall().linkConfig = kLink;
+    game::ControllHttpServer::getInstall().getConfigServer();
+    // A document whose deployment added a secret, then a body that is no document at all.
+    answerConfig(run.http, R"({"code":"01","data":{"clientVersion":1,"token":"cfg-secret-77"},"app":{"sv":3}})");
+    run.ctx.clock().advance(60'000);
+    answerConfig(run.http, "password=cfg-secret-88");
+    int lines = 0;
+    for (const auto& line : run.logLines) {
+        if (!line.starts_with("onGetDownLoad : ")) continue;
+        ++lines;
+        EXPECT_EQ(line.find("cfg-secret"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_NE(std::find_if(run.logLines.begin(), run.logLines.end(),
+                           [](const std::string& l) { return l.find(R"("sv":3)") != std::string::npos; }),
+              run.logLines.end());
+}
