@@ -55,6 +55,40 @@ TEST(SlotCurrentJackpot, ClimbsInTwentyTicksAndStartsAgainBelowTheValueShown) {
     jackpots({{"SLOT_JACKPOT_CODE_100", 900000}});
 }
 
+TEST(SlotCurrentJackpot, CountersMadeTogetherShareOneTimerAndEachTicksFromItsOwnMaking) {
+    test::ClientFixture client;
+    auto& clock = eng::Context::current().clock();
+    jackpots({{"SLOT_JACKPOT_CODE_100", 2000}}); // 100 a tick
+    const auto timers = clock.timerCount();
+    std::vector<eng::Ref<eng::Label>> labels;
+    std::vector<std::unique_ptr<game::SlotCurrentJackpot>> counters;
+    const auto make = [&] {
+        labels.push_back(client.headless.stage().addChild<eng::Label>());
+        counters.push_back(std::make_unique<game::SlotCurrentJackpot>(*labels.back()));
+        counters.back()->setCode("SLOT_JACKPOT_CODE_100");
+    };
+    for (int i = 0; i < 3; ++i) make();
+    EXPECT_EQ(clock.timerCount(), timers + 1);
+    client.headless.advance(30);
+    make(); // 30 ms into the period: a timer of its own phase
+    EXPECT_EQ(clock.timerCount(), timers + 2);
+    client.headless.advance(70);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(labels[i]->text(), "100");
+    EXPECT_EQ(labels[3]->text(), "0");
+    client.headless.advance(30);
+    EXPECT_EQ(labels[3]->text(), "100");
+    // One of the three stopped: the others tick on; all stopped or gone, their timers go.
+    counters[0]->clearTimer();
+    client.headless.advance(70);
+    EXPECT_EQ(labels[0]->text(), "100");
+    EXPECT_EQ(labels[1]->text(), "200");
+    counters[1]->clearTimer();
+    counters.erase(counters.begin() + 2);
+    EXPECT_EQ(clock.timerCount(), timers + 1);
+    counters.clear();
+    EXPECT_EQ(clock.timerCount(), timers);
+}
+
 TEST(SlotHKMoneyWin, RisesAndHidesTwoSecondsAfterTheLastAmount) {
     test::ClientFixture client;
     auto win = client.headless.stage().addChild<game::SlotHKMoneyWin>();

@@ -8,12 +8,75 @@
 #include "game/model/MainData.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace game {
 
 namespace {
 constexpr eng::Millis kTickMs = 100;
 }
+
+/// The counters' ticks: one repeating timer for each phase of the 100 ms period at which counters
+/// were made, so that each counter still ticks every 100 ms from its own making, and a timer that no
+/// counter needs any more goes.
+class JackpotTicks final : public eng::Owner {
+public:
+    void join(SlotCurrentJackpot& counter) {
+        auto& clock = clock_;
+        const eng::Millis phase = ((clock.now() % kTickMs) + kTickMs) % kTickMs;
+        Group& group = groups_[phase];
+        group.members.push_back({&counter, clock.now()});
+        if (!group.timer) group.timer = clock.every(*this, kTickMs, [this, phase] { tick(phase); });
+        counter.ticks_ = this;
+        counter.ticking_ = alive_;
+    }
+    void leave(SlotCurrentJackpot& counter) {
+        for (auto it = groups_.begin(); it != groups_.end(); ++it) {
+            auto& members = it->second.members;
+            const auto before = members.size();
+            std::erase_if(members, [&counter](const Member& m) { return m.counter == &counter; });
+            if (members.size() == before) continue;
+            if (members.empty()) {
+                clock_.cancel(it->second.timer);
+                groups_.erase(it);
+            }
+            return;
+        }
+    }
+
+private:
+    struct Member {
+        SlotCurrentJackpot* counter;
+        eng::Millis since;
+    };
+    struct Group {
+        eng::TimerId timer = 0;
+        std::vector<Member> members;
+    };
+
+    void tick(eng::Millis phase) {
+        auto it = groups_.find(phase);
+        if (it == groups_.end()) return;
+        const eng::Millis now = clock_.now();
+        // A copy, since a counter's tick may end another; each is looked for again before it ticks.
+        const std::vector<Member> members = it->second.members;
+        for (const Member& m : members) {
+            if (now - m.since < kTickMs || !isMember(phase, m.counter)) continue;
+            m.counter->tick();
+        }
+    }
+    bool isMember(eng::Millis phase, const SlotCurrentJackpot* counter) const {
+        auto it = groups_.find(phase);
+        return it != groups_.end() && std::any_of(it->second.members.begin(), it->second.members.end(),
+                                                  [counter](const Member& m) { return m.counter == counter; });
+    }
+
+    eng::Clock& clock_ = eng::Context::current().clock();
+    std::map<eng::Millis, Group> groups_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
 
 SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt, int steps)
     : txt_(&txt), ktLabel_(true), totalCal(std::max(1, steps)) {
@@ -22,10 +85,18 @@ SlotCurrentJackpot::SlotCurrentJackpot(eng::Label& txt, int steps)
 
 SlotCurrentJackpot::SlotCurrentJackpot(eng::Button& btn) : btn_(&btn), ktLabel_(false) { begin(); }
 
+SlotCurrentJackpot::~SlotCurrentJackpot() { stopTicking(); }
+
 void SlotCurrentJackpot::begin() {
     show();
-    eng::Context::current().clock().every(*this, kTickMs, [this] { tick(); });
+    eng::Context::current().instance<JackpotTicks>().join(*this);
     EventGame::getInstall().addListener(*this, EventGame::CHANG_JACKPOT_GAME, [this](const eng::Event&) { aim(); });
+}
+
+void SlotCurrentJackpot::stopTicking() {
+    if (!ticking_.expired()) ticks_->leave(*this);
+    ticking_.reset();
+    ticks_ = nullptr;
 }
 
 void SlotCurrentJackpot::setCode(const std::string& code) {
@@ -34,6 +105,7 @@ void SlotCurrentJackpot::setCode(const std::string& code) {
 }
 
 void SlotCurrentJackpot::clearTimer() {
+    stopTicking();
     cancelOwned();
     txt_ = {};
     btn_ = {};

@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -12,14 +13,20 @@ class Label;
 
 namespace game {
 
-/// Makes a label or a button count up to the value of one jackpot: every 100 ms it adds a
-/// twentieth of the climb (or the share of `steps` given), so a new value is reached in 2 s; a value
-/// below the one shown starts the count again from 0. It holds its target weakly and stops for good
-/// on `clearTimer`.
+class JackpotTicks;
+
+/// Makes a label or a button count up to the value of one jackpot: every 100 ms from its making it
+/// adds a twentieth of the climb (or the share of `steps` given), so a new value is reached in 2 s; a
+/// value below the one shown starts the count again from 0. It holds its target weakly and stops for
+/// good on `clearTimer`. Counters made in the same phase of the 100 ms period (a screen's, made
+/// together) tick on one shared timer.
 class SlotCurrentJackpot final : public eng::Owner {
 public:
     explicit SlotCurrentJackpot(eng::Label& txt, int steps = 20);
     explicit SlotCurrentJackpot(eng::Button& btn);
+    ~SlotCurrentJackpot() override;
+    SlotCurrentJackpot(const SlotCurrentJackpot&) = delete;
+    SlotCurrentJackpot& operator=(const SlotCurrentJackpot&) = delete;
 
     /// Follows the jackpot of `code` (compared as a whole) and aims at its value at once.
     void setCode(const std::string& code);
@@ -29,7 +36,9 @@ public:
     [[nodiscard]] double totalJackpotMoney() const { return totalJackpotMoney_; }
 
 private:
+    friend class JackpotTicks;
     void begin();
+    void stopTicking();
     void aim();
     void tick();
     void show();
@@ -40,6 +49,9 @@ private:
     std::string code_;
     double totalJackpotMoney_ = 0, currentJackpotMoney_ = 0, spaceCall_ = 0;
     int totalCal = 20;
+    /// Whether this counter is among the shared ticks' counters (until `clearTimer` or its end).
+    JackpotTicks* ticks_ = nullptr;
+    std::weak_ptr<const void> ticking_;
 };
 
 } // namespace game
