@@ -20,10 +20,10 @@ std::string sourceOf(const std::string& path) {
 
 BaseLoadAsset::BaseLoadAsset() = default;
 
-void BaseLoadAsset::addAtlas(const std::string& name, bool release) {
+void BaseLoadAsset::addAtlas(const std::string& name) {
     arrSource.push_back("assets/spritesheet/" + name + ".png");
     arrSource.push_back("assets/spritesheet/" + name + ".xml");
-    if (release) arrRemoveSource.push_back(name);
+    arrRemoveSource.push_back(name);
 }
 
 void BaseLoadAsset::layBackdrop(eng::Node& backdrop) const {
@@ -37,14 +37,13 @@ void BaseLoadAsset::layAcrossTop(eng::Node& content, float designWidth) const {
     content.setScale(scaleMin);
     content.setPosition((ScreenSize::getInstall().width - designWidth * scaleMin) / 2, 0);
 }
-BaseLoadAsset::~BaseLoadAsset() {
-    // Gone before its files were in: what already arrived must not stay behind.
-    if (loading_) removeAsset();
-}
+// Gone before its files were in, what already arrived goes with its holds.
+BaseLoadAsset::~BaseLoadAsset() = default;
 
 void BaseLoadAsset::loadAsset() {
     ControllLoading::getInstall().showLoading();
-    loading_ = true;
+    auto& assets = GameAssets::getInstall();
+    for (const auto& name : arrRemoveSource) held_.push_back(assets.hold(name));
     // The load is owned by this view: one that has gone never completes, so it builds nothing and
     // never hides the overlay of the screen that replaced it.
     std::vector<std::string> sources;
@@ -53,7 +52,6 @@ void BaseLoadAsset::loadAsset() {
 }
 
 void BaseLoadAsset::loaded() {
-    loading_ = false;
     if (!onStage()) {
         // Left the stage while loading: keep no atlas, and leave the overlay to whoever shows now.
         removeAsset();
@@ -63,8 +61,6 @@ void BaseLoadAsset::loaded() {
     onCompleteResource();
 }
 
-void BaseLoadAsset::removeAsset() {
-    for (const auto& name : arrRemoveSource) GameAssets::getInstall().remove(name);
-}
+void BaseLoadAsset::removeAsset() { held_.clear(); }
 
 } // namespace game

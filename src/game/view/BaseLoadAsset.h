@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/BaseControllScreen.h"
+#include "game/view/GameAssets.h"
 
 #include <string>
 #include <vector>
@@ -8,9 +9,10 @@
 namespace game {
 
 /// The base of a screen or window that brings its own atlases: `loadAsset` loads `arrSource` with
-/// the busy overlay up, then calls `onCompleteResource`; `removeAsset` drops `arrRemoveSource`. A
-/// view that has left the stage before its load completes builds nothing, keeps no atlas and leaves
-/// the busy overlay to its successor.
+/// the busy overlay up, then calls `onCompleteResource`; `removeAsset` lets go of `arrRemoveSource`,
+/// which goes once no other view or popup holds it (`GameAssets::hold`). A view that has left the
+/// stage before its load completes builds nothing, keeps no atlas and leaves the busy overlay to its
+/// successor.
 class BaseLoadAsset : public BaseScreen {
 public:
     BaseLoadAsset();
@@ -22,9 +24,9 @@ public:
 protected:
     virtual void onCompleteResource() {}
 
-    /// Loads the atlas `name` ("assets/spritesheet/" + name + ".png" / ".xml") and, with `release`,
-    /// drops it when the view leaves.
-    void addAtlas(const std::string& name, bool release = true);
+    /// Loads the atlas `name` ("assets/spritesheet/" + name + ".png" / ".xml") and holds it until
+    /// `removeAsset`.
+    void addAtlas(const std::string& name);
     /// A full screen's backdrop: scaled by `scaleMax` and centred on the stage.
     void layBackdrop(eng::Node& backdrop) const;
     /// A full screen's content, `designWidth` wide before scaling: scaled by `scaleMin` and centred
@@ -34,12 +36,12 @@ protected:
     eng::Ref<BaseControllScreen> baseController;
     /// Paths under the install folder: "assets/spritesheet/" + name + ".png" / ".xml".
     std::vector<std::string> arrSource;
-    /// Names to drop when the view leaves.
+    /// Names held from `loadAsset` to `removeAsset`.
     std::vector<std::string> arrRemoveSource;
 
 private:
     void loaded();
-    bool loading_ = false;
+    std::vector<GameAssets::Hold> held_;
 };
 
 } // namespace game

@@ -73,7 +73,7 @@ void ControllScreenDialog::open(std::string_view kind, eng::Ref<BaseScreen> dial
     const std::string key(kind);
     listen(*dialog, rule.closeEvent, [this, key, shadowLayer](const eng::Event&) { remove(key, shadowLayer); });
     layer(rule.layer).addChild(dialog);
-    kinds_[key] = Shown{std::move(dialog), rule};
+    kinds_[key] = Shown{std::move(dialog), rule, GameAssets::getInstall().holdEverything()};
 }
 
 void ControllScreenDialog::remove(std::string_view kind, int shadowLayer) {

@@ -2,11 +2,13 @@
 
 #include "engine/core/Json.h"
 #include "game/view/BaseScreen.h"
+#include "game/view/GameAssets.h"
 
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class NineSlice;
@@ -21,7 +23,8 @@ struct DataEvent;
 /// shadow that dims and blocks what lies below. Layer 2 holds the dialogs opened from within a
 /// layer-1 dialog. One dialog of each kind at most: opening a kind again replaces it. Every dialog
 /// is scaled to `scaleMin` and centred when opened and on each resize. No dialog removes itself: the
-/// layer removes one on its "close_screen".
+/// layer removes one on its "close_screen". A dialog keeps the atlases that were held when it
+/// opened (those of the screen and windows under it) until it goes.
 class ControllScreenDialog final : public BaseScreen {
 public:
     ControllScreenDialog();
@@ -100,6 +103,8 @@ private:
     struct Shown {
         eng::Ref<BaseScreen> dialog;
         Rule rule;
+        /// The atlases held when it opened, for what it looks up later.
+        std::vector<GameAssets::Hold> holds;
     };
     void _addToStage() override;
     void _removeFromStage() override;

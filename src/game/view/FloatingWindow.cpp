@@ -5,9 +5,7 @@
 
 namespace game {
 
-FloatingWindow::FloatingWindow(const std::string& atlas) {
-    arrSource = {"assets/spritesheet/" + atlas + ".png", "assets/spritesheet/" + atlas + ".xml"};
-}
+FloatingWindow::FloatingWindow(const std::string& atlas) { addAtlas(atlas); }
 
 void FloatingWindow::_addToStage() {
     if (spent_) return;
@@ -33,6 +31,7 @@ void FloatingWindow::_removeFromStage() {
     if (!built_) ControllLoading::getInstall().hideLoading();
     closing();
     endCallbacks(*this);
+    removeAsset();
 }
 
 void FloatingWindow::endCallbacks(eng::Node& node) {

@@ -12,8 +12,8 @@ namespace game {
 /// out in `layout`, again on every stage resize. A window is used once: when it leaves the stage it
 /// is spent, and every timer, tween and listener of it and of everything inside it ends there, so
 /// a round in play asks nothing more of the server and nothing runs on a closed window. Its atlas
-/// stays loaded, for the popups that it opened and for the next window of its kind. Closed before
-/// its atlas is in, it takes the busy overlay down.
+/// goes with it, unless a popup opened over it or another view still holds it (the next window of
+/// its kind loads it again). Closed before its atlas is in, it takes the busy overlay down.
 class FloatingWindow : public BaseLoadAsset {
 public:
     explicit FloatingWindow(const std::string& atlas);

@@ -5,6 +5,8 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,15 @@ public:
     void remove(std::string_view name) const {
         if (remover_) remover_(name);
     }
+
+    /// A share in keeping the files stored under a name: the last share of a name to go drops them
+    /// (`remove`), so that views that load the same atlas, or a popup over them, keep it for each other.
+    using Hold = std::shared_ptr<const void>;
+    [[nodiscard]] Hold hold(const std::string& name);
+    /// A share in every name held now: what a popup keeps, so that the atlases of the views it was
+    /// opened over stay while it shows, for the pictures that it looks up later.
+    [[nodiscard]] std::vector<Hold> holdEverything();
+    [[nodiscard]] bool held(std::string_view name) const;
     void setLoader(Loader loader, Remover remover) {
         loader_ = std::move(loader);
         remover_ = std::move(remover);
@@ -45,6 +56,9 @@ private:
     Lookup lookup_;
     Loader loader_;
     Remover remover_;
+    std::map<std::string, std::weak_ptr<const void>, std::less<>> holds_;
+    /// Expires with this object, for holds that outlive it.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 } // namespace game

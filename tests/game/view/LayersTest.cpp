@@ -308,5 +308,41 @@ TEST(BaseLoadAsset, AViewThatLeftBeforeItsFilesCameBuildsNothingAndLeavesTheOver
     EXPECT_FALSE(loading.isLoading());
     first.reset();
     client.pump();
-    EXPECT_GE(std::count(removed.begin(), removed.end(), "Test"), 1);
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), "Test"), 1); // as the first view left
+    second->removeFromParent();
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), "Test"), 2);
+}
+
+TEST(BaseLoadAsset, AnAtlasGoesWithTheLastViewOrPopupThatHoldsIt) {
+    test::ClientFixture client;
+    client.startLayers();
+    std::vector<std::string> removed;
+    game::GameAssets::getInstall().setLoader(
+        [](const std::vector<std::string>&, const eng::Owner& owner, std::function<void()> done) {
+            eng::Context::current().clock().after(owner, 0, std::move(done));
+        },
+        [&](std::string_view name) { removed.emplace_back(name); });
+    int built = 0;
+    // Two views of one atlas (a screen and a window over it): the first to leave keeps it for the other.
+    auto screen = client.headless.stage().addChild<Loader>(built);
+    auto window = client.headless.stage().addChild<Loader>(built);
+    client.pump();
+    ASSERT_EQ(built, 2);
+    screen->removeFromParent();
+    EXPECT_TRUE(removed.empty());
+    // A popup opened over the window keeps it after the window closes, until the popup goes.
+    auto& dialogs = ControllScreenDialog::getInstall();
+    dialogs.addSlotTambaHelp("SlotPokerHelp");
+    window->removeFromParent();
+    EXPECT_TRUE(removed.empty());
+    EXPECT_TRUE(game::GameAssets::getInstall().held("Test"));
+    dialogs.removeAll();
+    EXPECT_EQ(removed, std::vector<std::string>{"Test"});
+    // Opened again at once, the next view holds and loads it anew.
+    auto again = client.headless.stage().addChild<Loader>(built);
+    client.pump();
+    EXPECT_EQ(built, 3);
+    EXPECT_TRUE(game::GameAssets::getInstall().held("Test"));
+    again->removeFromParent();
+    EXPECT_EQ(removed.size(), 2u);
 }

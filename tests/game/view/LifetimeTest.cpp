@@ -23,6 +23,8 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/FloatingWindow.h"
+#include "game/view/GameAssets.h"
 #include "game/view/lobby/ButtonTable.h"
 #include "game/view/lobby/LobbyCore.h"
 #include "game/view/lobby/ScreenLobby.h"
@@ -357,6 +359,40 @@ TEST(Lifetime, EveryFloatingWindowComesBackToWhereItBegan) {
                           [&game] { return ControllMiniGame::getInstall().window(game.kind) != nullptr; }});
     const auto leaks = walk(client, visits);
     EXPECT_TRUE(leaks.empty()) << joined(leaks);
+}
+
+TEST(Lifetime, AClosedWindowsAtlasGoesOnceNoPopupOverItShowsAndAQuickReopenBuildsAgain) {
+    Client client;
+    client.login();
+    auto& minis = ControllMiniGame::getInstall();
+    const auto kind = game::ConfigGameCode::BAU_CUA_CA;
+    const auto window = [&] { return dynamic_cast<game::FloatingWindow*>(minis.window(kind)); };
+    const auto atlasIn = [] { return game::GameAssets::getInstall().texture("ZurAvoMiniBgThongKe0000") != nullptr; };
+    const auto close = [&] {
+        window()->dispatch(game::BaseScreen::CLOSE);
+        client.wait(100);
+    };
+    minis._showZurAvo();
+    client.wait(kOpenMs);
+    ASSERT_TRUE(window() && window()->built());
+    ASSERT_TRUE(atlasIn());
+    // Its statistics, opened over it, look pictures up as they change: the atlas stays for them.
+    ControllScreenDialog::getInstall().addChartZurAvo(eng::Json::array(), "1");
+    close();
+    EXPECT_TRUE(atlasIn());
+    ControllScreenDialog::getInstall().removeAll();
+    client.wait(100);
+    EXPECT_FALSE(atlasIn());
+    // Closed and opened again within one turn, the new window loads the atlas again and builds.
+    minis._showZurAvo();
+    client.wait(kOpenMs);
+    window()->dispatch(game::BaseScreen::CLOSE);
+    minis._showZurAvo();
+    client.wait(kOpenMs);
+    ASSERT_TRUE(window() && window()->built());
+    EXPECT_TRUE(atlasIn());
+    close();
+    EXPECT_FALSE(atlasIn());
 }
 
 TEST(Lifetime, EveryRoutedCodeComesBackToWhereItBegan) {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-ScreenMiniGameVevIdo::ScreenMiniGameVevIdo() : FloatingWindow(ATLAS) { arrRemoveSource = {ATLAS}; }
+ScreenMiniGameVevIdo::ScreenMiniGameVevIdo() : FloatingWindow(ATLAS) {}
 
 ScreenMiniGameVevIdo::~ScreenMiniGameVevIdo() = default;
 
@@ -34,8 +34,6 @@ void ScreenMiniGameVevIdo::onCompleteResource() {
     FloatingWindow::onCompleteResource();
     dispatch(COMPLETE);
 }
-
-void ScreenMiniGameVevIdo::closing() { removeAsset(); }
 
 VevIdoMask* ScreenMiniGameVevIdo::getMask() const { return core_ ? &core_->mask() : nullptr; }
 

@@ -28,7 +28,6 @@ public:
 private:
     void build() override;
     void layout() override;
-    void closing() override;
     void onCompleteResource() override;
 
     eng::Ref<VevIdoCore> core_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/view/BaseScreen.h"
+#include "game/view/GameAssets.h"
 
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Button;
@@ -45,6 +47,8 @@ private:
     eng::Ref<eng::ScrollContainer> list_;
     eng::Ref<DialogLoadingMini> dialogLoading;
     eng::Ref<eng::Button> btnClose_;
+    /// It outlives the window that opened it: the window's atlas stays while it shows.
+    std::vector<GameAssets::Hold> holds_ = GameAssets::getInstall().holdEverything();
 };
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace game {
 
 ScreenZurAvoCa::ScreenZurAvoCa() {
     addAtlas(ATLAS);
-    // The floating window's atlas, for the statistics dialog; only the screen's own goes when it leaves.
-    addAtlas(ScreenMiniGameZurAvo::ATLAS, false);
+    // The floating window's atlas, for the statistics dialog; held with the window's, if one is open.
+    addAtlas(ScreenMiniGameZurAvo::ATLAS);
     baseController = eng::make<ControllScreenZurAvoCa>();
 }
 
