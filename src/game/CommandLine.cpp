@@ -7,13 +7,14 @@
 namespace game {
 
 std::optional<std::string> readCommandLine(int argc, const char* const* argv, Settings& settings, int& status,
-                                           std::string* platform) {
+                                           std::string* platform, bool* verbose) {
     CLI::App app("The game client.");
     std::string config;
     app.add_option("--config", config, "A settings file of \"name = value\" lines; see the README");
     if (platform)
         app.add_option("--platform", *platform, "Run the Android (and) or iOS (ios) branch on the desktop")
             ->check(CLI::IsMember({"and", "ios"}));
+    if (verbose) app.add_flag("--verbose", *verbose, "Also log each message, request, event and load step");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -224,7 +224,7 @@ void Nimbo::loadAssets() {
         [store, density](const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) {
             for (const auto& path : paths) store->enqueue(EmbeddedAssets::atDensity(path, density));
             store->loadQueue(
-                owner, [](float ratio) { Console::log("load " + std::to_string(int(ratio * 100)) + "%"); },
+                owner, [](float ratio) { Console::debug("load " + std::to_string(int(ratio * 100)) + "%"); },
                 std::move(done));
         },
         [store, density](std::string_view name) {

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     game::Settings settings;
     std::string platformName = "desktop";
     int status = 0;
-    if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName)) {
+    bool verbose = false;
+    if (auto message = game::readCommandLine(argc, argv, settings, status, &platformName, &verbose)) {
         std::fprintf(status ? stderr : stdout, "%s\n", message->c_str());
         return status;
     }
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     game::LocalBilling billing;
 
     eng::Context client;
+    client.logger().setDebug(verbose);
     client.instance<eng::TextInputHost>().useClipboard(platform::openClipboard());
     client.instance<eng::FontLibrary>().addFolder(installFolder() + "/assets/fonts");
     game::Settings::getInstall() = settings;

@@ -36,6 +36,8 @@ inline void quietLog(eng::Context& context) {
     context.logger().setSink([](std::string_view line) {
         if (show) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     });
+    // Debug lines too, so that the masking of every message that they log is fuzzed with it.
+    context.logger().setDebug(true);
 }
 
 /// Stops the run with `what` when a property of the client fails: a finding like a crash.

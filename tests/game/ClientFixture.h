@@ -41,6 +41,7 @@ struct ClientFixture {
 
     ClientFixture() {
         context.logger().setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        context.logger().setDebug(true); // every line, for the tests that read them
         auto& services = game::PlatformServices::getInstall();
         services.http = &http;
         services.webSocket = &socket;

@@ -121,6 +121,7 @@ struct Run {
                 return std::make_unique<SharedStore>((*disk)[name]);
             };
         ctx.logger().setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        ctx.logger().setDebug(true); // every line, for the tests that read them
     }
     /// Records every delivery of `type` on the bus.
     void hear(std::string_view type) {

@@ -54,6 +54,12 @@ void Log::write(std::string_view line) {
     std::fputc('\n', stderr);
 }
 
+void logDebug(std::string_view line) {
+    if (debugLogged()) Context::current().logger().write(line);
+}
+
+bool debugLogged() { return Context::exists() && Context::current().logger().debugOn(); }
+
 void log(std::string_view line) {
     if (Context::exists())
         Context::current().logger().write(line);

@@ -44,6 +44,8 @@ void maskInPlace(eng::Json& value, const std::vector<std::string_view>& also, bo
 } // namespace
 
 void Console::log(std::string_view message) { eng::log(message); }
+void Console::debug(std::string_view message) { eng::logDebug(message); }
+bool Console::debugging() { return eng::debugLogged(); }
 
 eng::Json Console::masked(const eng::Json& value, const std::vector<std::string_view>& alsoSecret) {
     eng::Json copy = value;

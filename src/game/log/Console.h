@@ -13,6 +13,10 @@ class Console {
 public:
     /// Writes the message as one line to the diagnostic output.
     static void log(std::string_view message);
+    /// The same at the debug level, for what comes with each message, request, event or load step:
+    /// kept only when debug lines are on (`debugging`), so that the terminal shows what matters.
+    static void debug(std::string_view message);
+    [[nodiscard]] static bool debugging();
 
     /// A copy of `value` in which every secret is written as "***", at any depth: passwords, tokens,
     /// store receipts and signatures, card serials and numbers, gift codes and one-time codes, and the

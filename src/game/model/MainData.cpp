@@ -45,7 +45,7 @@ void MainData::setIsCardPayOn(bool on) {
 }
 
 void MainData::setRemainingDurationToGetFreeSpinInseconds(int seconds) {
-    Console::log("remainingDurationToGetFreeSpinInseconds");
+    Console::debug("remainingDurationToGetFreeSpinInseconds");
     freeSpin_ = seconds;
     EventGame::getInstall().PushEvent(EventGame::TIMER_FREE_WHEEL);
     if (!clock().isPending(freeSpinTimer_))

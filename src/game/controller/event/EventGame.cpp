@@ -5,7 +5,7 @@
 namespace game {
 
 void EventGame::PushEvent(std::string_view type, eng::Json data) {
-    Console::log("PushEvent : " + std::string(type));
+    Console::debug("PushEvent : " + std::string(type));
     dispatch(type, std::move(data));
 }
 

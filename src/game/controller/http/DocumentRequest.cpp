@@ -29,8 +29,9 @@ void DocumentRequest::send() {
 
 void DocumentRequest::onComplete(const eng::Json& outcome) {
     eng::JsonView o(outcome);
-    Console::log(std::string(endpoint_.name) + " : " +
-                 eng::writeJson(Console::maskedOutcome(outcome, secretMembers())));
+    if (Console::debugging())
+        Console::debug(std::string(endpoint_.name) + " : " +
+                       eng::writeJson(Console::maskedOutcome(outcome, secretMembers())));
 
     if (o["status"].str() == "IO_ERROR") {
         if (endpoint_.retry && attempts_ < kMaxAttempts) send();

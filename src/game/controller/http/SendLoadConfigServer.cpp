@@ -79,7 +79,7 @@ void SendLoadConfigServer::begin() {
 
 void SendLoadConfigServer::onComplete(const eng::Json& outcome) {
     answered_ = true;
-    Console::log("onGetDownLoad : " + eng::writeJson(Console::maskedOutcome(outcome)));
+    if (Console::debugging()) Console::debug("onGetDownLoad : " + eng::writeJson(Console::maskedOutcome(outcome)));
     const eng::JsonView o(outcome);
     bool parsed = false;
     const eng::Json document = o["status"].str() == "IO_ERROR" ? eng::Json() : eng::parseJson(o["data"].str(), &parsed);

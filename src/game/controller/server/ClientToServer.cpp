@@ -74,8 +74,10 @@ void ClientToServer::disconnect() {
 }
 
 void ClientToServer::senData(const std::string& text) {
-    Console::log("connect : " + std::string(open_ ? "true" : "false"));
-    Console::log("senData : " + Console::maskedText(text));
+    if (Console::debugging()) {
+        Console::debug("connect : " + std::string(open_ ? "true" : "false"));
+        Console::debug("senData : " + Console::maskedText(text));
+    }
     if (open_) socket()->send(text);
 }
 
@@ -98,7 +100,7 @@ void ClientToServer::handleOpen() {
 }
 
 void ClientToServer::handleWebSocketMessage(const std::string& text) {
-    Console::log("handleWebSocketMessage : " + Console::maskedText(text));
+    if (Console::debugging()) Console::debug("handleWebSocketMessage : " + Console::maskedText(text));
     bool ok = false;
     eng::Json message = eng::parseJson(text, &ok);
     if (!ok || !message.is_object()) return;

@@ -76,7 +76,7 @@ MailItem* DialogMail::row(int index) const {
 
 void DialogMail::_getData(const eng::Event& event) {
     const eng::JsonView message = event.view();
-    if (message.has("method")) return Console::log("mail: push " + message["method"].str());
+    if (message.has("method")) return Console::debug("mail: push " + message["method"].str());
     const std::string callId = message["callId"].str();
     if (callId != "12" && callId != "163") return;
     if (!message["success"].boolean()) return Console::log("mail list refused: " + message["error"]["message"].str());

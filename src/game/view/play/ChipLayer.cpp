@@ -24,7 +24,7 @@ std::string_view ChipLayer::pictureOf(double amount) const {
 }
 
 void ChipLayer::begin(std::string_view nameMoney, eng::Point from, eng::Point to) {
-    Console::log(logPrefix_ + std::string(nameMoney));
+    Console::debug(logPrefix_ + std::string(nameMoney));
     auto chip = addChild<eng::Image>(getTexture(nameMoney));
     chip->setPosition(from);
     tween(*chip, kFlight).moveTo(to.x, to.y);

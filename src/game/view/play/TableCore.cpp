@@ -200,7 +200,7 @@ void TableCore::_getData(const eng::Event& event) {
     eng::JsonView message = event.view();
     const std::string method = message["method"].str();
     if (method.empty()) return handleReply(message);
-    Console::log(method);
+    Console::debug(method);
     eng::JsonView data = message["data"];
     if (method == "new_player_join_room") {
         NewPlayerJoin join = NewPlayerJoin::read(data);

@@ -19,7 +19,7 @@ LoadImageFromUrl::~LoadImageFromUrl() = default;
 void LoadImageFromUrl::setSize(float width, float height) { btn->resize(width, height); }
 
 void LoadImageFromUrl::begin(const std::string& url) {
-    Console::log("LoadImageFromUrl begin : " + url);
+    Console::debug("LoadImageFromUrl begin : " + url);
     if (url.empty()) return;
     load_.cancelOwned();
     auto* store = MainData::getInstall().assets;

@@ -59,7 +59,7 @@ void ControllAddMoney::_removeFromStage() {
 
 void ControllAddMoney::_getData(const eng::Event& event) {
     const eng::JsonView message = event.view();
-    Console::log("data ------- : " + eng::writeJson(Console::masked(message.raw())));
+    if (Console::debugging()) Console::debug("data ------- : " + eng::writeJson(Console::masked(message.raw())));
     if (message.has("method")) return onPush(message["method"].str(), message["data"]);
     const std::string callId = message["callId"].str();
     if (message["success"].boolean()) return onReply(callId, message["data"]);

@@ -167,7 +167,7 @@ void CardReelsView::checkAutoGame() {
     cancelTimer(resetTimer_);
     resetTimer_ = 0;
     ktSpin_ = false;
-    Console::log("card slot : reset_game");
+    Console::debug("card slot : reset_game");
     dispatch(RESET_GAME);
 }
 

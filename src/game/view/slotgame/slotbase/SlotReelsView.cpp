@@ -52,7 +52,7 @@ void SlotReelsView::_removeFromStage() {
 void SlotReelsView::onData(const eng::Event& event) {
     eng::JsonView e = event.view();
     if (e["type"].str() != layout_.resultType) return;
-    Console::log("vuvadar : " + e["data"].raw().dump());
+    if (Console::debugging()) Console::debug("vuvadar : " + e["data"].raw().dump());
     if (layout_.twoPhase) return onPhase(e["data"]);
     onSymbols(e["data"]);
 }
@@ -128,7 +128,7 @@ void SlotReelsView::showKetQua(int line) {
         auto& count = counts[std::to_string(cell(w, getIdxLine(line)[std::size_t(w)]).value())];
         count = count.is_number() ? count.get<int>() + 1 : 1;
     }
-    Console::log("objCount[icon.value] : " + counts.dump());
+    if (Console::debugging()) Console::debug("objCount[icon.value] : " + counts.dump());
     for (int w : SlotRules::winningReels(result_->grid, line)) cell(w, getIdxLine(line)[std::size_t(w)]).showWin();
 }
 
