@@ -179,11 +179,14 @@ void ControllDialog::addDialogChatVevIdo(const std::vector<std::string>& history
     chat->bgChat->onTouch([this, raw](const eng::Touch& touch) {
         if (touch.phase != eng::TouchPhase::Moved) return;
         const eng::Point by = touch.movement(this);
-        const auto& size = ScreenSize::getInstall();
-        const float halfW = raw->width() / 2, halfH = raw->height() / 2;
-        raw->setPosition(std::clamp(raw->x() + by.x, -halfW, size.width - halfW),
-                         std::clamp(raw->y() + by.y, -halfH, size.height - halfH));
+        placeChat(*raw, {raw->x() + by.x, raw->y() + by.y});
     });
+}
+
+void ControllDialog::placeChat(BaseScreen& chat, eng::Point at) const {
+    const auto& size = ScreenSize::getInstall();
+    const float halfW = chat.width() / 2, halfH = chat.height() / 2;
+    chat.setPosition(std::clamp(at.x, -halfW, size.width - halfW), std::clamp(at.y, -halfH, size.height - halfH));
 }
 void ControllDialog::removeDialogChatVevIdo() { remove(kChat); }
 
@@ -209,6 +212,15 @@ void ControllDialog::resize() {
     for (auto& view : views) {
         if (auto* noHu = dynamic_cast<DialogNoHu*>(view.get())) {
             addNoHu(noHu->getContent());
+            continue;
+        }
+        if (view.get() == shown(kChat)) {
+            // The chat stays beside the Ror Ere window where it was opened or dragged to; centred,
+            // it would lie over the bowl.
+            const float before = view->scaleX();
+            scaleMvMin(*view);
+            const float by = before > 0 ? view->scaleX() / before : 1;
+            placeChat(*view, {view->x() * by, view->y() * by});
             continue;
         }
         scaleMvMin(*view);

@@ -75,6 +75,8 @@ private:
     void open(std::string_view kind, eng::Ref<BaseScreen> view, bool shadow);
     void remove(std::string_view kind);
     void centre(BaseScreen& view) const;
+    /// Puts the chat at `at`, kept at least half on the stage.
+    void placeChat(BaseScreen& chat, eng::Point at) const;
     void resize();
 
     eng::Ref<eng::NineSlice> shadow_;

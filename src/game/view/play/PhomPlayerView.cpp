@@ -26,6 +26,11 @@ void PhomPlayerView::placeRing(CountDownPlayer& ring) const {
 
 void PhomPlayerView::setData(const PlayerRoom& record) {
     place(record, placement_);
+    // A plate beside the larger picture would lose its end under the money badge that rises over
+    // the picture, so it is drawn over the badge, whose amount, centred on the picture, stays clear.
+    const bool beside =
+        isOwnRecord(record) && placement_.ownPlate.x + plName->width() < PlayerContent::kFrame * contentScale() / 2;
+    if (beside != (childIndex(plName.get()) > childIndex(plContent.get()))) swapChildren(plName.get(), plContent.get());
     placeRing(*countDown);
     hideAll();
     setAvata(record.avatar_url);

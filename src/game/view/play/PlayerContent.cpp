@@ -2,6 +2,8 @@
 
 #include "engine/display/Mask.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -36,5 +38,6 @@ void PlayerContent::showWin() { badge_->setVisible(true); }
 void PlayerContent::hideWin() { badge_->setVisible(false); }
 void PlayerContent::showLeave() { leave_->setVisible(true); }
 void PlayerContent::hideLeave() { leave_->setVisible(false); }
+void PlayerContent::keepLeaveFrom(float left) { leave_->setX(std::max(-leave_->width() / 2, left)); }
 
 } // namespace game

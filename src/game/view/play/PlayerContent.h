@@ -23,9 +23,13 @@ public:
     void hideWin();
     void showLeave();
     void hideLeave();
+    /// Keeps the leave icon's left edge at `left` or right of it, in the content's units; without
+    /// it the icon's middle lies on the frame's left edge.
+    void keepLeaveFrom(float left);
     void hideAll() { hideWin(); }
     [[nodiscard]] XocDiaWin& badge() { return *badge_; }
     [[nodiscard]] bool leaveShown() const { return leave_->visible(); }
+    [[nodiscard]] const eng::Image& leaveIcon() const { return *leave_; }
 
     static constexpr float kFrame = 86;
     static constexpr float kBadgeRest = 67, kBadgeTop = 30;

@@ -15,6 +15,8 @@ void PlayerView::place(const PlayerRoom& record, const Placement& placement) {
     data = record;
     const bool own = isOwnRecord(record);
     plContent->setScale(own ? placement.ownScale : 1);
+    // A seat against the table's left edge keeps its leave icon inside the table.
+    plContent->keepLeaveFrom(-x() / contentScale());
     plName->setPosition(own ? placement.ownPlate : placement.otherPlate);
     plName->setUserName(record.display_name);
     setMoneyPlayer(roomMoney(record));

@@ -57,6 +57,11 @@ public:
     [[nodiscard]] SeatView* seatAt(int position) const;
 
     static constexpr float kDesignWidth = 1136, kDesignHeight = 640;
+    /// Where a veil over the whole stage lies in the table's units. The table is scaled to fit the
+    /// window, centred across and against the top, which shows bands beside or under it: the veil
+    /// reaches a design width past each side and four design heights under the table, which covers
+    /// every window up to five times as wide as tall and nearly three times as tall as wide.
+    static constexpr eng::Rect kStageVeil{-kDesignWidth, -kDesignHeight, 3 * kDesignWidth, 6 * kDesignHeight};
 
 protected:
     explicit TableCore(TableTraits traits);

@@ -1,9 +1,11 @@
 #include "game/ClientFixture.h"
 
 #include "game/Config/ConfigNameScreen.h"
+#include "game/controller/event/EventGame.h"
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
 
 #include <algorithm>
@@ -84,6 +86,26 @@ TEST_F(MauBinhClient, TheOverlayOpensAfterTheDealAndHandsInAndArrangesAgain) {
     ASSERT_TRUE(t.sortCard().visible()) << "reply 52 reopens the overlay";
     EXPECT_NEAR(t.sortCard().countDown->getCurrentTime(), t.tableCountDown().getCurrentTime(), .15);
     EXPECT_GT(t.sortCard().countDown->getCurrentTime(), 7);
+}
+
+TEST_F(MauBinhClient, TheOverlayVeilsTheWholeWindowAtEverySize) {
+    dealt();
+    ASSERT_TRUE(table()->sortCard().visible());
+    struct Size {
+        float width, height;
+    };
+    for (Size size : {Size{1024, 768}, Size{1920, 1080}, Size{768, 1024}}) {
+        ScreenSize::getInstall() = {size.width, size.height};
+        auto& data = MainData::getInstall();
+        data.scaleMin = std::min(size.width / 1136, size.height / 640);
+        data.scaleMax = std::max(size.width / 1136, size.height / 640);
+        EventGame::getInstall().PushEvent(EventGame::RESIZE);
+        const eng::Rect veil = table()->sortCard().veil().boundsIn(nullptr);
+        EXPECT_LE(veil.x, 0) << size.width;
+        EXPECT_LE(veil.y, 0) << size.width;
+        EXPECT_GE(veil.right(), size.width) << size.width;
+        EXPECT_GE(veil.bottom(), size.height) << size.width << ": the band under the table is dimmed too";
+    }
 }
 
 TEST_F(MauBinhClient, ARefusalReopensTheOverlayWithoutUploadingAgainAndTheEndClosesIt) {

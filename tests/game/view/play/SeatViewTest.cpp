@@ -1,5 +1,7 @@
+#include "engine/render/Texture.h"
 #include "game/Fakes.h"
 #include "game/model/MainData.h"
+#include "game/view/GameAssets.h"
 #include "game/view/play/MauBinhPlayerView.h"
 #include "game/view/play/PhomPlayerView.h"
 #include "game/view/play/PlayerView.h"
@@ -68,6 +70,47 @@ TEST_F(Seats, TheBadgeRisesAndHidesAndTheLeaveMarkStaysUntilWithdrawn) {
     EXPECT_TRUE(view->plContent->leaveShown());
     view->hideLeave();
     EXPECT_FALSE(view->plContent->leaveShown());
+}
+
+TEST_F(Seats, TheLeaveMarkStaysOnTheTableAndAPlateBesideThePictureStaysWhole) {
+    // Pictures of their drawn sizes, so that the marks take their room.
+    auto picture = [](int w, int h) {
+        return eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, w, h, false),
+                                       eng::Rect{0, 0, float(w), float(h)});
+    };
+    const auto leave = picture(34, 34), plate = picture(162, 62);
+    GameAssets::getInstall().setLookup([&](std::string_view name) {
+        return name.starts_with("PlayingPlayerLeave") ? leave
+               : name.starts_with("PlayingBgName")    ? plate
+                                                      : eng::Ref<eng::Texture>();
+    });
+    struct Case {
+        eng::Ref<PlayerView> view;
+        float x; // the seat point
+        bool own, plateOverPicture;
+    };
+    eng::Node table;
+    for (Case& c : std::vector<Case>{{eng::make<PlayerView>(), 10, true, false}, // Xóc Đĩa's own seat
+                                     {eng::make<PlayerView>(), 50, false, false},
+                                     {eng::make<PhomPlayerView>(), 165, true, true}, // the plate beside
+                                     {eng::make<PhomPlayerView>(), 62, false, false},
+                                     {eng::make<MauBinhPlayerView>(), 50, true, false}}) { // the plate under
+        table.addChild(eng::Ref<eng::Node>(c.view));
+        c.view->setPosition(c.x, 300);
+        for (int twice = 0; twice < 2; ++twice) c.view->setData(seated(c.own ? 9000000000001 : 7, 0));
+        c.view->showLeave();
+        const eng::Rect mark = c.view->plContent->leaveIcon().boundsIn(&table);
+        EXPECT_GE(mark.x, -1e-3f) << "seat at " << c.x;
+        EXPECT_LT(mark.x, c.x) << "the mark still lies on the picture's edge";
+        const bool over = c.view->childIndex(c.view->plName.get()) > c.view->childIndex(c.view->plContent.get());
+        EXPECT_EQ(over, c.plateOverPicture) << "seat at " << c.x;
+    }
+    auto phom = eng::make<PhomPlayerView>();
+    phom->setData(seated(9000000000001, 0));
+    phom->setData(seated(7, 0));
+    EXPECT_LT(phom->childIndex(phom->plName.get()), phom->childIndex(phom->plContent.get()))
+        << "another player's plate goes back under the picture";
+    GameAssets::getInstall().setLookup({});
 }
 
 TEST_F(Seats, TheTienLenSeatCountsCardsOnItsSide) {

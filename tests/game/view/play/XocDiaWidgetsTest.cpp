@@ -1,5 +1,7 @@
+#include "engine/render/Texture.h"
 #include "game/Fakes.h"
 #include "game/controller/server/ClientToServer.h"
+#include "game/view/GameAssets.h"
 #include "game/view/play/xocdia/XocDiaAddMoneySend.h"
 #include "game/view/play/xocdia/XocDiaButtonCuoc.h"
 #include "game/view/play/xocdia/XocDiaButtonCuocChanLe.h"
@@ -46,6 +48,28 @@ TEST(XocDiaCountDown, ShowsItsCaptionAtOnceAndHidesWhenTheTimeIsUp) {
     EXPECT_TRUE(ring->visible());
     run.ctx.clock().advance(100);
     EXPECT_FALSE(ring->visible()) << "200 ticks for 20 s";
+}
+
+TEST(XocDiaCountDown, APhaseNameWiderThanTheRingGetsAPlateAsWideCentredUnderIt) {
+    fakes::Run run;
+    const auto ringPicture =
+        eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, 84, 84, false), eng::Rect{0, 0, 84, 84});
+    GameAssets::getInstall().setLookup([&](std::string_view name) {
+        return name.starts_with("XDCountDown") ? ringPicture : eng::Ref<eng::Texture>();
+    });
+    auto ring = eng::make<XocDiaCountDown>();
+    for (const char* name : {"Đặt cửa", "Nhà cái cân", "Trả thưởng", "Đặt cửa"}) {
+        ring->starTime(5, name);
+        const eng::NineSlice& plate = ring->plate();
+        eng::Label& caption = ring->captionLabel();
+        EXPECT_GE(plate.width(), 84) << name;
+        EXPECT_FLOAT_EQ(plate.x() + plate.width() / 2, 42) << name << ": centred under the ring";
+        EXPECT_GT(plate.width(), caption.field().textWidth()) << name;
+        EXPECT_FLOAT_EQ(caption.x(), plate.x()) << name;
+        EXPECT_FLOAT_EQ(caption.width(), plate.width()) << name;
+    }
+    EXPECT_FLOAT_EQ(ring->plate().width(), 84) << "a short name keeps the ring's width";
+    GameAssets::getInstall().setLookup({});
 }
 
 TEST(XocDiaOverflowStrip, FoldsAndOpensAndListsByIdOneAtATime) {

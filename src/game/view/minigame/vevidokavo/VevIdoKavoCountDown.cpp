@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kCountWidth = 185, kCountHeight = 88, kCountTopMargin = 14, kCountSize = 75;
 constexpr std::uint32_t kCountColor = 0xffd500, kCountHalo = 0x2a0408;
-constexpr float kCountHaloBlur = 6, kCountHaloStrength = 3;
+constexpr float kCountHaloBlur = 4, kCountHaloStrength = 10;
 constexpr eng::Millis kCountBeat = 1000;
 constexpr double kCountPopSeconds = 0.5;
 constexpr float kCountPopFrom = 0.5f;

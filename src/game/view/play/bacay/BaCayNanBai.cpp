@@ -16,11 +16,10 @@ constexpr std::size_t kSqueezeTop = 2;
 } // namespace
 
 BaCayNanBai::BaCayNanBai() {
-    // The dimming takes every touch, so that nothing under the squeeze can be reached. The table is
-    // scaled to fit the window, so the window shows bands beside it or above it; the dimming reaches
-    // a whole design size past each edge, which covers every window up to five times as wide as tall.
-    auto dim = addChild<eng::Quad>(3 * TableCore::kDesignWidth, 3 * TableCore::kDesignHeight, eng::Color::rgb(0));
-    dim->setPosition(-TableCore::kDesignWidth, -TableCore::kDesignHeight);
+    // The dimming takes every touch, so that nothing under the squeeze can be reached.
+    constexpr eng::Rect veil = TableCore::kStageVeil;
+    auto dim = addChild<eng::Quad>(veil.width, veil.height, eng::Color::rgb(0));
+    dim->setPosition(veil.x, veil.y);
     dim->setAlpha(kSqueezeDimAlpha);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto card = addChild<CardGame>(0);

@@ -15,6 +15,10 @@ constexpr float kContentAvatarAt = 2, kContentAvatarSize = 82, kContentAvatarRad
 constexpr eng::Point kContentBienX1At{-18, 62}, kContentBienX2At{58, 62};
 constexpr eng::Point kContentChuongAt{58, -8}, kContentGaAt{-10, -6}, kContentGetBienAt{60, 30}, kContentWinAt{6, 50};
 constexpr float kContentMoneyWinW = 200, kContentMoneyWinH = 30;
+// The change rises over the marks at the picture's top corners and the red room: a dark halo
+// keeps its letters apart from both.
+constexpr std::uint32_t kContentMoneyHalo = 0x1E0306;
+constexpr float kContentMoneyHaloBlur = 3, kContentMoneyHaloStrength = 6;
 
 eng::Ref<eng::Button> bienButton(std::string_view up, std::string_view pending) {
     auto button = eng::make<eng::Button>(eng::make<eng::Image>(BaseScreen::getTexture(up)));
@@ -57,6 +61,7 @@ BaCayPlayerContent::BaCayPlayerContent() {
     bienX1_->onTriggered([this] { sendPair(1); });
     bienX2_->onTriggered([this] { sendPair(2); });
     moneyWin_ = ThemeGame::promptFactoryLoginCenterBold(kContentMoneyWinW, kContentMoneyWinH);
+    moneyWin_->field().setGlow({eng::Color::rgb(kContentMoneyHalo), kContentMoneyHaloBlur, kContentMoneyHaloStrength});
     moneyWin_->setPosition((kFrame - kContentMoneyWinW) / 2, 0);
     moneyWin_->setVisible(false);
     moneyWin_->setTouchable(false);

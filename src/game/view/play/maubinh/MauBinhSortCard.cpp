@@ -38,7 +38,9 @@ eng::Ref<eng::Button> skinned(std::string_view up, std::string_view down, std::s
 } // namespace
 
 MauBinhSortCard::MauBinhSortCard() {
-    veil_ = addChild<eng::Quad>(TableCore::kDesignWidth, TableCore::kDesignHeight, eng::Color::rgb(0));
+    constexpr eng::Rect veil = TableCore::kStageVeil;
+    veil_ = addChild<eng::Quad>(veil.width, veil.height, eng::Color::rgb(0));
+    veil_->setPosition(veil.x, veil.y);
     veil_->setAlpha(kSortVeilAlpha);
     // The veil takes every touch, so that nothing of the table below can be pressed.
     veil_->onTouch([](const eng::Touch&) {});

@@ -46,6 +46,7 @@ public:
     [[nodiscard]] eng::Button& swapButton() const { return *btnDaoChi_; }
     [[nodiscard]] eng::Button& doneButton() const { return *btnXong_; }
     [[nodiscard]] eng::Node& cardLayer() const { return *layerCard_; }
+    [[nodiscard]] const eng::Node& veil() const { return *veil_; }
 
     /// The numbered text of a hand type, "" for none.
     static std::string getTitleWith(int type);

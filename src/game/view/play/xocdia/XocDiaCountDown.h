@@ -17,6 +17,8 @@ public:
     /// Writes the caption in the highlight colour and starts the ring afresh.
     void starTime(double maxTime, std::string_view strContent = "", double beginTime = 0);
     [[nodiscard]] const std::string& caption() const { return caption_->text(); }
+    [[nodiscard]] eng::Label& captionLabel() const { return *caption_; }
+    [[nodiscard]] const eng::NineSlice& plate() const { return *plate_; }
 
 private:
     eng::Ref<eng::NineSlice> plate_;

@@ -5,10 +5,12 @@
 
 #include "engine/ui/TextInput.h"
 #include "game/Config/ConfigGameCode.h"
+#include "game/controller/event/EventGame.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllLoading.h"
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoChat.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoChooseMoney.h"
 #include "game/view/minigame/vevidokavo/VevIdoKavoCore.h"
@@ -162,6 +164,30 @@ TEST_F(RorEre, TheChatShowsLinesAsTypedAndSendsWhatWasTyped) {
                          c->bgChat->localToGlobal({100, 10}) + eng::Point{-2000, 0});
     EXPECT_FLOAT_EQ(c->x(), -c->width() / 2) << "kept half on the stage";
     EXPECT_FLOAT_EQ(c->y(), at.y);
+}
+
+TEST_F(RorEre, AResizeKeepsTheChatBesideTheBowlAtItsPlace) {
+    client.pump(200);
+    auto* w = window();
+    ASSERT_TRUE(w && w->core() && chat());
+    struct Size {
+        float width, height;
+    };
+    for (Size size : {Size{1920, 1080}, Size{1024, 768}, Size{1136, 640}}) {
+        client.headless.stage().setStageSize(size.width, size.height);
+        ScreenSize::getInstall() = {size.width, size.height};
+        auto& data = MainData::getInstall();
+        data.scaleMin = std::min(size.width / 1136, size.height / 640);
+        data.scaleMax = std::max(size.width / 1136, size.height / 640);
+        EventGame::getInstall().PushEvent(EventGame::RESIZE);
+        client.pump(300); // the window follows 0.2 s after the resize
+        const auto scale = float(data.scaleMin);
+        const eng::Rect talk = chat()->boundsIn(nullptr), bowl = w->core()->bowl().boundsIn(nullptr);
+        EXPECT_FLOAT_EQ(chat()->scaleX(), scale) << size.width;
+        EXPECT_NEAR(chat()->x(), 50 * scale, 0.01) << size.width << ": where it opens, at the new scale";
+        EXPECT_NEAR(chat()->y(), 100 * scale, 0.01) << size.width;
+        EXPECT_LT(talk.x + talk.width, bowl.x) << size.width << ": the chat leaves the bowl in sight";
+    }
 }
 
 TEST_F(RorEre, TheDailyTopStepsByTheCalendarAndWaitsForItsAnswer) {
