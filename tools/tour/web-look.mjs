@@ -90,10 +90,8 @@ async function visit(width, height) {
         if (m.type() === 'error') errors.push(m.text());
     });
     page.on('pageerror', (e) => errors.push(String(e)));
-    let downloaded = 0;
-    page.on('response', async (r) => {
+    page.on('response', (r) => {
         if (r.status() >= 400) errors.push(`${r.status()}: ${r.url()}`);
-        downloaded += (await r.body().catch(() => Buffer.alloc(0))).length;
     });
     const tap = async (p, ms = 1000) => {
         await page.mouse.click(p.x, p.y);
@@ -126,7 +124,6 @@ async function visit(width, height) {
         await page.goto(url);
         if (!check(await waitLine(lines, /^PushEvent : get_jackpot_complete$/, 30000), `${size}: the home screen opens`)) return;
         await page.waitForTimeout(2500);
-        console.log(`     ${size}: ${(downloaded / 1024 / 1024).toFixed(2)} MB downloaded before the home screen`);
         await shot('home');
         const canvas = await page.evaluate(() => {
             const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
