@@ -3,7 +3,8 @@
 // into the login dialog, lands in that game's lobby, and after a reload finds the name but not the
 // password remembered; seated at a Tiến Lên table meanwhile, the next login finds the table again and
 // a card is played there by pointer. At a pixel ratio of 2 it opens the guide in its iframe, logs in and
-// spins Vu Va Dar once. No console error is allowed. It measures the program's gzipped size and
+// spins Vu Va Dar once; at 1920 × 1080 the stage is enlarged to fill the page, iframe and all. No
+// console error is allowed. It measures the program's gzipped size and
 // what the page downloads before the home screen, and fails above the limits of the web build.
 // Saves build/tour/web-*.png.
 // usage: node tools/tour/web.mjs [SITE_FOLDER [DESKTOP_BUILD]]
@@ -127,6 +128,7 @@ try {
     await openLogin(page);
     await page.screenshot({ path: `${out}/web-remembered.png` });
     await atPixelRatio2();
+    await enlarged();
     await playACard(page);
     check(['PlayingTable.png', 'PlayingTable.xml', 'PlayingTLMN.png', 'PlayingTLMN.xml'].every(fetched),
         'the table fetches its atlases when it opens');
@@ -223,6 +225,40 @@ async function atPixelRatio2() {
     await page.mouse.click(41, 37); // back
     await page.waitForTimeout(1500);
     await page.screenshot({ path: `${out}/web-slot-home.png` });
+    await page.close();
+}
+
+/// A page of 1920 × 1080 at a pixel ratio of 1 shows the stage enlarged to fill it, as a desktop
+/// window of that size does, and what the page puts over the canvas follows: the guide's iframe is
+/// the dialog's web view enlarged as much, centred, at the places of the enlarged bottom bar.
+async function enlarged() {
+    const page = await browser.newPage({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+    const seen = [];
+    page.on('console', (m) => {
+        seen.push(m.text());
+        if (m.type() === 'error') errors.push(m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    check(await waitLine(seen, /^PushEvent : get_jackpot_complete$/, 30000), 'at 1920 × 1080 the client starts');
+    await page.waitForTimeout(2500);
+    const k = 1080 / 640;
+    await page.mouse.click(960 + (795 - 568) * k, 607 * k); // the guide, on the bottom bar
+    await page.waitForTimeout(1500);
+    const frames = () => page.evaluate(() => [...document.querySelectorAll('iframe')].map((f) => {
+        const r = f.getBoundingClientRect();
+        return { x: r.x, w: r.width, h: r.height };
+    }));
+    const enlargedAs = (guide, k, middle) => guide.length === 1 && Math.abs(guide[0].w - 805 * k) < 1 &&
+        Math.abs(guide[0].h - 367 * k) < 1 && Math.abs(guide[0].x + guide[0].w / 2 - middle) < 1;
+    let guide = await frames();
+    check(enlargedAs(guide, k, 960), `and its guide's iframe is the dialog's web view enlarged as much: ${JSON.stringify(guide)}`);
+    await page.screenshot({ path: `${out}/web-1920.png` });
+    // Half as large again: the stage keeps its size in its own units, and only its scale changes.
+    await page.setViewportSize({ width: 2880, height: 1620 });
+    await page.waitForTimeout(1000);
+    guide = await frames();
+    check(enlargedAs(guide, 1.5 * k, 1440), `grown to 2880 × 1620, the page keeps the iframe over the dialog: ${JSON.stringify(guide)}`);
     await page.close();
 }
 

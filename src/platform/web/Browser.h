@@ -8,6 +8,8 @@ char* nimbo_web_take_events();
 double nimbo_web_css_width();
 double nimbo_web_css_height();
 double nimbo_web_ratio();
+/// CSS pixels to a unit of the stage, for what the page places over the canvas.
+void nimbo_web_set_stage_scale(double scale);
 int nimbo_web_hidden();
 void nimbo_web_set_title(const char* title);
 void nimbo_web_text_start(double x, double y, double w, double h);
@@ -27,8 +29,8 @@ char* nimbo_web_page_search();
 /// Opens a link in a new tab, apart from this page.
 int nimbo_web_open_url(const char* url);
 
-/// An iframe over the canvas: made hidden, then given a page and a place in CSS pixels of the
-/// canvas (an empty place hides it), and removed.
+/// An iframe over the canvas: made hidden, then given a page and a place in units of the stage
+/// over the canvas (an empty place hides it), and removed.
 int nimbo_web_frame_open();
 void nimbo_web_frame_load(int id, const char* url);
 void nimbo_web_frame_place(int id, double x, double y, double width, double height);

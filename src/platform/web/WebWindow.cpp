@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -96,24 +97,33 @@ std::unique_ptr<WebWindow> WebWindow::open(const WindowOptions& options, std::st
     }
     emscripten_webgl_make_context_current(context);
     nimbo_web_install();
-    std::unique_ptr<WebWindow> window(new WebWindow(context));
+    std::unique_ptr<WebWindow> window(new WebWindow(context, options.width, options.height));
     window->setTitle(options.title);
     return window;
 }
 
-WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) : context_(context) { fitCanvas(); }
+WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, int fitWidth, int fitHeight)
+    : context_(context), fitWidth_(std::max(1, fitWidth)), fitHeight_(std::max(1, fitHeight)) {
+    fitCanvas();
+}
 
 WebWindow::~WebWindow() { emscripten_webgl_destroy_context(context_); }
 
 bool WebWindow::fitCanvas() {
-    const float ratio = float(nimbo_web_ratio());
-    const int w = std::max(1, int(std::lround(nimbo_web_css_width() * ratio)));
-    const int h = std::max(1, int(std::lround(nimbo_web_css_height() * ratio)));
+    const double device = nimbo_web_ratio();
+    const double cssWidth = nimbo_web_css_width(), cssHeight = nimbo_web_css_height();
+    // A page larger than the fitted size both ways shows the stage enlarged to fill it, drawn at
+    // the device's pixels, as a desktop window of that size is.
+    const double enlarge = std::max(1.0, std::min(cssWidth / fitWidth_, cssHeight / fitHeight_));
+    const int w = std::max(1, int(std::lround(cssWidth * device)));
+    const int h = std::max(1, int(std::lround(cssHeight * device)));
+    const auto ratio = float(device * enlarge);
     if (w == width_ && h == height_ && ratio == ratio_) return false;
     width_ = w;
     height_ = h;
     ratio_ = ratio;
     emscripten_set_canvas_element_size(kCanvas, w, h);
+    nimbo_web_set_stage_scale(enlarge);
     return true;
 }
 

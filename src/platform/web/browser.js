@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
         callbacks: [], // the page's calls of the client's callbacks, for the page bridge
         canvas: null,
         input: null,
+        stageScale: 1, // CSS pixels to a unit of the client's stage
         composing: false,
         pointers: null, // a Map: the browser's pointer id -> ours (0 is the mouse, touches from 1)
         // The hidden field keeps one character so that a backspace on an on-screen keyboard, which
@@ -212,6 +213,12 @@ mergeInto(LibraryManager.library, {
     nimbo_web_ratio: function () {
         return NimboWeb.ratio();
     },
+    nimbo_web_set_stage_scale__deps: ['$NimboWeb', '$NimboFrames'],
+    nimbo_web_set_stage_scale: function (scale) {
+        NimboWeb.stageScale = scale > 0 ? scale : 1;
+        // A frame whose place in the stage stays the same moves with the stage's new scale.
+        if (NimboFrames.frames) NimboFrames.frames.forEach((frame) => frame.nimboPlace && NimboFrames.show(frame));
+    },
     nimbo_web_hidden: function () {
         return document.hidden ? 1 : 0;
     },
@@ -347,6 +354,17 @@ mergeInto(LibraryManager.library, {
     $NimboFrames: {
         frames: null, // id -> iframe
         next: 1,
+        // Puts a frame at its place in units of the stage (kept as frame.nimboPlace). An enlarged
+        // stage enlarges the page in the frame with it, so that it keeps its look.
+        show: function (frame) {
+            const [x, y, w, h] = frame.nimboPlace;
+            const rect = NimboWeb.canvas.getBoundingClientRect();
+            const k = NimboWeb.stageScale;
+            Object.assign(frame.style, {
+                display: 'block', left: rect.left + x * k + 'px', top: rect.top + y * k + 'px', width: w + 'px',
+                height: h + 'px', transformOrigin: '0 0', transform: k === 1 ? '' : 'scale(' + k + ')',
+            });
+        },
     },
     nimbo_web_frame_open__deps: ['$NimboFrames'],
     nimbo_web_frame_open: function () {
@@ -374,13 +392,12 @@ mergeInto(LibraryManager.library, {
         const frame = NimboFrames.frames && NimboFrames.frames.get(id);
         if (!frame) return;
         if (!(w > 0 && h > 0)) {
+            frame.nimboPlace = null;
             frame.style.display = 'none';
             return;
         }
-        const rect = NimboWeb.canvas.getBoundingClientRect();
-        Object.assign(frame.style, {
-            display: 'block', left: rect.left + x + 'px', top: rect.top + y + 'px', width: w + 'px', height: h + 'px',
-        });
+        frame.nimboPlace = [x, y, w, h];
+        NimboFrames.show(frame);
     },
     nimbo_web_frame_close__deps: ['$NimboFrames'],
     nimbo_web_frame_close: function (id) {

@@ -30,7 +30,10 @@ void ScreenSelectGame::layout() {
     scaleMvMax(*background_);
     background_->setPosition((size.width - background_->width()) / 2, (size.height - background_->height()) / 2);
     scaleMvMin(*core_);
+    // A stage taller than the design's shape (4:3) keeps the view at the top, its bottom bar at the
+    // bottom edge.
     core_->setPosition((size.width - 1136 * core_->scaleX()) / 2, 0);
+    core_->fitHeight(size.height / core_->scaleY());
 }
 
 } // namespace game

@@ -19,12 +19,16 @@
 #include "game/view/home/SelectGameTop3Hu.h"
 #include "game/view/widget/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
 constexpr float kTabW = 162, kTabH = 47, kTabStep = 165, kTabY = 122, kTabBarX = 253;
 constexpr float kRowX = 240, kRowY = 180, kRowW = 840, kRowH = 350, kTileGap = 20;
 constexpr float kListPanelX = 18, kListPanelY = 122, kListX = 29, kListY = 172, kListW = 185, kListH = 370;
+constexpr float kDesignHeight = 640;
 constexpr float kBottomY = 572, kBottomButtonW = 170, kBottomButtonGap = 60, kBottomButtonY = 580;
 
 void openUrl(const std::string& url) {
@@ -33,10 +37,11 @@ void openUrl(const std::string& url) {
 }
 } // namespace
 
-SelectGameCore::SelectGameCore() {
+SelectGameCore::SelectGameCore() : middle_(addChild<eng::Node>()), bottom_(addChild<eng::Node>()) {
     // The tabs sit in a recess of their own.
-    addChild<eng::NineSlice>(getTexture("SeLectGameNewLineTop"), eng::Rect{14, 14, 154, 34}, 5 * kTabStep + 9,
-                             kTabH + 10)
+    middle_
+        ->addChild<eng::NineSlice>(getTexture("SeLectGameNewLineTop"), eng::Rect{14, 14, 154, 34}, 5 * kTabStep + 9,
+                                   kTabH + 10)
         ->setPosition(kTabBarX - 6, kTabY - 5);
     for (int i = 0; i < SelectGameTiles::kTabs; ++i) {
         auto tab = eng::make<eng::Button>();
@@ -47,19 +52,19 @@ SelectGameCore::SelectGameCore() {
         tab->setLabel(caption);
         tab->setPosition(kTabBarX + float(i) * kTabStep, kTabY);
         tab->onTriggered([this, i] { selectTab(i); });
-        addChild(tab);
+        middle_->addChild(tab);
         tabs_[i] = tab;
     }
     tabs_[0]->setEnabled(false);
 
-    row_ = addChild<eng::ScrollContainer>(eng::Layout::row(kTileGap).align(eng::Layout::Start, eng::Layout::Center),
-                                          eng::ScrollContainer::Horizontal);
+    row_ = middle_->addChild<eng::ScrollContainer>(
+        eng::Layout::row(kTileGap).align(eng::Layout::Start, eng::Layout::Center), eng::ScrollContainer::Horizontal);
     row_->resize(kRowW, kRowH);
     row_->setPosition(kRowX, kRowY);
 
-    addChild<eng::Image>(getTexture("SelectGameBgEventMenu"))->setPosition(kListPanelX, kListPanelY);
-    list_ = addChild<eng::ScrollContainer>(eng::Layout::column(4).align(eng::Layout::Center, eng::Layout::Start),
-                                           eng::ScrollContainer::Vertical);
+    middle_->addChild<eng::Image>(getTexture("SelectGameBgEventMenu"))->setPosition(kListPanelX, kListPanelY);
+    list_ = middle_->addChild<eng::ScrollContainer>(
+        eng::Layout::column(4).align(eng::Layout::Center, eng::Layout::Start), eng::ScrollContainer::Vertical);
     list_->resize(kListW, kListH);
     list_->setPosition(kListX, kListY);
     for (auto& row : rows_) {
@@ -67,7 +72,7 @@ SelectGameCore::SelectGameCore() {
         row->setVisible(false);
     }
 
-    addChild<eng::Image>(getTexture("SelectGameBotMenu"))->setY(kBottomY);
+    bottom_->addChild<eng::Image>(getTexture("SelectGameBotMenu"))->setY(kBottomY);
     fanPage_ = Widgets::picture("SelectGameBtnFb");
     support_ = Widgets::picture("SelectGameBtnSupport");
     guide_ = Widgets::picture("SelectGameBtnHuongDan");
@@ -75,12 +80,18 @@ SelectGameCore::SelectGameCore() {
     float x = barX;
     for (auto* button : {fanPage_.get(), support_.get(), guide_.get()}) {
         button->setPosition(x, kBottomButtonY);
-        addChild(eng::Ref<eng::Node>(button));
+        bottom_->addChild(eng::Ref<eng::Node>(button));
         x += kBottomButtonW + kBottomButtonGap;
     }
     fanPage_->onTriggered([] { openUrl(Settings::getInstall().facebookPage); });
     support_->onTriggered([] { openUrl("tel:" + Settings::getInstall().supportPhone); });
     guide_->onTriggered([] { ControllScreenDialog::getInstall().addScreenHuongDan(); });
+}
+
+void SelectGameCore::fitHeight(float height) {
+    const float extra = std::max(0.f, height - kDesignHeight);
+    middle_->setY(std::round(extra / 2));
+    bottom_->setY(extra);
 }
 
 void SelectGameCore::openGame(const std::string& gameCode) {

@@ -22,6 +22,10 @@ class SelectGameCore final : public BaseScreen {
 public:
     SelectGameCore();
 
+    /// Lays the view out for a stage `height` design units tall (640 and more): the bottom bar keeps
+    /// to the bottom edge, and the tabs, tiles and jackpots stand in the middle of what is left.
+    void fitHeight(float height);
+
     /// Opens a game by its code now, or after a login.
     static void openGame(const std::string& gameCode);
 
@@ -41,6 +45,7 @@ private:
     void buildTiles();
     void buildJackpots();
 
+    eng::Ref<eng::Node> middle_, bottom_;
     std::array<eng::Ref<eng::Button>, 5> tabs_;
     eng::Ref<eng::ScrollContainer> row_, list_;
     std::array<eng::Ref<SelectGameItemSlot>, 10> rows_;

@@ -7,6 +7,9 @@
 #include "game/view/lobby/ControllLobby.h"
 #include "game/view/lobby/LobbyCore.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 ScreenLobby::ScreenLobby() : controller_(eng::make<ControllLobby>()) { baseController = controller_; }
@@ -39,7 +42,10 @@ void ScreenLobby::layout() {
     scaleMvMax(*background_);
     background_->setPosition((size.width - background_->width()) / 2, (size.height - background_->height()) / 2);
     scaleMvMin(*core_);
-    core_->setPosition((size.width - 1136 * core_->scaleX()) / 2, 0);
+    // On a stage taller than the design's shape (4:3) the view stands in the middle under the top
+    // bar rather than at the top.
+    const float extra = std::max(0.f, size.height - 640 * core_->scaleY());
+    core_->setPosition((size.width - 1136 * core_->scaleX()) / 2, std::round(extra / 2));
 }
 
 } // namespace game

@@ -1,11 +1,13 @@
 #include "game/view/EntryFixture.h"
 
+#include "engine/app/Headless.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollContainer.h"
 #include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/home/SelectGameCore.h"
 #include "game/view/home/SelectGameItemSlot.h"
@@ -80,6 +82,23 @@ TEST(SelectGameCore, TabsRebuildTheRowAndThreeEntriesShowThreeRows) {
     core.openGame("slotacp");
     EXPECT_EQ(game::MainData::getInstall().nameScreenAfterLogin, "slotacp");
     EXPECT_NE(game::ControllScreenDialog::getInstall().shown("login"), nullptr);
+}
+
+TEST(ScreenSelectGame, OnATallerStageTheBottomBarKeepsToTheBottomEdgeAndTheMiddleStandsBetween) {
+    test::EntryFixture client;
+    auto* screen = dynamic_cast<game::ScreenSelectGame*>(game::ControllScreen::getInstall().currentScreen());
+    ASSERT_NE(screen, nullptr);
+    const auto& core = screen->core();
+    const float bar = eng::Headless::centreOf(core.guideButton()).y, tab = eng::Headless::centreOf(core.tab(0)).y;
+
+    // 1024 × 768 (4:3): the view is scaled by 0.9, and the stage is 192 taller than it.
+    game::ScreenSize::getInstall() = {1024, 768};
+    game::MainData::getInstall().scaleMin = 0.9;
+    game::MainData::getInstall().scaleMax = 1.2;
+    game::EventGame::getInstall().PushEvent(game::EventGame::RESIZE);
+    EXPECT_NEAR(768 - eng::Headless::centreOf(core.guideButton()).y, (640 - bar) * 0.9, 0.5);
+    EXPECT_NEAR(eng::Headless::centreOf(core.tab(0)).y, tab * 0.9 + 96, 1);
+    EXPECT_NEAR(screen->core().x(), (1024 - 1136 * 0.9) / 2, 0.01);
 }
 
 TEST(SystemNoticeBar, JoinsTheLinesScrollsAndComesBackFromTheLeftEdge) {

@@ -5,6 +5,7 @@
 #include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/lobby/ButtonTable.h"
 #include "game/view/lobby/LobbyCore.h"
 #include "game/view/lobby/LobbyStakes.h"
@@ -111,4 +112,16 @@ TEST(Lobby, BuildsTheVizGridOnceAndEntersATableAtTheTappedStake) {
             sent = eng::JsonView(r)["data"]["requirement"].i64() == 500 &&
                    eng::JsonView(r)["data"]["game_code"].str() == "tienlen";
     EXPECT_TRUE(sent);
+}
+
+TEST(Lobby, OnATallerStageStandsInTheMiddleUnderTheTopBar) {
+    test::EntryFixture client;
+    auto& lobby = openLobbyOf(client, "tienlen");
+    EXPECT_FLOAT_EQ(lobby.y(), 0);
+    game::ScreenSize::getInstall() = {1024, 768};
+    MainData::getInstall().scaleMin = 0.9;
+    MainData::getInstall().scaleMax = 1.2;
+    game::EventGame::getInstall().PushEvent(game::EventGame::RESIZE);
+    EXPECT_FLOAT_EQ(lobby.y(), 96); // half of 768 less the view's 576
+    EXPECT_NEAR(lobby.x(), (1024 - 1136 * 0.9) / 2, 0.01);
 }
