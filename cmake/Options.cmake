@@ -16,6 +16,11 @@ if(NIMBO_SANITIZE)
     target_compile_options(nimbo_instrument INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                       -fno-sanitize-recover=undefined)
     target_link_options(nimbo_options INTERFACE -fsanitize=address,undefined)
+    # The checks' own data (a source place and type names for every check) holds millions of
+    # pointers, which a position-independent program fixes up each time it starts: that was two
+    # fifths of a test's start, and every test is a process of its own. A checked program is
+    # linked at a fixed address instead, so the linker fixes them once.
+    target_link_options(nimbo_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 # libFuzzer's coverage in every library of the project; only the fuzz targets link its driver.
 if(NIMBO_FUZZ)

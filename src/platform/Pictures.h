@@ -31,8 +31,9 @@ bool pictureSize(const std::uint8_t* bytes, std::size_t size, int& width, int& h
 /// desktop decodes at once) or from a later turn of the loop (the browser's decoder).
 class Pictures {
 public:
-    /// `error` is empty on success.
-    using Done = std::function<void(Picture picture, const std::string& error)>;
+    /// `error` is empty on success. The picture is lent for the call: a handler that keeps it or
+    /// changes it takes a copy, and one that only uploads it copies nothing.
+    using Done = std::function<void(const Picture& picture, const std::string& error)>;
     virtual ~Pictures() = default;
     virtual void decode(std::string bytes, const PictureLimits& limits, Done done) = 0;
 };

@@ -19,9 +19,9 @@ public:
         if (auto known = decoded_.find(bytes); known != decoded_.end()) return done(known->second, {});
         auto key = std::make_shared<std::string>(bytes);
         decoder_->decode(std::move(bytes), limits,
-                         [this, key, done = std::move(done)](Picture picture, const std::string& error) {
-                             if (error.empty()) decoded_.emplace(std::move(*key), picture);
-                             done(std::move(picture), error);
+                         [this, key, done = std::move(done)](const Picture& picture, const std::string& error) {
+                             if (!error.empty()) return done(picture, error);
+                             done(decoded_.emplace(std::move(*key), picture).first->second, error);
                          });
     }
 

@@ -372,7 +372,7 @@ void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Textu
     if (scale <= 0) scale = scale_;
     services_.pictures->decode(
         std::move(bytes), services_.pictureLimits,
-        [backend, scale, done](platform::Picture p, const std::string& error) {
+        [backend, scale, done](const platform::Picture& p, const std::string& error) {
             if (!error.empty()) return done(nullptr, error);
             const TextureHandle handle = backend->createTexture(p.width, p.height, p.rgba.data(), true);
             if (!handle) return done(nullptr, "the GPU refused the texture");

@@ -1,45 +1,17 @@
 #include "platform/desktop/BeastWebSocket.h"
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
+#include "platform/desktop/BeastLink.h"
 
-#include <chrono>
 #include <deque>
-#include <sstream>
 
 namespace platform {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-
-namespace {
-
-constexpr std::size_t kReadPiece = 64 * 1024;
-
-std::string describe(const beast::error_code& ec) { return ec.message(); }
-
-template <class Message>
-std::string headerText(const Message& message) {
-    std::ostringstream out;
-    out << message.base();
-    return out.str();
-}
-
-} // namespace
 
 /// One attempt and, if it succeeds, its link. A new `connect` makes a new one, so completions of an
 /// old attempt find that they are no longer current and do nothing.
 struct Connection {
-    explicit Connection(asio::io_context& io) : ws(io), resolver(io) {}
-    websocket::stream<beast::tcp_stream> ws;
-    tcp::resolver resolver;
-    websocket::response_type answer;
-    beast::flat_buffer inbox;
+    Connection(BeastIo& io, BeastLink::Settings settings, BeastLink::Log log)
+        : link(io, std::move(settings), std::move(log)) {}
+    BeastLink link;
     std::deque<std::string> outbox;
 };
 
@@ -49,7 +21,7 @@ struct BeastWebSocket::Impl {
     explicit Impl(WebSocketLimits l) : limits(l) {}
 
     // Declared first so that it goes last: pending handlers hold connections.
-    asio::io_context io{1};
+    BeastIo io;
     WebSocketLimits limits;
     State state = State::Closed;
     std::shared_ptr<Connection> current;
@@ -65,58 +37,32 @@ struct BeastWebSocket::Impl {
     [[nodiscard]] bool isCurrent(const std::shared_ptr<Connection>& c) const { return c && c == current; }
 
     void start() {
-        auto c = std::make_shared<Connection>(io);
+        BeastLink::Settings settings{
+            host, port, resource, limits.connectTimeoutMs, limits.handshakeTimeoutMs, limits.outgoingFrameBytes};
+        auto c = std::make_shared<Connection>(io, std::move(settings), [this](const std::string& line) { log(line); });
         current = c;
         state = State::Connecting;
         log("connect ws://" + host + ":" + std::to_string(port) + resource);
-        beast::error_code ec;
-        auto address = asio::ip::make_address(host, ec);
-        if (!ec) {
-            connectTo(c, tcp::resolver::results_type::create(tcp::endpoint(address, port), host, std::to_string(port)));
-            return;
-        }
-        c->resolver.async_resolve(host, std::to_string(port),
-                                  [this, c](beast::error_code rec, tcp::resolver::results_type results) {
-                                      if (!isCurrent(c)) return;
-                                      if (rec) return fail(c, "resolve: " + describe(rec));
-                                      connectTo(c, results);
-                                  });
+        c->link.resolve([this, c](const std::string& error) {
+            if (!isCurrent(c)) return;
+            if (!error.empty()) return fail(c, error);
+            connectTo(c);
+        });
     }
 
-    void connectTo(const std::shared_ptr<Connection>& c, const tcp::resolver::results_type& endpoints) {
-        auto& tcpStream = beast::get_lowest_layer(c->ws);
-        tcpStream.expires_after(std::chrono::milliseconds(limits.connectTimeoutMs));
-        tcpStream.async_connect(endpoints, [this, c](beast::error_code ec, const tcp::endpoint&) {
+    void connectTo(const std::shared_ptr<Connection>& c) {
+        c->link.connect([this, c](const std::string& error) {
             if (!isCurrent(c)) return;
-            if (ec) return fail(c, "connect: " + describe(ec));
+            if (!error.empty()) return fail(c, error);
             handshake(c);
         });
     }
 
     void handshake(const std::shared_ptr<Connection>& c) {
-        beast::get_lowest_layer(c->ws).expires_never();
-        websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = std::chrono::milliseconds(limits.handshakeTimeoutMs);
-        timeouts.idle_timeout = websocket::stream_base::none();
-        timeouts.keep_alive_pings = false;
-        c->ws.set_option(timeouts);
-        c->ws.set_option(websocket::stream_base::decorator([this](websocket::request_type& request) {
-            request.set(beast::http::field::origin, "*");
-            request.set(beast::http::field::user_agent, "nimbo");
-            log("handshake: " + headerText(request));
-        }));
-        c->ws.auto_fragment(true);
-        c->ws.write_buffer_bytes(limits.outgoingFrameBytes);
-        c->ws.read_message_max(0); // the limit is checked in read()
-        c->ws.text(true);
-        c->ws.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
-            static constexpr const char* kNames[] = {"close", "ping", "pong"};
-            log(std::string("control frame: ") + kNames[int(kind)] + " " + std::string(payload));
-        });
-        c->ws.async_handshake(c->answer, host + ":" + std::to_string(port), resource, [this, c](beast::error_code ec) {
+        c->link.handshake([this, c](const std::string& error) {
             if (!isCurrent(c)) return;
-            if (c->answer.begin() != c->answer.end()) log("answer: " + headerText(c->answer));
-            if (ec) return fail(c, "handshake: " + describe(ec));
+            if (auto answer = c->link.answerText(); !answer.empty()) log("answer: " + answer);
+            if (!error.empty()) return fail(c, error);
             state = State::Open;
             read(c);
             if (handlers.onOpen) handlers.onOpen();
@@ -127,21 +73,15 @@ struct BeastWebSocket::Impl {
     /// handshake: Beast's own limit tears the link down with the rest of the message unread, and
     /// the reset that follows can destroy the close frame before the server reads it.
     void read(const std::shared_ptr<Connection>& c) {
-        c->ws.async_read_some(c->inbox, kReadPiece, [this, c](beast::error_code ec, std::size_t) {
+        c->link.readSome([this, c](const std::string& error) {
             if (!isCurrent(c)) return;
-            if (ec) {
-                if (ec == websocket::error::closed)
-                    return fail(c, "closed by the server: " + std::to_string(c->ws.reason().code) + " " +
-                                       std::string(c->ws.reason().reason.data(), c->ws.reason().reason.size()));
-                return fail(c, "read: " + describe(ec));
-            }
-            if (c->inbox.size() > limits.incomingMessageBytes)
-                return drop(c, websocket::close_code::too_big,
+            if (!error.empty()) return fail(c, error);
+            if (c->link.buffered() > limits.incomingMessageBytes)
+                return drop(c, BeastLink::kTooBigClose,
                             "message larger than " + std::to_string(limits.incomingMessageBytes) + " bytes");
-            if (!c->ws.is_message_done()) return read(c);
-            const bool text = c->ws.got_text();
-            std::string message = beast::buffers_to_string(c->inbox.data());
-            c->inbox.consume(c->inbox.size());
+            if (!c->link.messageDone()) return read(c);
+            const bool text = c->link.gotText();
+            std::string message = c->link.takeMessage();
             read(c); // posted, so messages stay in order even if a handler closes the link
             if (text) {
                 if (handlers.onMessage) handlers.onMessage(message);
@@ -152,9 +92,9 @@ struct BeastWebSocket::Impl {
     }
 
     void write(const std::shared_ptr<Connection>& c) {
-        c->ws.async_write(asio::buffer(c->outbox.front()), [this, c](beast::error_code ec, std::size_t) {
+        c->link.write(c->outbox.front(), [this, c](const std::string& error) {
             if (!isCurrent(c)) return;
-            if (ec) return fail(c, "write: " + describe(ec));
+            if (!error.empty()) return fail(c, error);
             c->outbox.pop_front();
             if (!c->outbox.empty()) write(c);
         });
@@ -165,17 +105,16 @@ struct BeastWebSocket::Impl {
         if (!isCurrent(c)) return;
         current.reset();
         state = State::Closed;
-        beast::error_code ignored;
-        beast::get_lowest_layer(c->ws).socket().close(ignored);
+        c->link.cancel();
         finish(reason);
     }
 
     /// Ends the current connection with a close frame of `code`; the handshake finishes in later polls.
-    void drop(std::shared_ptr<Connection> c, websocket::close_code code, const std::string& reason) {
+    void drop(std::shared_ptr<Connection> c, std::uint16_t code, const std::string& reason) {
         if (!isCurrent(c)) return;
         current.reset();
         state = State::Closed;
-        c->ws.async_close(code, [c](beast::error_code) {});
+        c->link.closeWith(code, [c](const std::string&) {});
         finish(reason);
     }
 
@@ -213,20 +152,15 @@ bool BeastWebSocket::send(const std::string& text) {
 void BeastWebSocket::close() {
     auto& d = *impl_;
     if (d.state == Impl::State::Closed) return;
-    if (d.state == Impl::State::Open) return d.drop(d.current, websocket::close_code::normal, "closed by the client");
+    if (d.state == Impl::State::Open) return d.drop(d.current, BeastLink::kNormalClose, "closed by the client");
     auto c = std::move(d.current);
     d.state = Impl::State::Closed;
-    beast::error_code ignored;
-    c->resolver.cancel();
-    beast::get_lowest_layer(c->ws).socket().close(ignored);
+    c->link.cancel();
     d.finish("closed by the client");
 }
 
 bool BeastWebSocket::isOpen() const { return impl_->state == Impl::State::Open; }
 
-void BeastWebSocket::poll() {
-    impl_->io.poll();
-    if (impl_->io.stopped()) impl_->io.restart();
-}
+void BeastWebSocket::poll() { impl_->io.poll(); }
 
 } // namespace platform

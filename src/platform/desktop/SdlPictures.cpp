@@ -15,7 +15,7 @@ SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 void SdlPictures::decode(std::string bytes, const PictureLimits& limits, Done done) {
     Picture picture;
     const std::string error = decodeNow(bytes, limits, picture);
-    done(std::move(picture), error);
+    done(picture, error);
 }
 
 std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits& limits, Picture& out) {

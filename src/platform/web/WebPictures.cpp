@@ -28,9 +28,9 @@ std::map<int, Pending>& pending() {
 }
 int nextId = 1;
 
-void answer(Pictures::Done& done, Picture picture, const std::string& error) {
+void answer(Pictures::Done& done, const Picture& picture, const std::string& error) {
     try {
-        done(std::move(picture), error);
+        done(picture, error);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pictures: a handler failed: %s\n", e.what());
     } catch (...) {
@@ -82,7 +82,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nimbo_web_picture_done(int id, std::uint8_t
     picture.rgba.assign(rgba, rgba + std::size_t(width) * std::size_t(height) * 4);
     std::free(rgba);
     picture.opaque = premultiply(picture.rgba.data(), std::size_t(width) * std::size_t(height));
-    answer(job.done, std::move(picture), {});
+    answer(job.done, picture, {});
 }
 
 namespace platform {

@@ -26,7 +26,7 @@ struct FakePictures : platform::Pictures {
             if (!(in >> tag >> p.width >> p.height >> alpha) || tag != "PIC") return done({}, "not a picture");
             p.rgba.assign(std::size_t(p.width * p.height * 4), 255);
             p.opaque = alpha == "opaque";
-            done(std::move(p), "");
+            done(p, "");
         };
         hold ? held.push_back(answer) : answer();
     }
