@@ -269,17 +269,44 @@ TEST(Painter, ShapesJoinAnEarlierBatchOnlyOverWhatTheyDoNotOverlap) {
         row->removeFromParent();
         ctx.endTurn(); // freed while the back end is there
     }
-    // A clip sends what waits: the picture under it is drawn in a call of its own, after the first.
-    h.stage().addChild<Image>(Texture::sub(a, {0, 0, 16, 16}));
-    auto clipped = h.stage().addChild<Node>();
-    clipped->setMask(Mask::rectangle({0, 0, 100, 100}));
-    clipped->addChild<Image>(Texture::sub(a, {0, 0, 16, 16}))->setX(50);
-    h.stage().addChild<Image>(Texture::sub(a, {0, 0, 16, 16}))->setX(200);
-    h.draw();
-    ASSERT_EQ(rec.draws().size(), 3u);
-    EXPECT_FALSE(rec.draws()[0].scissor.has_value());
-    EXPECT_TRUE(rec.draws()[1].scissor.has_value());
-    EXPECT_FALSE(rec.draws()[2].scissor.has_value());
+}
+
+TEST(Painter, ClippedShapesJoinBatchesByWhatIsLeftOfThem) {
+    // A picture of atlas a, then one of b, then a masked picture of a whose own box overlaps the b
+    // picture: cut to its clip it may go back to the first batch only when what is left of it no
+    // longer overlaps b.
+    Context ctx;
+    Headless h(400, 100);
+    auto& rec = *h.recording();
+    auto a = texture(rec, 64, 64), b = texture(rec, 64, 64);
+    const TextureHandle ha = a->data()->handle(), hb = b->data()->handle();
+    struct Case {
+        Rect clip; // in the masked picture's space; the picture is 40 x 40 at (100, 0), b's at (130, 0)
+        std::vector<TextureHandle> drawn;
+    } cases[] = {
+        {{0, 0, 25, 40}, {ha, hb}},     // what is left ends at 125, short of b
+        {{0, 0, 35, 40}, {ha, hb, ha}}, // reaches into b: drawn after it
+        {{-50, 0, 200, 40}, {ha, hb, ha}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto row = h.stage().addChild<Node>();
+        row->addChild<Image>(Texture::sub(a, {0, 0, 16, 16}));
+        row->addChild<Image>(Texture::sub(b, {0, 0, 16, 16}))->setX(130);
+        auto holder = row->addChild<Node>();
+        holder->setX(100);
+        holder->setMask(Mask::rectangle(cases[i].clip));
+        holder->addChild<Image>(Texture::sub(a, {0, 0, 40, 40}));
+        h.draw();
+        std::vector<TextureHandle> drawn;
+        for (const auto& d : rec.draws()) {
+            drawn.push_back(d.texture);
+            EXPECT_FALSE(d.scissor.has_value()) << i;
+            EXPECT_EQ(d.stencil, StencilMode::Off) << i;
+        }
+        EXPECT_EQ(drawn, cases[i].drawn) << i;
+        row->removeFromParent();
+        ctx.endTurn();
+    }
 }
 
 TEST(Painter, RotatedFramesAreDrawnUpright) {
@@ -331,7 +358,174 @@ TEST(Painter, RotatedFramesAreDrawnUpright) {
     }
 }
 
-TEST(Painter, MasksClipAndNest) {
+namespace {
+
+/// One triangle of three colours, drawn through the painter's meshes.
+struct Triangle : Node {
+    Triangle(Point a, Point b, Point c) : points{a, b, c} {}
+    void draw(Painter& painter, const Matrix& m, float alpha) override {
+        static constexpr std::uint16_t kIndices[3] = {0, 1, 2};
+        const Color colors[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+        painter.drawTriangles(points, colors, kIndices, m, alpha);
+    }
+    [[nodiscard]] Rect contentBounds() const override { return {}; }
+    [[nodiscard]] bool hasContent() const override { return true; }
+    Point points[3];
+};
+
+/// The area that the triangles of a draw cover, in window pixels.
+float areaOf(const RecordingBackend::Draw& d) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+        const Vertex &a = d.vertices[d.indices[i]], &b = d.vertices[d.indices[i + 1]],
+                     &c = d.vertices[d.indices[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
+}
+
+/// The texture coordinate and colour that the triangle `t` of `whole` gives at (x, y), as the
+/// rasteriser would interpolate them.
+Vertex interpolate(const Vertex (&t)[3], float x, float y) {
+    const float det = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y);
+    const float l1 = ((x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (y - t[0].y)) / det;
+    const float l2 = ((t[1].x - t[0].x) * (y - t[0].y) - (x - t[0].x) * (t[1].y - t[0].y)) / det;
+    const float l0 = 1 - l1 - l2;
+    Vertex v{x, y, l0 * t[0].u + l1 * t[1].u + l2 * t[2].u, l0 * t[0].v + l1 * t[1].v + l2 * t[2].v, 0};
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float c = l0 * float(t[0].color >> shift & 255) + l1 * float(t[1].color >> shift & 255) +
+                        l2 * float(t[2].color >> shift & 255);
+        v.color |= std::uint32_t(std::lround(c)) << shift;
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(Painter, ConvexMasksCutShapesInTheOrdinaryBatch) {
+    // Each masked shape is drawn once without its mask, to learn its texture coordinates and colours,
+    // and once with it: then in one call without stencil or scissor, covering the area that the clip
+    // leaves, every vertex within the clip and carrying what the whole shape has at that point.
+    Context ctx;
+    Headless h(200, 200);
+    auto& rec = *h.recording();
+    auto atlas = texture(rec, 64, 64);
+    const float pi = std::numbers::pi_v<float>;
+    struct Case {
+        const char* what;
+        std::function<Ref<Node>(Node& stage)> build; // the masked node, its content under it
+        float area;
+        std::function<bool(Point)> inside; // in window pixels
+        float areaTolerance = 0.01f;
+    } cases[] = {
+        {"rectangle under scale",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setPosition(10, 10);
+             n->setScale(2);
+             n->setMask(Mask::rectangle({5, 5, 20, 20}));
+             n->addChild<Image>(Texture::sub(atlas, {0, 0, 40, 40}));
+             return n;
+         },
+         1600, [](Point p) { return p.x >= 20 && p.x <= 60 && p.y >= 20 && p.y <= 60; }},
+        {"rectangle under rotation",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setPosition(100, 100);
+             n->setRotation(pi / 4);
+             n->setMask(Mask::rectangle({-10, -10, 20, 20}));
+             n->addChild<Image>(Texture::sub(atlas, {0, 0, 40, 40}))->setPosition(-20, -20);
+             return n;
+         },
+         400, [](Point p) { return std::abs(p.x - 100) + std::abs(p.y - 100) <= 10 * std::sqrt(2.f) + 1e-3f; }},
+        {"circle",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setMask(Mask::circle({50, 50}, 20));
+             n->addChild<Image>(Texture::sub(atlas, {0, 0, 60, 60}))->setPosition(20, 20);
+             return n;
+         },
+         pi * 400, [](Point p) { return std::hypot(p.x - 50, p.y - 50) <= 20 + 1e-3f; }},
+        {"circle within a rectangle",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setMask(Mask::rectangle({0, 0, 50, 100}));
+             auto round = n->addChild<Node>();
+             round->setMask(Mask::circle({50, 50}, 20));
+             round->addChild<Image>(Texture::sub(atlas, {0, 0, 60, 60}))->setPosition(20, 20);
+             return n;
+         },
+         pi * 200, [](Point p) { return p.x <= 50 && std::hypot(p.x - 50, p.y - 50) <= 20 + 1e-3f; }},
+        {"quarter of a pie",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             const Point c{50, 50};
+             n->setMask(Mask::mesh({c, {50, 20}, {80, 20}, c, {80, 20}, {80, 50}}));
+             n->addChild<Image>(Texture::sub(atlas, {0, 0, 60, 60}))->setPosition(20, 20);
+             return n;
+         },
+         900, [](Point p) { return p.x >= 50 && p.x <= 80 && p.y >= 20 && p.y <= 50; }, 1e-4f},
+        {"triangle inside",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setMask(Mask::rectangle({0, 0, 100, 100}));
+             n->addChild<Triangle>(Point{10, 10}, Point{50, 10}, Point{10, 50});
+             return n;
+         },
+         800, [](Point p) { return p.x <= 100 && p.y <= 100; }, 0},
+        {"triangle outside",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setMask(Mask::circle({50, 50}, 20));
+             n->addChild<Triangle>(Point{100, 100}, Point{150, 100}, Point{100, 150});
+             return n;
+         },
+         0, [](Point) { return false; }, 0},
+        {"triangle across the edge",
+         [&](Node& stage) {
+             auto n = stage.addChild<Node>();
+             n->setMask(Mask::rectangle({0, 0, 100, 100}));
+             n->addChild<Triangle>(Point{50, 50}, Point{150, 50}, Point{50, 150});
+             return n;
+         },
+         2500, [](Point p) { return p.x <= 100 && p.y <= 100; }, 1e-4f},
+    };
+    for (const auto& c : cases) {
+        auto masked = c.build(h.stage());
+        std::vector<std::pair<Node*, Ref<Mask>>> masks;
+        for (Node* n = masked.get(); n; n = n->numChildren() ? n->childAt(0) : nullptr)
+            if (n->mask()) masks.emplace_back(n, Ref<Mask>(n->mask()));
+        for (auto& [node, mask] : masks) node->setMask(nullptr);
+        h.draw();
+        ASSERT_EQ(rec.draws().size(), 1u) << c.what;
+        const auto& whole = rec.draws()[0];
+        const Vertex first[3] = {whole.vertices[whole.indices[0]], whole.vertices[whole.indices[1]],
+                                 whole.vertices[whole.indices[2]]};
+        for (auto& [node, mask] : masks) node->setMask(mask);
+        h.draw();
+        if (c.area == 0) {
+            EXPECT_TRUE(rec.draws().empty()) << c.what;
+        } else {
+            ASSERT_EQ(rec.draws().size(), 1u) << c.what;
+            const auto& d = rec.draws()[0];
+            EXPECT_EQ(d.stencil, StencilMode::Off) << c.what;
+            EXPECT_FALSE(d.scissor.has_value()) << c.what;
+            EXPECT_NEAR(areaOf(d), c.area, c.area * c.areaTolerance + 1e-3f) << c.what;
+            for (const auto& v : d.vertices) {
+                EXPECT_TRUE(c.inside({v.x, v.y})) << c.what << " at " << v.x << ", " << v.y;
+                const Vertex want = interpolate(first, v.x, v.y);
+                EXPECT_NEAR(v.u, want.u, 1e-4f) << c.what;
+                EXPECT_NEAR(v.v, want.v, 1e-4f) << c.what;
+                for (int shift = 0; shift < 32; shift += 8)
+                    EXPECT_NEAR(int(v.color >> shift & 255), int(want.color >> shift & 255), 1) << c.what;
+            }
+        }
+        masked->removeFromParent();
+        ctx.endTurn();
+    }
+}
+
+TEST(Painter, OtherMasksGoThroughTheStencil) {
     Context ctx;
     Headless h(200, 200);
     auto& rec = *h.recording();
@@ -339,17 +533,24 @@ TEST(Painter, MasksClipAndNest) {
     box->setScale(2);
     box->setMask(Mask::rectangle({10, 10, 20, 20}));
     auto round = box->addChild<Node>();
-    round->setMask(Mask::circle({20, 20}, 5));
     round->addChild<Quad>(40, 40);
+    auto modes = [&] {
+        std::vector<StencilMode> m;
+        for (auto& d : rec.draws()) m.push_back(d.stencil);
+        return m;
+    };
+    // A mesh that is no convex polygon (three quarters of a pie) is written to the stencil, the quad
+    // drawn where it is set, and the mesh erased; the rectangle around it still cuts all three,
+    // right under scale.
+    const Point c{20, 20};
+    round->setMask(Mask::mesh({c, {20, 0}, {40, 0}, c, {40, 0}, {40, 40}, c, {40, 40}, {0, 40}, c, {0, 40}, {0, 20}}));
     h.draw();
-    ASSERT_FALSE(rec.draws().empty());
-    const auto& last = rec.draws().back();
-    EXPECT_TRUE(last.scissor.has_value());
-    EXPECT_EQ(*last.scissor, (Rect{20, 20, 40, 40})); // right under scale
-    // The circle is written to the stencil, the quad drawn where it is set, and the circle erased.
-    std::vector<StencilMode> modes;
-    for (auto& d : rec.draws()) modes.push_back(d.stencil);
-    EXPECT_EQ(modes, (std::vector{StencilMode::Write, StencilMode::Test, StencilMode::Erase}));
+    EXPECT_EQ(modes(), (std::vector{StencilMode::Write, StencilMode::Test, StencilMode::Erase}));
+    for (const auto& d : rec.draws())
+        for (const auto& v : d.vertices) {
+            EXPECT_TRUE(v.x >= 20 && v.x <= 60 && v.y >= 20 && v.y <= 60) << v.x << ", " << v.y;
+            EXPECT_FALSE(d.scissor.has_value());
+        }
     // An empty mesh hides everything, and nothing under it is drawn.
     round->setMask(Mask::mesh({}));
     h.draw();
@@ -360,6 +561,18 @@ TEST(Painter, MasksClipAndNest) {
     EXPECT_EQ(rec.draws().size(), 3u);
     EXPECT_FALSE(round->mask()->contains({31, 1}));
     EXPECT_EQ(rec.draws()[0].vertices[0].color >> 24, 102u); // the threshold, as the vertex alpha
+    // The reference that the clips are held to: every mask through the stencil, nested in levels.
+    round->setMask(Mask::circle({20, 20}, 5));
+    h.painter().setClipping(false);
+    h.draw();
+    std::vector<int> levels;
+    for (auto& d : rec.draws()) levels.push_back(d.stencilLevel);
+    EXPECT_EQ(modes(), (std::vector{StencilMode::Write, StencilMode::Write, StencilMode::Test, StencilMode::Erase,
+                                    StencilMode::Erase}));
+    EXPECT_EQ(levels, (std::vector{1, 2, 2, 2, 1}));
+    h.painter().setClipping(true);
+    h.draw();
+    EXPECT_EQ(modes(), (std::vector{StencilMode::Off}));
 }
 
 TEST(Shapes, LinesMeshesAndImagesWithoutOrWithSwappedTextures) {

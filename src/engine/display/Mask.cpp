@@ -1,6 +1,50 @@
 #include "engine/display/Mask.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace eng {
+
+namespace {
+
+float cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+/// The polygon that the triangles cover when they are one triangle, or a fan round the first point
+/// of the first triangle in which each triangle starts where the one before ended, all turning one
+/// way, whose corners make a convex polygon going round once; empty otherwise.
+std::vector<Point> convexFanOutline(const std::vector<Point>& t) {
+    if (t.empty()) return {};
+    const Point centre = t[0];
+    std::vector<Point> outline{centre, t[1]};
+    float sign = 0;
+    for (std::size_t i = 0; i < t.size(); i += 3) {
+        if (!(t[i] == centre) || (i > 0 && !(t[i + 1] == t[i - 1]))) return {};
+        const float turn = cross(t[i], t[i + 1], t[i + 2]);
+        if (turn * sign < 0) return {};
+        if (turn != 0) sign = turn;
+        if (!(t[i + 2] == outline.back())) outline.push_back(t[i + 2]);
+    }
+    if (outline.back() == centre) outline.pop_back();
+    if (sign == 0 || !isConvexPolygon(outline)) return {};
+    return outline;
+}
+
+} // namespace
+
+bool isConvexPolygon(const std::vector<Point>& polygon) {
+    const std::size_t n = polygon.size();
+    if (n < 3) return false;
+    float sign = 0, turned = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % n], c = polygon[(i + 2) % n];
+        const float turn = cross(a, b, c);
+        if (turn * sign < 0) return false;
+        if (turn != 0) sign = turn;
+        const Point u = b - a, v = c - b;
+        turned += std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+    }
+    return sign != 0 && std::abs(std::abs(turned) - 2 * std::numbers::pi_v<float>) < 0.01f;
+}
 
 Ref<Mask> Mask::rectangle(Rect rect) {
     auto m = make<Mask>(Kind::Rectangle);
@@ -20,6 +64,7 @@ Ref<Mask> Mask::mesh(std::vector<Point> triangles) {
     auto m = make<Mask>(Kind::Mesh);
     triangles.resize(triangles.size() / 3 * 3);
     m->triangles_ = std::move(triangles);
+    m->outline_ = convexFanOutline(m->triangles_);
     return m;
 }
 
@@ -46,8 +91,6 @@ bool Mask::hidesAll() const {
 }
 
 namespace {
-
-float cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool inTriangle(Point p, Point a, Point b, Point c) {
     float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);

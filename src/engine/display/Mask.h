@@ -13,7 +13,7 @@ class Mask : public Object {
 public:
     enum class Kind : std::uint8_t { Rectangle, Circle, Mesh, Picture };
 
-    /// Keeps what lies inside `rect`; right under any scale, and a scissor when not rotated.
+    /// Keeps what lies inside `rect`; right under any scale and turn.
     static Ref<Mask> rectangle(Rect rect);
     static Ref<Mask> circle(Point centre, float radius);
     /// Keeps what the triangles cover (three points each); an empty mesh hides everything.
@@ -27,6 +27,9 @@ public:
     [[nodiscard]] Point centre() const { return centre_; }
     [[nodiscard]] float radius() const { return radius_; }
     [[nodiscard]] const std::vector<Point>& triangles() const { return triangles_; }
+    /// For a mesh that is one triangle, or a fan of triangles round a shared first point that makes
+    /// a convex polygon: that polygon's corners in order. Empty for any other mesh.
+    [[nodiscard]] const std::vector<Point>& convexOutline() const { return outline_; }
     [[nodiscard]] const Ref<Texture>& texture() const { return texture_; }
     [[nodiscard]] float threshold() const { return threshold_; }
     /// Whether the mask keeps nothing at all.
@@ -44,8 +47,12 @@ private:
     Point centre_;
     float radius_ = 0;
     std::vector<Point> triangles_;
+    std::vector<Point> outline_;
     Ref<Texture> texture_;
     float threshold_ = 0.5f;
 };
+
+/// Whether a polygon turns one way only, or goes straight on, and goes round once.
+[[nodiscard]] bool isConvexPolygon(const std::vector<Point>& polygon);
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/display/Mask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,12 @@ namespace {
 constexpr int kMaxVertices = 65535;
 /// How many waiting batches a shape looks back over for one of its kind.
 constexpr int kLookBack = 32;
+/// Segments of a circle drawn through the stencil.
 constexpr int kCircleSegments = 64;
+/// How far, in window pixels, the polygon of a circle clip may fall inside the circle: no more than
+/// a pixel's edge moves by, so that it looks as round as the circle through the stencil does.
+constexpr float kCircleTolerance = 0.1f;
+constexpr int kClipSegmentsMin = 12, kClipSegmentsMax = 256;
 constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
 // One axis of a tilt: `along` is the offset along the tilted axis, `across` the other one. A
@@ -43,6 +49,62 @@ Rect boundsOf(const Point* points, int count) {
         t = std::min(t, points[i].y), b = std::max(b, points[i].y);
     }
     return {l, t, r - l, b - t};
+}
+
+Rect boundsOf(const Vertex* vertices, int count) {
+    float l = vertices[0].x, t = vertices[0].y, r = l, b = t;
+    for (int i = 1; i < count; ++i) {
+        l = std::min(l, vertices[i].x), r = std::max(r, vertices[i].x);
+        t = std::min(t, vertices[i].y), b = std::max(b, vertices[i].y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+/// Positive where `p` lies on the inside of the edge from `a` to `b` of a clip.
+float side(Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+Point positionOf(const Point& p) { return p; }
+Point positionOf(const Vertex& v) { return {v.x, v.y}; }
+
+Point lerp(const Point& a, const Point& b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+Vertex lerp(const Vertex& a, const Vertex& b, float t) {
+    Vertex v{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t, a.color};
+    if (a.color != b.color) {
+        v.color = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const float ca = float(a.color >> shift & 255), cb = float(b.color >> shift & 255);
+            v.color |= std::uint32_t(ca + (cb - ca) * t + 0.5f) << shift;
+        }
+    }
+    return v;
+}
+
+/// Cuts the convex polygon `in` to the convex polygon `clip` (Sutherland-Hodgman), edge by edge,
+/// with `spare` as the second buffer; the result is left in `in`, empty when nothing is left.
+template <class V>
+void cutConvex(std::vector<V>& in, std::vector<V>& spare, const Point* clip, int clipCount) {
+    for (int e = 0; e < clipCount && !in.empty(); ++e) {
+        const Point a = clip[e], b = clip[(e + 1) % clipCount];
+        spare.clear();
+        const std::size_t n = in.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const V& cur = in[i];
+            const V& next = in[(i + 1) % n];
+            const float dc = side(a, b, positionOf(cur)), dn = side(a, b, positionOf(next));
+            if (dc >= 0) spare.push_back(cur);
+            if ((dc > 0 && dn < 0) || (dc < 0 && dn > 0)) spare.push_back(lerp(cur, next, dc / (dc - dn)));
+        }
+        if (spare.size() < 3) spare.clear();
+        in.swap(spare);
+    }
+}
+
+/// Twice the signed area of a polygon, positive when its inside is on the right of its edges.
+float signedArea(const std::vector<Point>& polygon) {
+    float area = 0;
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) area += side(polygon[0], polygon[i], polygon[i + 1]);
+    return area;
 }
 
 /// Whether two areas share pixels; shapes that only touch along an edge do not.
@@ -85,8 +147,9 @@ void Painter::beginFrame(int widthPx, int heightPx, Color clear) {
     tints_.clear();
     tint_ = kWhite;
     additive_ = 0;
-    scissors_.clear();
-    maskUsedScissor_.clear();
+    clips_.clear();
+    clipPoints_.clear();
+    maskClipped_.clear();
     stencilLevel_ = 0;
     projections_.clear();
     drawCalls_ = shapes_ = 0;
@@ -97,7 +160,6 @@ void Painter::beginFrame(int widthPx, int heightPx, Color clear) {
 
 void Painter::endFrame() {
     flush();
-    if (!scissors_.empty()) backend_.setScissor(nullptr);
     if (stencilLevel_) backend_.setStencil(StencilMode::Off, 0);
     backend_.endFrame();
 }
@@ -146,7 +208,7 @@ Blend Painter::blendFor(bool opaqueSource, std::uint32_t packed) const {
 }
 
 bool Painter::visible(const Rect& bounds) const {
-    const Rect& clip = scissors_.empty() ? viewport_ : scissors_.back();
+    const Rect& clip = clips_.empty() ? viewport_ : clips_.back().bounds;
     return bounds.right() > clip.x && bounds.bottom() > clip.y && bounds.x < clip.right() && bounds.y < clip.bottom();
 }
 
@@ -158,13 +220,22 @@ Point Painter::project(Point p) const {
 void Painter::drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
                              std::uint32_t color) {
     if ((color >> 24) == 0 && !additive_ && stencilLevel_ == 0) return;
-    Point p[4];
-    for (int i = 0; i < 4; ++i) p[i] = project(corners[i]);
-    const Rect bounds = boundsOf(p, 4);
+    Vertex q[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point p = project(corners[i]);
+        q[i] = {p.x, p.y, uv[i].x, uv[i].y, color};
+    }
+    const Rect bounds = boundsOf(q, 4);
     if (!visible(bounds)) return;
-    Batch& batch = batchFor(texture, blendFor(opaque, color), bounds, 4);
+    const Blend blend = blendFor(opaque, color);
+    if (!insideClip(q, 4)) {
+        polygon_.assign({q[0], q[1], q[3], q[2]}); // round the edge
+        if (clipPolygon()) emitPolygon(texture, blend);
+        return;
+    }
+    Batch& batch = batchFor(texture, blend, bounds, 4);
     auto base = std::uint16_t(batch.vertices.size());
-    for (int i = 0; i < 4; ++i) batch.vertices.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, color});
+    batch.vertices.insert(batch.vertices.end(), q, q + 4);
     for (auto i : kQuadIndices) batch.indices.push_back(std::uint16_t(base + i));
     ++shapes_;
 }
@@ -219,17 +290,85 @@ void Painter::drawTriangles(std::span<const Point> points, std::span<const Color
     bool opaque = !textured || texture->opaque();
     std::uint32_t first = packColor(colors[0], alpha);
     for (Color c : colors) opaque = opaque && c.a == 255;
-    Batch& batch = batchFor(handle, blendFor(opaque, first), bounds, int(points.size()));
-    auto base = std::uint16_t(batch.vertices.size());
-    const std::size_t firstIndex = batch.indices.size();
+    const Blend blend = blendFor(opaque, first);
+    meshSource_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::uint32_t c = colors.size() == 1 ? first : packColor(colors[std::min(i, colors.size() - 1)], alpha);
         const Point t = textured ? texel(*texture, uv[i]) : Point{};
-        batch.vertices.push_back({scratch_[i].x, scratch_[i].y, t.x, t.y, c});
+        meshSource_.push_back({scratch_[i].x, scratch_[i].y, t.x, t.y, c});
     }
-    for (auto i : indices)
-        if (i < points.size()) batch.indices.push_back(std::uint16_t(base + i));
-    batch.indices.resize(firstIndex + (batch.indices.size() - firstIndex) / 3 * 3);
+    if (insideClip(meshSource_.data(), int(meshSource_.size()))) {
+        Batch& batch = batchFor(handle, blend, bounds, int(points.size()));
+        auto base = std::uint16_t(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), meshSource_.begin(), meshSource_.end());
+        const std::size_t firstIndex = batch.indices.size();
+        for (auto i : indices)
+            if (i < points.size()) batch.indices.push_back(std::uint16_t(base + i));
+        batch.indices.resize(firstIndex + (batch.indices.size() - firstIndex) / 3 * 3);
+        ++shapes_;
+        return;
+    }
+    // Across the clip's edge: each triangle is cut on its own, and what is left of them is gathered
+    // into meshes of their own vertices.
+    meshVertices_.clear();
+    meshIndices_.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= points.size() || indices[i + 1] >= points.size() || indices[i + 2] >= points.size()) continue;
+        polygon_.assign({meshSource_[indices[i]], meshSource_[indices[i + 1]], meshSource_[indices[i + 2]]});
+        if (!clipPolygon()) continue;
+        if (meshVertices_.size() + polygon_.size() > std::size_t(kMaxVertices)) emitMesh(handle, blend);
+        auto base = std::uint16_t(meshVertices_.size());
+        meshVertices_.insert(meshVertices_.end(), polygon_.begin(), polygon_.end());
+        for (std::size_t k = 1; k + 1 < polygon_.size(); ++k)
+            meshIndices_.insert(meshIndices_.end(), {base, std::uint16_t(base + k), std::uint16_t(base + k + 1)});
+    }
+    emitMesh(handle, blend);
+}
+
+bool Painter::insideClip(const Vertex* vertices, int count) const {
+    if (clips_.empty()) return true;
+    const Clip& clip = clips_.back();
+    if (clip.rectangle) {
+        const Rect& b = clip.box;
+        for (int i = 0; i < count; ++i)
+            if (vertices[i].x < b.x || vertices[i].x > b.right() || vertices[i].y < b.y || vertices[i].y > b.bottom())
+                return false;
+        return true;
+    }
+    const Point* outline = clipPoints_.data() + clip.start;
+    for (int e = 0; e < clip.count; ++e) {
+        const Point a = outline[e], z = outline[(e + 1) % clip.count];
+        for (int i = 0; i < count; ++i)
+            if (side(a, z, {vertices[i].x, vertices[i].y}) < 0) return false;
+    }
+    return true;
+}
+
+bool Painter::clipPolygon() {
+    const Clip& clip = clips_.back();
+    cutConvex(polygon_, polygonCut_, clipPoints_.data() + clip.start, clip.count);
+    return !polygon_.empty();
+}
+
+void Painter::emitPolygon(TextureHandle texture, Blend blend) {
+    const int n = int(polygon_.size());
+    Batch& batch = batchFor(texture, blend, boundsOf(polygon_.data(), n), n);
+    auto base = std::uint16_t(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), polygon_.begin(), polygon_.end());
+    for (int k = 1; k + 1 < n; ++k)
+        batch.indices.insert(batch.indices.end(), {base, std::uint16_t(base + k), std::uint16_t(base + k + 1)});
+    ++shapes_;
+}
+
+void Painter::emitMesh(TextureHandle texture, Blend blend) {
+    if (meshIndices_.empty()) return;
+    const int n = int(meshVertices_.size());
+    Batch& batch = batchFor(texture, blend, boundsOf(meshVertices_.data(), n), n);
+    auto base = std::uint16_t(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), meshVertices_.begin(), meshVertices_.end());
+    for (auto i : meshIndices_) batch.indices.push_back(std::uint16_t(base + i));
+    meshVertices_.clear();
+    meshIndices_.clear();
     ++shapes_;
 }
 
@@ -247,8 +386,6 @@ void Painter::popTint() {
 
 void Painter::pushAdditive() { ++additive_; }
 void Painter::popAdditive() { additive_ = std::max(0, additive_ - 1); }
-
-void Painter::applyScissor() { backend_.setScissor(scissors_.empty() ? nullptr : &scissors_.back()); }
 
 void Painter::drawMaskShape(const Mask& mask, const Matrix& m) {
     static constexpr Color kOpaque{};
@@ -273,9 +410,9 @@ void Painter::drawMaskShape(const Mask& mask, const Matrix& m) {
         const auto& tri = mask.triangles();
         for (std::size_t start = 0; start < tri.size(); start += 3 * 20000) {
             std::size_t n = std::min<std::size_t>(tri.size() - start, 3 * 20000);
-            std::vector<std::uint16_t> idx(n);
-            for (std::size_t i = 0; i < n; ++i) idx[i] = std::uint16_t(i);
-            drawTriangles(std::span(tri.data() + start, n), std::span(&kOpaque, 1), idx, m, 1);
+            maskIndices_.resize(n);
+            for (std::size_t i = 0; i < n; ++i) maskIndices_[i] = std::uint16_t(i);
+            drawTriangles(std::span(tri.data() + start, n), std::span(&kOpaque, 1), maskIndices_, m, 1);
         }
         break;
     }
@@ -286,38 +423,99 @@ void Painter::drawMaskShape(const Mask& mask, const Matrix& m) {
     }
 }
 
+bool Painter::outlineOf(const Mask& mask, const Matrix& m, std::vector<Point>& outline) const {
+    outline.clear();
+    switch (mask.kind()) {
+    case Mask::Kind::Rectangle: {
+        const Rect& r = mask.rect();
+        if (projections_.empty() && m.isAxisAligned()) {
+            // Whole pixels, so that neighbouring clips neither overlap nor leave a gap.
+            const Rect w = m.applyToRect(r);
+            const float l = std::round(w.x), t = std::round(w.y), rr = std::round(w.right()),
+                        b = std::round(w.bottom());
+            outline.assign({{l, t}, {rr, t}, {rr, b}, {l, b}});
+            break;
+        }
+        for (Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()}, Point{r.x, r.bottom()}})
+            outline.push_back(project(m.apply(p)));
+        break;
+    }
+    case Mask::Kind::Circle: {
+        // Enough segments that the polygon strays from the circle by less than the tolerance.
+        const float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        const float r = mask.radius() * scale;
+        const float step = r > kCircleTolerance ? 2 * std::acos(1 - kCircleTolerance / r) : 1;
+        const int n =
+            std::clamp(int(std::ceil(2 * std::numbers::pi_v<float> / step)), kClipSegmentsMin, kClipSegmentsMax);
+        const double turn = 2 * std::numbers::pi / n, cs = std::cos(turn), sn = std::sin(turn);
+        double x = mask.radius(), y = 0;
+        for (int i = 0; i < n; ++i) {
+            outline.push_back(project(m.apply({mask.centre().x + float(x), mask.centre().y + float(y)})));
+            const double nx = x * cs - y * sn;
+            y = x * sn + y * cs, x = nx;
+        }
+        break;
+    }
+    case Mask::Kind::Mesh:
+        if (mask.convexOutline().empty()) return false;
+        for (Point p : mask.convexOutline()) outline.push_back(project(m.apply(p)));
+        break;
+    case Mask::Kind::Picture:
+        return false;
+    }
+    if (signedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
+    // An affine map keeps a convex outline convex; a projection may fold it.
+    return projections_.empty() || isConvexPolygon(outline);
+}
+
+bool Painter::pushClip(std::vector<Point>& outline) {
+    if (!clips_.empty()) {
+        const Clip& outer = clips_.back();
+        cutConvex(outline, outlineCut_, clipPoints_.data() + outer.start, outer.count);
+    }
+    if (outline.size() < 3 || signedArea(outline) <= 0) return false;
+    Clip clip;
+    clip.start = int(clipPoints_.size());
+    clip.count = int(outline.size());
+    clip.box = boundsOf(outline.data(), clip.count);
+    clip.bounds = clip.box.intersected(viewport_);
+    clip.rectangle = clip.count == 4;
+    for (int i = 0; i < clip.count && clip.rectangle; ++i) {
+        const Point a = outline[std::size_t(i)], b = outline[std::size_t((i + 1) % 4)];
+        clip.rectangle = a.x == b.x || a.y == b.y;
+    }
+    clipPoints_.insert(clipPoints_.end(), outline.begin(), outline.end());
+    clips_.push_back(clip);
+    return true;
+}
+
 bool Painter::pushMask(const Mask& mask, const Matrix& m) {
     if (mask.hidesAll()) return false;
-    flush();
-    if (mask.kind() == Mask::Kind::Rectangle && projections_.empty() && m.isAxisAligned()) {
-        Rect r = m.applyToRect(mask.rect());
-        // Whole pixels, so that neighbouring clips neither overlap nor leave a gap.
-        float l = std::round(r.x), t = std::round(r.y), rr = std::round(r.right()), bb = std::round(r.bottom());
-        Rect clip = Rect{l, t, rr - l, bb - t}.intersected(scissors_.empty() ? viewport_ : scissors_.back());
-        scissors_.push_back(clip);
-        maskUsedScissor_.push_back(true);
-        applyScissor();
+    if (clipping_ && outlineOf(mask, m, outline_)) {
+        if (!pushClip(outline_)) return false;
+        maskClipped_.push_back(true);
         return true;
     }
+    flush();
     ++stencilLevel_;
     backend_.setStencil(StencilMode::Write, stencilLevel_);
     drawMaskShape(mask, m);
     flush();
     backend_.setStencil(StencilMode::Test, stencilLevel_);
-    maskUsedScissor_.push_back(false);
+    maskClipped_.push_back(false);
     return true;
 }
 
 void Painter::popMask(const Mask& mask, const Matrix& m) {
-    if (maskUsedScissor_.empty()) return;
-    flush();
-    bool scissor = maskUsedScissor_.back();
-    maskUsedScissor_.pop_back();
-    if (scissor) {
-        scissors_.pop_back();
-        applyScissor();
+    if (maskClipped_.empty()) return;
+    const bool clipped = maskClipped_.back();
+    maskClipped_.pop_back();
+    if (clipped) {
+        clipPoints_.resize(std::size_t(clips_.back().start));
+        clips_.pop_back();
         return;
     }
+    flush();
     backend_.setStencil(StencilMode::Erase, stencilLevel_);
     drawMaskShape(mask, m);
     flush();

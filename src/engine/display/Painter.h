@@ -31,9 +31,12 @@ struct Projection {
 /// Turns the tree's drawing into few back-end calls: shapes of one texture and one blend go in one
 /// batch, what is opaque is written without blending, and what falls outside the window or the clip
 /// is dropped. A shape joins an earlier batch of its texture and blend when nothing drawn since then
-/// overlaps it, so the picture is the same as if every shape were drawn in order; a clip or a mask
-/// sends every waiting batch. Tint, additive blending, masks and projections nest as stacks. A steady
-/// frame allocates nothing: the batches and their buffers keep their size from frame to frame.
+/// overlaps it, so the picture is the same as if every shape were drawn in order. A rectangle or
+/// circle mask is a clip: it becomes a convex polygon in window pixels, nested ones intersect, and
+/// every shape under it is cut to it here, so that what it keeps joins the batches like any other
+/// shape. Other masks go through the stencil, which sends every waiting batch. Tint, additive
+/// blending, masks and projections nest as stacks. A steady frame allocates nothing: the batches,
+/// the clips and their buffers keep their size from frame to frame.
 class Painter {
 public:
     explicit Painter(RenderBackend& backend);
@@ -74,6 +77,8 @@ public:
     /// Starts clipping to `mask` under `m`; false when the mask hides everything, and then nothing
     /// is pushed and nothing under it need be drawn.
     bool pushMask(const Mask& mask, const Matrix& m);
+    /// With false, every mask goes through the stencil: the reference that clipping is held to.
+    void setClipping(bool on) { clipping_ = on; }
     void popMask(const Mask& mask, const Matrix& m);
     void pushProjection(const Projection& p);
     void popProjection();
@@ -105,7 +110,26 @@ private:
     void drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
                         std::uint32_t color);
     void drawMaskShape(const Mask& mask, const Matrix& m);
-    void applyScissor();
+
+    /// A convex polygon in window pixels that every shape is cut to, its inside on the right of
+    /// each edge as the window's y runs down; the intersection of the clips pushed so far.
+    struct Clip {
+        int start = 0, count = 0; // in clipPoints_
+        Rect box, bounds;         // around it; and that within the window, where shapes may show
+        bool rectangle = false;   // the same as its box, so a shape inside the box is inside it
+    };
+    /// The outline of `mask` under `m` in window pixels, when it is a convex polygon.
+    bool outlineOf(const Mask& mask, const Matrix& m, std::vector<Point>& outline) const;
+    /// Pushes `outline` cut by the clip in force; false when nothing of it is left.
+    bool pushClip(std::vector<Point>& outline);
+    /// Whether every one of `vertices` lies in the clip in force.
+    [[nodiscard]] bool insideClip(const Vertex* vertices, int count) const;
+    /// Cuts the convex polygon in `polygon_` to the clip in force; false when nothing is left.
+    bool clipPolygon();
+    /// Adds `polygon_`, a convex polygon, as a fan of triangles to the batch of its kind.
+    void emitPolygon(TextureHandle texture, Blend blend);
+    /// Sends the mesh gathered in `meshVertices_` and `meshIndices_` to the batch of its kind.
+    void emitMesh(TextureHandle texture, Blend blend);
 
     RenderBackend& backend_;
     std::vector<Batch> batches_; // the first `waiting_` are this segment's, in drawing order
@@ -113,11 +137,15 @@ private:
     std::vector<Color> tints_;
     Color tint_;
     int additive_ = 0;
-    std::vector<Rect> scissors_;
-    std::vector<bool> maskUsedScissor_;
+    std::vector<Clip> clips_;
+    std::vector<Point> clipPoints_;
+    std::vector<bool> maskClipped_; // each mask in force: a clip, or else a stencil level
+    bool clipping_ = true;
     int stencilLevel_ = 0;
     std::vector<Projection> projections_;
-    std::vector<Point> scratch_;
+    std::vector<Point> scratch_, outline_, outlineCut_;
+    std::vector<Vertex> polygon_, polygonCut_, meshSource_, meshVertices_;
+    std::vector<std::uint16_t> meshIndices_, maskIndices_;
     Rect viewport_;
     int drawCalls_ = 0, shapes_ = 0;
     std::uint64_t frameNumber_ = 0;

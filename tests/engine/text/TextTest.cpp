@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -272,14 +273,28 @@ TEST(TextField, ClipsToItsBoxWhenAsked) {
     Headless h;
     auto t = h.stage().addChild<TextField>(TextFormat{}, 50, 20);
     t->setText("một câu dài hơn hộp");
+    // The glyphs run past the box, and with the clip they are cut at its edge.
+    auto reach = [&] {
+        Rect r{1e9f, 1e9f, 0, 0};
+        float right = -1e9f, bottom = -1e9f;
+        for (const auto& d : h.recording()->draws())
+            for (const auto& v : d.vertices) {
+                r.x = std::min(r.x, v.x), r.y = std::min(r.y, v.y);
+                right = std::max(right, v.x), bottom = std::max(bottom, v.y);
+            }
+        return Rect{r.x, r.y, right - r.x, bottom - r.y};
+    };
     h.draw();
     ASSERT_FALSE(h.recording()->draws().empty());
-    EXPECT_FALSE(h.recording()->draws()[0].scissor);
+    EXPECT_GT(reach().right(), 50);
     t->setClip(true);
     h.draw();
     ASSERT_FALSE(h.recording()->draws().empty());
-    ASSERT_TRUE(h.recording()->draws()[0].scissor);
-    EXPECT_EQ(*h.recording()->draws()[0].scissor, (Rect{0, 0, 50, 20}));
+    const Rect kept = reach();
+    EXPECT_GE(kept.x, 0);
+    EXPECT_GE(kept.y, 0);
+    EXPECT_LE(kept.bottom(), 20);
+    EXPECT_FLOAT_EQ(kept.right(), 50);
 }
 
 TEST(TextField, CaretPositionsFollowTheLayout) {
