@@ -56,7 +56,10 @@ void readPageSettings(const platform::PageBridge& page, game::Settings& settings
 std::unique_ptr<eng::RenderBackend> makeGles() {
     std::string error;
     auto backend = platform::GlesBackend::create(error);
-    if (!backend) std::fprintf(stderr, "nimbo: %s\n", error.c_str());
+    if (!backend)
+        std::fprintf(stderr, "nimbo: %s\n", error.c_str());
+    else
+        backend->setPartialRedraw(true);
     return backend;
 }
 

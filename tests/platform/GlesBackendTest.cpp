@@ -313,8 +313,8 @@ TEST_F(GlesBackendTest, SteadyFrameAllocatesNothing) {
 
 TEST_F(GlesBackendTest, SteadyFrameOfATreeAllocatesNothingInTheRenderer) {
     // Pictures opaque and not, a moving sprite, text whose glyphs are cached, a scissor and a stencil
-    // mask: once a frame of them has been drawn, the painter, glyph atlas and back end reuse what
-    // they have.
+    // mask: once a few frames of them have been drawn, the painter, glyph atlas and back end reuse
+    // what they have, whether frames are drawn whole or in part.
     eng::Context ctx;
     std::vector<std::uint8_t> rgba(64 * 64 * 4, 255);
     auto page = eng::make<eng::TextureData>(backend_, backend_->createTexture(64, 64, rgba.data(), true), 64, 64, true);
@@ -330,12 +330,122 @@ TEST_F(GlesBackendTest, SteadyFrameOfATreeAllocatesNothingInTheRenderer) {
     round->setMask(eng::Mask::circle({100, 60}, 20));
     round->addChild<eng::Quad>(160, 120);
     eng::Painter painter(*backend_);
-    for (int frame = 0; frame < 2; ++frame) stage->renderFrame(painter, kWidth, kHeight, 1);
-    const long before = gAllocations;
-    sprite->setPosition(30, 20);
-    stage->renderFrame(painter, kWidth, kHeight, 1);
-    EXPECT_EQ(gAllocations - before, 0);
-    EXPECT_GT(painter.shapes(), 10);
+    for (const bool partial : {false, true}) {
+        backend_->setPartialRedraw(partial);
+        for (int frame = 0; frame < 4; ++frame) {
+            sprite->setPosition(float(frame), 0);
+            stage->renderFrame(painter, kWidth, kHeight, 1);
+        }
+        const long before = gAllocations;
+        sprite->setPosition(30, 20);
+        stage->renderFrame(painter, kWidth, kHeight, 1);
+        EXPECT_EQ(gAllocations - before, 0) << (partial ? "in part" : "whole");
+        EXPECT_EQ(backend_->lastFramePath(),
+                  partial ? platform::GlesBackend::FramePath::Partial : platform::GlesBackend::FramePath::Direct);
+        EXPECT_GT(painter.shapes(), 10);
+    }
+    backend_->setPartialRedraw(false);
+}
+
+// A picture of `w` by `h` whose premultiplied pixels `pixel(x, y)` gives.
+template <class F>
+eng::Ref<eng::Texture> picture(eng::RenderBackend& backend, int w, int h, bool opaque, F pixel) {
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba p = pixel(x, y);
+            std::uint8_t* at = &rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            at[0] = std::uint8_t(p.r), at[1] = std::uint8_t(p.g), at[2] = std::uint8_t(p.b), at[3] = std::uint8_t(p.a);
+        }
+    auto data = eng::make<eng::TextureData>(&backend, backend.createTexture(w, h, rgba.data(), true), w, h, opaque);
+    return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(w), float(h)});
+}
+
+TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
+    // A still background under a spinning glow, a ticker scrolling in its clip, a round mask whose
+    // content blinks, a frame the same as the one before, a smaller window and back, and text that
+    // brings new glyphs: drawn in part, every frame has the pixels of the same frame drawn whole.
+    using Path = platform::GlesBackend::FramePath;
+    eng::Context ctx;
+    auto stage = eng::make<eng::Stage>(float(kWidth), float(kHeight));
+    stage->setBackground(eng::Color::rgb(0x203040));
+    stage
+        ->addChild<eng::Image>(picture(*backend_, 64, 48, true,
+                                       [](int x, int y) {
+                                           return Rgba{x * 4, y * 5, (x * y) % 256, 255};
+                                       }))
+        ->resize(kWidth - 10, kHeight - 8);
+    auto glow = stage->addChild<eng::Image>(picture(*backend_, 32, 32, false, [](int x, int y) {
+        const int d = std::abs(x - 16) + std::abs(y - 16), a = std::max(0, 255 - d * 16);
+        return Rgba{a, a * 3 / 4, a / 4, a};
+    }));
+    glow->setAdditive(true);
+    glow->alignPivot(0.5f, 0.5f);
+    glow->setPosition(118, 78);
+    auto panel = stage->addChild<eng::Quad>(40, 30, eng::Color::rgb(0xffffff));
+    panel->setPosition(100, 70);
+    panel->setAlpha(0.3f);
+    auto bar = stage->addChild<eng::Node>();
+    bar->setMask(eng::Mask::rectangle({8, 2, 120, 18}));
+    auto ticker = bar->addChild<eng::TextField>(eng::TextFormat{.size = 14});
+    ticker->setText("Thông báo: chào mừng");
+    auto round = stage->addChild<eng::Node>();
+    round->setMask(eng::Mask::circle({36, 80}, 18));
+    auto blink = round->addChild<eng::Quad>(80, 60, eng::Color::rgb(0xff8000));
+    blink->setPosition(0, 50);
+
+    struct Frame {
+        int step, width = kWidth, height = kHeight;
+        bool news = false;
+    };
+    std::vector<Frame> frames;
+    for (int i = 0; i < 10; ++i) frames.push_back({i});
+    frames.push_back({9}); // nothing changed
+    for (int i = 10; i < 14; ++i) frames.push_back({i, 120, 90});
+    for (int i = 14; i < 18; ++i) frames.push_back({i});
+    for (int i = 18; i < 22; ++i) frames.push_back({i, kWidth, kHeight, true});
+
+    const auto run = [&](bool partial, std::vector<Path>* paths, std::vector<long>* damage) {
+        backend_->setPartialRedraw(partial);
+        eng::Painter painter(*backend_);
+        std::vector<std::vector<std::uint8_t>> shots;
+        for (const Frame& f : frames) {
+            glow->setRotation(float(f.step) * 2 * 3.14159265f / 180);
+            ticker->setX(float(120 - f.step * 3));
+            blink->setAlpha(f.step / 4 % 2 ? 0.4f : 1.f);
+            ticker->setText(f.news ? "Thắng lớn: 9.999.999 VIZ" : "Thông báo: chào mừng");
+            stage->setStageSize(float(f.width), float(f.height));
+            stage->renderFrame(painter, f.width, f.height, 1);
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0;
+            EXPECT_TRUE(backend_->readPixels(rgba, w, h));
+            EXPECT_EQ(w, f.width);
+            shots.push_back(std::move(rgba));
+            if (paths) paths->push_back(backend_->lastFramePath());
+            if (damage) damage->push_back(backend_->lastFrameDamage());
+        }
+        return shots;
+    };
+    std::vector<Path> paths;
+    std::vector<long> damage;
+    const auto inPart = run(true, &paths, &damage);
+    const auto whole = run(false, nullptr, nullptr);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(inPart[i].size(), whole[i].size()) << "frame " << i;
+        std::size_t differing = 0, first = 0;
+        for (std::size_t p = 0; p < whole[i].size(); p += 4)
+            if (std::memcmp(&inPart[i][p], &whole[i][p], 4) && !differing++) first = p / 4;
+        EXPECT_EQ(differing, 0u) << "frame " << i << ", first at " << first % std::size_t(frames[i].width) << ","
+                                 << first / std::size_t(frames[i].width);
+    }
+    // It did redraw in part: the glow and the ticker are a fraction of the window.
+    const long pixels = long(kWidth) * kHeight;
+    int partial = 0;
+    for (std::size_t i = 2; i < frames.size(); ++i)
+        if (paths[i] == Path::Partial && damage[i] < pixels / 3) ++partial;
+    EXPECT_GE(partial, 10);
+    EXPECT_EQ(paths[10], Path::Unchanged);
+    backend_->setPartialRedraw(false);
 }
 
 } // namespace

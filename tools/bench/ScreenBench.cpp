@@ -170,6 +170,7 @@ public:
         Timed timed(*this);
         inner_->endFrame();
     }
+    [[nodiscard]] bool lastFrameUnchanged() const override { return inner_->lastFrameUnchanged(); }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override {
         return inner_->readPixels(rgba, width, height);
     }
@@ -498,6 +499,7 @@ int main() {
     PacedWindow window(std::move(opened));
     auto gles = platform::GlesBackend::create(error);
     if (!gles) return std::fprintf(stderr, "screen-bench: %s\n", error.c_str()), 1;
+    gles->setPartialRedraw(true); // as the client draws
     MeteredBackend backend(std::move(gles));
     backend.recording = showDraws;
     auto pictures = platform::openPictures();

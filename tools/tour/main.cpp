@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     if (!win) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
+    backend->setPartialRedraw(true); // as the client draws
     platform::RememberingPictures pictures(platform::openPictures());
     std::string note;
     auto audio = platform::openAudio(note);

@@ -21,7 +21,7 @@ constexpr int kMaxHiddenCatchUpFrames = 10 * 60 * FrameTimer::kRate;
 } // namespace
 
 App::App(platform::Window& window, RenderBackend& backend)
-    : window_(window), painter_(backend),
+    : window_(window), backend_(backend), painter_(backend),
       stage_(make<Stage>(float(window.width()) / window.pixelRatio(), float(window.height()) / window.pixelRatio())) {
     timeBase_ = window_.nowMs();
     auto& host = Context::current().instance<TextInputHost>();
@@ -113,7 +113,8 @@ void App::handle(const platform::InputEvent& e) {
 
 void App::draw() {
     stage_->renderFrame(painter_, window_.width(), window_.height(), window_.pixelRatio());
-    window_.swapBuffers();
+    // A frame the same as the last leaves the window showing what it shows.
+    if (!backend_.lastFrameUnchanged()) window_.swapBuffers();
 }
 
 bool App::turn() {

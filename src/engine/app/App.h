@@ -45,6 +45,7 @@ private:
     void draw();
 
     platform::Window& window_;
+    RenderBackend& backend_;
     Painter painter_;
     Ref<Stage> stage_;
     FrameTimer frames_;

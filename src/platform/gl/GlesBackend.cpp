@@ -3,6 +3,9 @@
 #include "platform/Pixels.h"
 
 #include <GLES2/gl2.h>
+#ifndef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +121,125 @@ bool coversFrame(const Vertex* vertices, const std::uint16_t* indices, int index
 
 } // namespace
 
+// The damage of a frame. Named, since the back end's own structs hold them.
+namespace gles {
+
+// A rectangle of whole pixels in the GL's window space (rows counted from the bottom), from x0, y0
+// up to x1, y1, which it does not include.
+struct Box {
+    GLint x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    friend bool operator==(const Box&, const Box&) = default;
+    [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
+    [[nodiscard]] long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    [[nodiscard]] Box united(const Box& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    [[nodiscard]] Box intersected(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    // As glScissor takes it.
+    void toScissor(GLint* box) const {
+        box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
+    }
+    static Box ofScissor(const GLint* box) { return {box[0], box[1], box[0] + box[2], box[1] + box[3]}; }
+};
+
+// Vertex positions seen so far, in window pixels (rows counted from the top).
+struct Extent {
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+
+    void add(const Vertex& v) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    // The pixels it may touch in a frame `height` rows high, with one to spare on each side for
+    // rounding; empty when nothing was added or it lies outside the frame.
+    [[nodiscard]] Box box(int width, int height) const {
+        if (!(left <= right && top <= bottom)) return {};
+        const auto clampTo = [](float v, int most) { return v > float(most) ? most + 1 : v >= 0 ? GLint(v) : -1; };
+        const Box b{clampTo(std::floor(left) - 1, width), clampTo(float(height) - std::ceil(bottom) - 1, height),
+                    clampTo(std::ceil(right) + 1, width), clampTo(float(height) - std::floor(top) + 1, height)};
+        return b.intersected({0, 0, width, height});
+    }
+};
+
+// What a frame must draw again: a few rectangles, joined where little lies between, or all of it.
+class Damage {
+public:
+    static constexpr int kMost = 4;
+
+    void reset() { count_ = 0, whole_ = false; }
+    void setWhole() { whole_ = true; }
+    [[nodiscard]] bool whole() const { return whole_; }
+    [[nodiscard]] bool none() const { return !whole_ && count_ == 0; }
+    [[nodiscard]] int count() const { return count_; }
+    [[nodiscard]] const Box& operator[](int i) const { return boxes_[i]; }
+    [[nodiscard]] long area() const {
+        long a = 0;
+        for (int i = 0; i < count_; ++i) a += boxes_[i].area();
+        return a;
+    }
+
+    void add(Box b) {
+        if (whole_ || b.empty()) return;
+        for (int i = 0; i < count_;) {
+            if (const Box u = b.united(boxes_[i]); u.area() <= b.area() + boxes_[i].area() + kJoinSlack) {
+                b = b.united(boxes_[i]);
+                boxes_[i] = boxes_[--count_];
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        if (count_ == kMost) {
+            // Full: it joins the one that grows least for it.
+            int best = 0;
+            long least = -1;
+            for (int i = 0; i < count_; ++i)
+                if (const long growth = boxes_[i].united(b).area() - boxes_[i].area(); least < 0 || growth < least)
+                    best = i, least = growth;
+            b = b.united(boxes_[best]);
+            boxes_[best] = boxes_[--count_];
+            add(b);
+            return;
+        }
+        boxes_[count_++] = b;
+    }
+
+private:
+    // Rectangles are drawn as one when that adds no more pixels than this: a second pass of the
+    // frame's calls costs about as much.
+    static constexpr long kJoinSlack = 64 * 64;
+    Box boxes_[kMost];
+    int count_ = 0;
+    bool whole_ = false;
+};
+
+} // namespace gles
+
+namespace {
+
+using gles::Box;
+using gles::Damage;
+using gles::Extent;
+
+// A frame that must draw more of the window again than this takes the direct path: drawing all of
+// it costs less than drawing that much and then copying the canvas.
+constexpr double kPartialShare = 0.5;
+
+// Renderbuffer formats of a packed depth and stencil buffer, for contexts that take no stencil alone.
+#ifdef __EMSCRIPTEN__
+constexpr GLenum kPackedStencilFormat = 0x84F9;     // DEPTH_STENCIL
+constexpr GLenum kPackedStencilAttachment = 0x821A; // DEPTH_STENCIL_ATTACHMENT
+#else
+constexpr GLenum kPackedStencilFormat = 0x88F0; // GL_DEPTH24_STENCIL8_OES
+#endif
+
+} // namespace
+
 struct GlesBackend::Command {
     enum Kind : std::uint8_t { Draw, Scissor, Stencil } kind;
     Blend blend = Blend::None;
@@ -129,7 +251,9 @@ struct GlesBackend::Command {
     TextureHandle texture = 0;
     std::size_t segment = 0, firstIndex = 0; // vertex where the segment starts; index into the frame
     int indexCount = 0;
-    GLint box[4] = {};
+    std::uint32_t version = 0; // of the texture's content
+    GLint box[4] = {};         // of a scissor, as glScissor takes it
+    Box bounds, clip;          // of a draw's triangles, and the scissor it is under, with partial redraw
 };
 
 struct GlesBackend::State {
@@ -138,6 +262,7 @@ struct GlesBackend::State {
         bool smooth, canMipmap;
         bool mipmapped = false; // mipmaps exist and are current
         GLint minFilter;
+        std::uint32_t version; // changes with the content
     };
 
     GLuint programs[kProgramCount] = {};
@@ -173,7 +298,28 @@ struct GlesBackend::State {
     std::size_t attribOffset = ~std::size_t(0);
     int calls = 0;
 
+    // Partial redraw: the canvas that keeps the last frame, and that frame's calls to compare with.
+    bool partial = false;
+    bool split = false; // a texture changed under draws of this frame, which went out before its end
+    GLuint windowFramebuffer = 0;
+    bool windowAlpha = true; // the window keeps alpha; without, it reads back as opaque
+    GLuint canvasFramebuffer = 0, canvasTexture = 0, canvasStencil = 0;
+    int canvasWidth = 0, canvasHeight = 0;
+    bool canvasFailed = false;  // the context cannot make it
+    bool canvasCurrent = false; // it holds the last frame
+    bool busy = false;          // the last frame changed over much of the window
+    bool blits = false;         // the canvas reaches the window by a framebuffer blit, not a quad
+    std::vector<Vertex> lastVertices;
+    std::vector<std::uint16_t> lastIndices;
+    std::vector<Command> lastCommands;
+    bool lastValid = false, lastClearHidden = false;
+    int lastWidth = 0, lastHeight = 0;
+    eng::Color lastClearColor;
+    std::uint32_t nextVersion = 1;
+    Damage damage;
+
     ~State() {
+        releaseCanvas();
         for (auto& [handle, info] : textures) glDeleteTextures(1, &handle);
         for (GLuint p : programs)
             if (p) glDeleteProgram(p);
@@ -235,6 +381,18 @@ struct GlesBackend::State {
         glActiveTexture(GL_TEXTURE0);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        windowFramebuffer = GLuint(bound);
+        GLint alphaBits = 0;
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        windowAlpha = alphaBits > 0;
+#ifndef __EMSCRIPTEN__
+        // OpenGL ES 3 copies between framebuffers itself, which a software rasteriser does as a
+        // copy of memory rather than as a draw.
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        blits = version && std::strncmp(version, "OpenGL ES 3", 11) == 0;
+#endif
         program = -1;
         return glGetError() == GL_NO_ERROR;
     }
@@ -332,16 +490,340 @@ struct GlesBackend::State {
         }
     }
 
-    // Grows a buffer only when the frame needs more than it has ever needed.
-    void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
-        if (bytes == 0) return;
-        if (bytes > capacity) {
-            capacity = std::max(bytes, capacity * 2);
-            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
-        }
-        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-        ++calls;
+    void releaseCanvas() {
+        if (canvasFramebuffer) glDeleteFramebuffers(1, &canvasFramebuffer);
+        if (canvasStencil) glDeleteRenderbuffers(1, &canvasStencil);
+        if (canvasTexture) glDeleteTextures(1, &canvasTexture);
+        if (boundTexture == canvasTexture) boundTexture = ~0u;
+        canvasFramebuffer = canvasStencil = canvasTexture = 0;
+        canvasWidth = canvasHeight = 0;
+        canvasCurrent = false;
     }
+
+    // The canvas at the frame's size, made or remade as needed; false when the context cannot.
+    bool ensureCanvas() {
+        if (canvasFailed) return false;
+        if (canvasFramebuffer && canvasWidth == width && canvasHeight == height) return true;
+        releaseCanvas();
+        glGenFramebuffers(1, &canvasFramebuffer);
+        glGenTextures(1, &canvasTexture);
+        glGenRenderbuffers(1, &canvasStencil);
+        glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
+        bool complete = false;
+        // In the window's order of colours if the context draws into it, and a stencil of its own or
+        // else one packed with depth.
+        for (const GLenum format : {textureFormat, GLenum(GL_RGBA)}) {
+            bindTexture(canvasTexture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasTexture, 0);
+            glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil);
+            complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            if (!complete) {
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+                glRenderbufferStorage(GL_RENDERBUFFER, kPackedStencilFormat, width, height);
+#ifdef __EMSCRIPTEN__
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, kPackedStencilAttachment, GL_RENDERBUFFER, canvasStencil);
+#else
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, canvasStencil);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil);
+#endif
+                complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            }
+            if (complete) break;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        if (!complete) {
+            releaseCanvas();
+            canvasFailed = true;
+            return false;
+        }
+        canvasWidth = width;
+        canvasHeight = height;
+        calls += 12;
+        return true;
+    }
+
+    // The bounds of each draw of the frame, within the scissor it is drawn under.
+    void measureDraws() {
+        const Box frame{0, 0, width, height};
+        Box clip = frame;
+        for (Command& c : commands) {
+            if (c.kind == Command::Scissor) clip = c.scissorOn ? Box::ofScissor(c.box).intersected(frame) : frame;
+            if (c.kind != Command::Draw) continue;
+            Extent e;
+            const std::uint16_t* index = indices.data() + c.firstIndex;
+            for (int i = 0; i < c.indexCount; ++i) e.add(vertices[c.segment + index[i]]);
+            c.clip = clip;
+            c.bounds = e.box(width, height).intersected(clip);
+        }
+    }
+
+    // Whether two calls of consecutive frames are the same kind of step: the same state, or a draw
+    // of the same texture and blend.
+    static bool aligned(const Command& a, const Command& b) {
+        if (a.kind != b.kind) return false;
+        switch (a.kind) {
+        case Command::Scissor:
+            return a.scissorOn == b.scissorOn && (!a.scissorOn || std::equal(a.box, a.box + 4, b.box));
+        case Command::Stencil:
+            return a.stencil == b.stencil && a.level == b.level;
+        case Command::Draw:
+            return a.texture == b.texture && a.blend == b.blend;
+        }
+        return false;
+    }
+
+    // The pixels where two aligned draws differ. When the two draw from the same texture content in
+    // the same way, their triangles are matched from the start and from the end, and those left
+    // between count: the ones that moved or changed, or, when triangles were added or taken away
+    // there, all of them. Otherwise all that the two cover counts.
+    void compareDraws(const Command& now, const Command& then) {
+        if (now.version != then.version || now.tinted != then.tinted || now.minified != then.minified ||
+            !(now.clip == then.clip)) {
+            damage.add(now.bounds);
+            damage.add(then.bounds);
+            return;
+        }
+        const std::uint16_t* a = indices.data() + now.firstIndex;
+        const std::uint16_t* b = lastIndices.data() + then.firstIndex;
+        const Vertex* va = vertices.data() + now.segment;
+        const Vertex* vb = lastVertices.data() + then.segment;
+        const auto same = [&](int i, int j) { // triangles i of this frame and j of the last
+            for (int k = 0; k < 3; ++k)
+                if (std::memcmp(&va[a[i * 3 + k]], &vb[b[j * 3 + k]], sizeof(Vertex))) return false;
+            return true;
+        };
+        const int n = now.indexCount / 3, m = then.indexCount / 3;
+        int head = 0, tail = 0;
+        while (head < n && head < m && same(head, head)) ++head;
+        while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+        Extent movedNow, movedThen;
+        for (int t = head; t < n - tail; ++t) {
+            if (n == m && same(t, t)) continue;
+            for (int k = 0; k < 3; ++k) movedNow.add(va[a[t * 3 + k]]);
+        }
+        for (int t = head; t < m - tail; ++t) {
+            if (n == m && same(t, t)) continue;
+            for (int k = 0; k < 3; ++k) movedThen.add(vb[b[t * 3 + k]]);
+        }
+        damage.add(movedNow.box(width, height).intersected(now.clip));
+        damage.add(movedThen.box(width, height).intersected(then.clip));
+    }
+
+    // What differs from the last frame. The two lists of calls are matched from the start and from
+    // the end; matched draws give the pixels where they differ, and the draws left between, added or
+    // taken away or regrouped, all they cover. A change of size or clear colour, or a scissor or
+    // stencil step among those left between, damages everything.
+    void findDamage() {
+    damage.reset();
+    if (!lastValid || width != lastWidth || height != lastHeight || !(clearColor == lastClearColor) ||
+        clearHidden != lastClearHidden)
+        return damage.setWhole();
+    const std::size_t n = commands.size(), m = lastCommands.size();
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && aligned(commands[head], lastCommands[head])) ++head;
+    while (tail < n - head && tail < m - head && aligned(commands[n - 1 - tail], lastCommands[m - 1 - tail])) ++tail;
+    for (std::size_t i = 0; i < head; ++i)
+        if (commands[i].kind == Command::Draw) compareDraws(commands[i], lastCommands[i]);
+    for (std::size_t i = 0; i < tail; ++i)
+        if (commands[n - 1 - i].kind == Command::Draw) compareDraws(commands[n - 1 - i], lastCommands[m - 1 - i]);
+    for (const auto* list : {&commands, &lastCommands}) {
+        const std::size_t end = list->size() - tail;
+        for (std::size_t i = head; i < end; ++i) {
+            const Command& c = (*list)[i];
+            if (c.kind != Command::Draw) return damage.setWhole();
+            damage.add(c.bounds);
+        }
+    }
+}
+
+// The frame's commands become the last frame's, to compare the next one with; the buffers trade
+// places so that both keep what they have grown to.
+void keepAsLast() {
+    std::swap(vertices, lastVertices);
+    std::swap(indices, lastIndices);
+    std::swap(commands, lastCommands);
+    lastValid = true;
+    lastWidth = width;
+    lastHeight = height;
+    lastClearColor = clearColor;
+    lastClearHidden = clearHidden;
+}
+
+// Viewport and projection for the frame's size.
+void setView() {
+    if (viewWidth == width && viewHeight == height) return;
+    glViewport(0, 0, width, height);
+    viewWidth = width;
+    viewHeight = height;
+    const GLfloat view[4] = {2.f / float(width), -2.f / float(height), -1.f, 1.f};
+    for (int i = 0; i < kProgramCount; ++i) {
+        glUseProgram(programs[i]);
+        glUniform4fv(viewUniform[i], 1, view);
+    }
+    program = -1;
+}
+
+[[nodiscard]] bool masks() const {
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const Command& c) { return c.kind == Command::Stencil && c.stencil != StencilMode::Off; });
+}
+
+// Clears the target, or what `clip` holds of it, to the frame's colour; the stencil only in frames
+// that mask.
+void clearTarget(const Box* clip) {
+    GLbitfield mask = clearHidden ? 0 : GL_COLOR_BUFFER_BIT;
+    if (masks()) {
+        mask |= GL_STENCIL_BUFFER_BIT;
+        glStencilMask(0xff);
+        glClearStencil(0);
+    }
+    GLint box[4];
+    if (clip) clip->toScissor(box);
+    applyScissor(clip != nullptr, box);
+    applyStencil(StencilMode::Off, 0);
+    const eng::Color c = clearColor;
+    glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
+    if (mask) glClear(mask);
+    calls += 2;
+}
+
+void uploadFrame() {
+    upload(GL_ARRAY_BUFFER, vertexCapacity, vertices.data(), vertices.size() * sizeof(Vertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, indices.data(), indices.size() * sizeof(std::uint16_t));
+    attribOffset = ~std::size_t(0);
+}
+
+void pointAttributes(std::size_t segment) {
+    const std::size_t offset = segment * sizeof(Vertex);
+    if (offset == attribOffset) return;
+    const auto* base = reinterpret_cast<const std::uint8_t*>(offset);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, color));
+    attribOffset = offset;
+    calls += 3;
+}
+
+// Sends the recorded commands; with `clip`, only within it: each scissor is cut to it, and draws
+// that miss what is left of it are not sent.
+void replay(const Box* clip) {
+    StencilMode mode = StencilMode::Off;
+    Box scissor = clip ? *clip : Box{};
+    GLint box[4];
+    for (const Command& c : commands) {
+        switch (c.kind) {
+        case Command::Scissor:
+            if (!clip) {
+                applyScissor(c.scissorOn, c.box);
+                break;
+            }
+            scissor = c.scissorOn ? Box::ofScissor(c.box).intersected(*clip) : *clip;
+            scissor.toScissor(box);
+            applyScissor(true, box);
+            break;
+        case Command::Stencil:
+            mode = c.stencil;
+            applyStencil(c.stencil, c.level);
+            break;
+        case Command::Draw: {
+            if (clip && c.bounds.intersected(scissor).empty()) break;
+            const bool masking = mode == StencilMode::Write || mode == StencilMode::Erase;
+            if (c.texture) {
+                useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
+                bindTexture(c.texture);
+                prepareFilter(textures.at(c.texture), c.minified);
+            } else {
+                useProgram(kColoured);
+            }
+            setBlend(masking ? Blend::None : c.blend);
+            pointAttributes(c.segment);
+            glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
+            ++calls;
+            break;
+        }
+        }
+    }
+}
+
+// Draws what is recorded to the window as it comes, after the clear if it is still to come.
+void drawDirect() {
+    if (clearPending) {
+        clearPending = false;
+        setView();
+        clearTarget(nullptr);
+    }
+    uploadFrame();
+    replay(nullptr);
+    canvasCurrent = false;
+}
+
+// Draws the frame's damage into the canvas and copies the canvas to the window: by a blit where
+// the context has one, else through a quad of its own at the end of the frame's vertices.
+void drawPartial() {
+    const std::size_t quad = vertices.size(), firstIndex = indices.size();
+    if (!blits) {
+        const auto w = float(width), h = float(height);
+        // The canvas's rows count from the bottom, the window's vertices from the top.
+        const Vertex corners[4] = {{0, 0, 0, 1, ~0u}, {w, 0, 1, 1, ~0u}, {w, h, 1, 0, ~0u}, {0, h, 0, 0, ~0u}};
+        vertices.insert(vertices.end(), corners, corners + 4);
+        for (const std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(i);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
+    setView();
+    uploadFrame();
+    if (!canvasCurrent || damage.whole()) {
+        const Box all{0, 0, width, height};
+        clearTarget(&all);
+        replay(&all);
+    } else {
+        for (int i = 0; i < damage.count(); ++i) {
+            clearTarget(&damage[i]);
+            replay(&damage[i]);
+        }
+    }
+    applyScissor(false, nullptr);
+    applyStencil(StencilMode::Off, 0);
+    canvasCurrent = true;
+#ifndef __EMSCRIPTEN__
+    if (blits) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+        calls += 3;
+        return;
+    }
+#endif
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    setBlend(Blend::None);
+    useProgram(kPlain);
+    bindTexture(canvasTexture);
+    pointAttributes(quad);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
+    calls += 3;
+}
+
+// Grows a buffer only when the frame needs more than it has ever needed.
+void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes == 0) return;
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+    ++calls;
+}
 };
 
 std::unique_ptr<GlesBackend> GlesBackend::create(std::string& error) {
@@ -380,7 +862,7 @@ TextureHandle GlesBackend::createTexture(int width, int height, const std::uint8
         return 0;
     }
     const bool canMipmap = s_->npotMipmaps || (isPowerOfTwo(width) && isPowerOfTwo(height));
-    s_->textures[t] = {width, height, smooth, canMipmap, false, filter};
+    s_->textures[t] = {width, height, smooth, canMipmap, false, filter, s_->nextVersion++};
     return t;
 }
 
@@ -395,6 +877,7 @@ void GlesBackend::updateTexture(TextureHandle texture, int x, int y, int width, 
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, s_->textureFormat, GL_UNSIGNED_BYTE,
                     s_->pixels(rgba, width, height));
     it->second.mipmapped = false;
+    it->second.version = s_->nextVersion++;
     if (it->second.minFilter == GL_LINEAR_MIPMAP_LINEAR) {
         glGenerateMipmap(GL_TEXTURE_2D);
         it->second.mipmapped = true;
@@ -435,6 +918,7 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
         c.tinted =
             std::any_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color != 0xffffffffu; });
         const auto& info = s_->textures.at(c.texture);
+        c.version = info.version;
         if (info.smooth && info.canMipmap) texels = float(info.width) * float(info.height);
     }
     // Indices count from the start of a segment of at most 65536 vertices, so that the vertex layout is
@@ -494,78 +978,20 @@ void GlesBackend::setStencil(StencilMode mode, int level) {
     s_->commands.push_back(c);
 }
 
+void GlesBackend::setPartialRedraw(bool on) {
+    State& s = *s_;
+    if (s.partial == on) return;
+    s.partial = on;
+    s.lastValid = false;
+    if (!on) s.releaseCanvas();
+}
+
+// Draws what is recorded straight to the window. Within a frame that redraws in part, an earlier
+// flush (a texture changing under the frame's draws) takes the whole frame to this path.
 void GlesBackend::flush() {
     State& s = *s_;
-    if (s.clearPending) {
-        s.clearPending = false;
-        if (s.viewWidth != s.width || s.viewHeight != s.height) {
-            glViewport(0, 0, s.width, s.height);
-            s.viewWidth = s.width;
-            s.viewHeight = s.height;
-            const GLfloat view[4] = {2.f / float(s.width), -2.f / float(s.height), -1.f, 1.f};
-            for (int i = 0; i < kProgramCount; ++i) {
-                glUseProgram(s.programs[i]);
-                glUniform4fv(s.viewUniform[i], 1, view);
-            }
-            s.program = -1;
-        }
-        GLbitfield mask = s.clearHidden ? 0 : GL_COLOR_BUFFER_BIT;
-        // The stencil is cleared only in frames that mask.
-        if (std::any_of(s.commands.begin(), s.commands.end(),
-                        [](const Command& c) { return c.kind == Command::Stencil && c.stencil != StencilMode::Off; })) {
-            mask |= GL_STENCIL_BUFFER_BIT;
-            glStencilMask(0xff);
-            glClearStencil(0);
-        }
-        s.applyScissor(false, nullptr);
-        s.applyStencil(StencilMode::Off, 0);
-        const eng::Color c = s.clearColor;
-        glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-        if (mask) glClear(mask);
-        s.calls += 2;
-    }
-
-    s.upload(GL_ARRAY_BUFFER, s.vertexCapacity, s.vertices.data(), s.vertices.size() * sizeof(Vertex));
-    s.upload(GL_ELEMENT_ARRAY_BUFFER, s.indexCapacity, s.indices.data(), s.indices.size() * sizeof(std::uint16_t));
-    s.attribOffset = ~std::size_t(0);
-
-    StencilMode mode = StencilMode::Off;
-    for (const Command& c : s.commands) {
-        switch (c.kind) {
-        case Command::Scissor:
-            s.applyScissor(c.scissorOn, c.box);
-            break;
-        case Command::Stencil:
-            mode = c.stencil;
-            s.applyStencil(c.stencil, c.level);
-            break;
-        case Command::Draw: {
-            const bool masking = mode == StencilMode::Write || mode == StencilMode::Erase;
-            if (c.texture) {
-                s.useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
-                s.bindTexture(c.texture);
-                s.prepareFilter(s.textures.at(c.texture), c.minified);
-            } else {
-                s.useProgram(kColoured);
-            }
-            s.setBlend(masking ? Blend::None : c.blend);
-            const std::size_t offset = c.segment * sizeof(Vertex);
-            if (offset != s.attribOffset) {
-                const auto* base = reinterpret_cast<const std::uint8_t*>(offset);
-                glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
-                glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-                glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                      base + offsetof(Vertex, color));
-                s.attribOffset = offset;
-                s.calls += 3;
-            }
-            glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
-            ++s.calls;
-            break;
-        }
-        }
-    }
+    if (s.inFrame && s.partial) s.split = true;
+    s.drawDirect();
     s.vertices.clear();
     s.indices.clear();
     s.segmentBase = 0;
@@ -575,10 +1001,46 @@ void GlesBackend::flush() {
 }
 
 void GlesBackend::endFrame() {
-    if (!s_->inFrame) return;
-    flush();
-    s_->inFrame = false;
-    lastFrameCalls_ = s_->calls;
+    State& s = *s_;
+    if (!s.inFrame) return;
+    const long pixels = long(s.width) * long(s.height);
+    lastPath_ = FramePath::Direct;
+    lastDamage_ = pixels;
+    if (!s.partial || s.split) {
+        flush();
+        s.lastValid = false;
+    } else {
+        s.measureDraws();
+        s.findDamage();
+        const long damaged = s.damage.whole() ? pixels : s.damage.area();
+        const bool small = damaged <= long(kPartialShare * double(pixels));
+        // A canvas that missed the last frame is drawn whole once; so is one that holds it when much
+        // changes once (a blink), while frames that go on changing much go straight to the window.
+        const bool inCanvas = small || (s.canvasCurrent && !s.busy);
+        s.busy = !small;
+        if (s.damage.none() && s.canvasCurrent) {
+            lastPath_ = FramePath::Unchanged;
+            lastDamage_ = 0;
+        } else if (inCanvas && s.ensureCanvas()) {
+            if (!small) s.damage.setWhole();
+            lastPath_ = FramePath::Partial;
+            lastDamage_ = s.canvasCurrent && small ? damaged : pixels;
+            s.drawPartial();
+        } else {
+            s.drawDirect();
+        }
+        s.clearPending = false;
+        s.keepAsLast();
+        s.vertices.clear();
+        s.indices.clear();
+        s.commands.clear();
+        s.segmentBase = 0;
+        for (TextureHandle t : s.releaseAfterFlush) releaseTexture(t);
+        s.releaseAfterFlush.clear();
+    }
+    s.split = false;
+    s.inFrame = false;
+    lastFrameCalls_ = s.calls;
 }
 
 bool GlesBackend::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
@@ -587,8 +1049,15 @@ bool GlesBackend::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
     height = s_->height;
     const std::size_t row = std::size_t(width) * 4;
     rgba.resize(row * std::size_t(height));
+    // The canvas holds the frame even when it was not drawn, or the window has swapped since.
+    const bool fromCanvas = s_->canvasCurrent;
+    if (fromCanvas) glBindFramebuffer(GL_FRAMEBUFFER, s_->canvasFramebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (fromCanvas) glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
     if (glGetError() != GL_NO_ERROR) return false;
+    // As the window shows it: without alpha of its own, opaque.
+    if (fromCanvas && !s_->windowAlpha)
+        for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     std::vector<std::uint8_t> swap(row);
     for (int y = 0; y < height / 2; ++y) {
         std::uint8_t* top = rgba.data() + std::size_t(y) * row;

@@ -14,8 +14,21 @@ namespace platform {
 /// so that the vertex buffers are never rewritten while the GPU reads them; buffers keep their size
 /// from frame to frame, and a steady frame allocates nothing. `readPixels` reads the frame that
 /// `endFrame` finished, so call it before the window swaps.
+///
+/// With partial redraw on, a frame is compared with the one before, call by call (state, texture
+/// and its content, vertices), and only the pixels that the differing calls cover, before and after,
+/// are drawn again: into a canvas of its own (colour and stencil) that keeps the last frame and is
+/// then copied to the window whole and unblended. A frame that differs over much of the window is
+/// drawn to the window directly, and one that does not differ at all is not drawn.
 class GlesBackend final : public eng::RenderBackend {
 public:
+    /// How the last frame reached the window.
+    enum class FramePath : std::uint8_t {
+        Direct,    // drawn whole, straight to the window
+        Partial,   // its damage drawn into the canvas, which was copied to the window
+        Unchanged, // the same as the frame before: nothing drawn, nothing to show
+    };
+
     /// Null with `error` set when the context lacks what drawing needs.
     static std::unique_ptr<GlesBackend> create(std::string& error);
     ~GlesBackend() override;
@@ -35,6 +48,14 @@ public:
     void endFrame() override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
+    bool lastFrameUnchanged() const override { return lastPath_ == FramePath::Unchanged; }
+
+    /// Off by default, so that every frame is drawn whole; the setting holds until changed. It stays
+    /// off where the context cannot make the canvas.
+    void setPartialRedraw(bool on);
+    [[nodiscard]] FramePath lastFramePath() const { return lastPath_; }
+    /// Pixels drawn again in the last frame (the whole window unless it was partial).
+    [[nodiscard]] long lastFrameDamage() const { return lastDamage_; }
     /// GPU calls of the last frame (draws, binds and state changes), for tuning and tests.
     [[nodiscard]] int lastFrameCalls() const { return lastFrameCalls_; }
 
@@ -46,6 +67,8 @@ private:
 
     std::unique_ptr<State> s_;
     int lastFrameCalls_ = 0;
+    FramePath lastPath_ = FramePath::Direct;
+    long lastDamage_ = 0;
 };
 
 } // namespace platform

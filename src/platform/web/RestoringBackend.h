@@ -37,6 +37,7 @@ public:
     void setScissor(const eng::Rect* rect) override;
     void setStencil(eng::StencilMode mode, int level) override;
     void endFrame() override;
+    [[nodiscard]] bool lastFrameUnchanged() const override { return inner_ && inner_->lastFrameUnchanged(); }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
 private:
