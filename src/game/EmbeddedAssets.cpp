@@ -13,12 +13,16 @@ struct Picture {
     const char* extension;
 };
 
-/// Whole pictures, under the names that the views ask for them by.
-const Picture kPictures[] = {
-    {{"BGHome", "BgPlaying"}, "assets/BGHome", "jpg"},
+/// The splash's pictures, loaded before the rest so that the splash shows while the rest comes.
+const Picture kSplashPictures[] = {
     {{"LoadingTest"}, "assets/splash/LoadingTest", "jpg"},
     {{"loadingBar"}, "assets/splash/loadingBar", "png"},
     {{"spaceBar"}, "assets/splash/spaceBar", "png"},
+};
+
+/// Whole pictures, under the names that the views ask for them by.
+const Picture kPictures[] = {
+    {{"BGHome", "BgPlaying"}, "assets/BGHome", "jpg"},
     {{"particleGold"}, "assets/particle/particleGold", "png"},
     {{"bigExplosion"}, "assets/particle/bigExplosion", "png"},
 };
@@ -51,6 +55,11 @@ std::string EmbeddedAssets::atDensity(const std::string& path, int density) {
     const std::string_view extension = std::string_view(path).substr(dot);
     if (extension != ".png" && extension != ".xml") return path;
     return path.substr(0, dot) + suffix(density) + std::string(extension);
+}
+
+void EmbeddedAssets::enqueueSplash(eng::AssetManager& store, const std::string& root, int density) {
+    for (const auto& picture : kSplashPictures)
+        store.enqueueAs(root + "/" + picture.file + suffix(density) + "." + picture.extension, picture.names);
 }
 
 void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {

@@ -231,14 +231,28 @@ void Nimbo::loadAssets() {
             store->remove(name);
             store->remove(EmbeddedAssets::nameAtDensity(std::string(name), density));
         });
-    EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
-                            MainData::getInstall().flatform == ConfigFlatform::WEB);
-    store->loadQueue(
-        *this,
-        [this](float ratio) {
-            if (splash_) splash_->setRatio(ratio);
-        },
-        [this] { loaded(); });
+    // The splash's own pictures first: in the browser the rest takes seconds to come, and the
+    // splash would stand bare on black meanwhile.
+    EmbeddedAssets::enqueueSplash(*store, options_.assets.root, options_.density);
+    store->loadQueue(*this, {}, [this, store] {
+        showSplash(0);
+        EmbeddedAssets::enqueue(*store, options_.assets.root, options_.density,
+                                MainData::getInstall().flatform == ConfigFlatform::WEB);
+        store->loadQueue(
+            *this,
+            [this](float ratio) {
+                if (splash_) splash_->setRatio(ratio);
+            },
+            [this] { loaded(); });
+    });
+}
+
+void Nimbo::showSplash(double ratio) {
+    if (!splash_) return;
+    stage_.removeChild(splash_.get());
+    splash_ = stage_.addChild<Splash>();
+    splash_->fit(stage_.stageWidth(), stage_.stageHeight());
+    splash_->setRatio(ratio);
 }
 
 void Nimbo::loaded() {
@@ -249,13 +263,7 @@ void Nimbo::loaded() {
     data.assets = store;
     if (auto stored = UserData::load(UserData::SOUND)) data.ktPlaySound = *stored;
     data.setVolumn(data.ktPlaySound == "0" ? kSoundOnVolume : 0);
-    // The splash's own pictures and the first layout were made before the store had them.
-    if (splash_) {
-        stage_.removeChild(splash_.get());
-        splash_ = stage_.addChild<Splash>();
-        splash_->fit(stage_.stageWidth(), stage_.stageHeight());
-        splash_->setRatio(1);
-    }
+    if (splash_) splash_->setRatio(1);
     startGame();
 }
 

@@ -62,6 +62,8 @@ private:
     void computeScale(bool capMin);
     void listenToWindow();
     void loadAssets();
+    /// Builds the splash again, at `ratio`, once the store has its pictures.
+    void showSplash(double ratio);
     void loaded();
     void startGame();
     void callDefaultApp();
