@@ -97,6 +97,46 @@ TEST(App, StepsAtSixtyHertzAndDrawsOnlyWhatChanged) {
     EXPECT_FALSE(app.turn());
 }
 
+namespace {
+
+// A back end that finds every frame the same as the last, as a partial redraw does for a change that
+// leaves the same pixels.
+class SameFramesBackend final : public RenderBackend {
+public:
+    TextureHandle createTexture(int w, int h, const std::uint8_t* rgba, bool smooth) override {
+        return inner.createTexture(w, h, rgba, smooth);
+    }
+    void updateTexture(TextureHandle t, int x, int y, int w, int h, const std::uint8_t* rgba) override {
+        inner.updateTexture(t, x, y, w, h, rgba);
+    }
+    void releaseTexture(TextureHandle t) override { inner.releaseTexture(t); }
+    void beginFrame(int w, int h, Color clear) override { inner.beginFrame(w, h, clear); }
+    void drawTriangles(const Vertex* v, int vc, const std::uint16_t* i, int ic, TextureHandle t, Blend b) override {
+        inner.drawTriangles(v, vc, i, ic, t, b);
+    }
+    void setScissor(const Rect* rect) override { inner.setScissor(rect); }
+    void setStencil(StencilMode mode, int level) override { inner.setStencil(mode, level); }
+    void endFrame() override { inner.endFrame(); }
+    bool lastFrameUnchanged() const override { return true; }
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) override { return inner.readPixels(rgba, w, h); }
+    RecordingBackend inner;
+};
+
+} // namespace
+
+TEST(App, AFrameThatShowsNothingNewIsNotSwapped) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    SameFramesBackend backend;
+    App app(window, backend);
+    auto box = app.stage().addChild<Quad>(10, 10);
+    runFor(app, window, 100);
+    box->setX(40);
+    app.turn();
+    EXPECT_EQ(backend.inner.frameCount(), 2) << "drawn";
+    EXPECT_EQ(window.swaps, 0) << "but not shown again";
+}
+
 TEST(App, SuspendedTimeStandsStillAndResumesWithoutAJump) {
     Context ctx;
     FakeWindow window(320, 200, 1);

@@ -623,207 +623,209 @@ struct GlesBackend::State {
     // taken away or regrouped, all they cover. A change of size or clear colour, or a scissor or
     // stencil step among those left between, damages everything.
     void findDamage() {
-    damage.reset();
-    if (!lastValid || width != lastWidth || height != lastHeight || !(clearColor == lastClearColor) ||
-        clearHidden != lastClearHidden)
-        return damage.setWhole();
-    const std::size_t n = commands.size(), m = lastCommands.size();
-    std::size_t head = 0, tail = 0;
-    while (head < n && head < m && aligned(commands[head], lastCommands[head])) ++head;
-    while (tail < n - head && tail < m - head && aligned(commands[n - 1 - tail], lastCommands[m - 1 - tail])) ++tail;
-    for (std::size_t i = 0; i < head; ++i)
-        if (commands[i].kind == Command::Draw) compareDraws(commands[i], lastCommands[i]);
-    for (std::size_t i = 0; i < tail; ++i)
-        if (commands[n - 1 - i].kind == Command::Draw) compareDraws(commands[n - 1 - i], lastCommands[m - 1 - i]);
-    for (const auto* list : {&commands, &lastCommands}) {
-        const std::size_t end = list->size() - tail;
-        for (std::size_t i = head; i < end; ++i) {
-            const Command& c = (*list)[i];
-            if (c.kind != Command::Draw) return damage.setWhole();
-            damage.add(c.bounds);
+        damage.reset();
+        if (!lastValid || width != lastWidth || height != lastHeight || !(clearColor == lastClearColor) ||
+            clearHidden != lastClearHidden)
+            return damage.setWhole();
+        const std::size_t n = commands.size(), m = lastCommands.size();
+        std::size_t head = 0, tail = 0;
+        while (head < n && head < m && aligned(commands[head], lastCommands[head])) ++head;
+        while (tail < n - head && tail < m - head && aligned(commands[n - 1 - tail], lastCommands[m - 1 - tail]))
+            ++tail;
+        for (std::size_t i = 0; i < head; ++i)
+            if (commands[i].kind == Command::Draw) compareDraws(commands[i], lastCommands[i]);
+        for (std::size_t i = 0; i < tail; ++i)
+            if (commands[n - 1 - i].kind == Command::Draw) compareDraws(commands[n - 1 - i], lastCommands[m - 1 - i]);
+        for (const auto* list : {&commands, &lastCommands}) {
+            const std::size_t end = list->size() - tail;
+            for (std::size_t i = head; i < end; ++i) {
+                const Command& c = (*list)[i];
+                if (c.kind != Command::Draw) return damage.setWhole();
+                damage.add(c.bounds);
+            }
         }
     }
-}
 
-// The frame's commands become the last frame's, to compare the next one with; the buffers trade
-// places so that both keep what they have grown to.
-void keepAsLast() {
-    std::swap(vertices, lastVertices);
-    std::swap(indices, lastIndices);
-    std::swap(commands, lastCommands);
-    lastValid = true;
-    lastWidth = width;
-    lastHeight = height;
-    lastClearColor = clearColor;
-    lastClearHidden = clearHidden;
-}
-
-// Viewport and projection for the frame's size.
-void setView() {
-    if (viewWidth == width && viewHeight == height) return;
-    glViewport(0, 0, width, height);
-    viewWidth = width;
-    viewHeight = height;
-    const GLfloat view[4] = {2.f / float(width), -2.f / float(height), -1.f, 1.f};
-    for (int i = 0; i < kProgramCount; ++i) {
-        glUseProgram(programs[i]);
-        glUniform4fv(viewUniform[i], 1, view);
+    // The frame's commands become the last frame's, to compare the next one with; the buffers trade
+    // places so that both keep what they have grown to.
+    void keepAsLast() {
+        std::swap(vertices, lastVertices);
+        std::swap(indices, lastIndices);
+        std::swap(commands, lastCommands);
+        lastValid = true;
+        lastWidth = width;
+        lastHeight = height;
+        lastClearColor = clearColor;
+        lastClearHidden = clearHidden;
     }
-    program = -1;
-}
 
-[[nodiscard]] bool masks() const {
-    return std::any_of(commands.begin(), commands.end(),
-                       [](const Command& c) { return c.kind == Command::Stencil && c.stencil != StencilMode::Off; });
-}
-
-// Clears the target, or what `clip` holds of it, to the frame's colour; the stencil only in frames
-// that mask.
-void clearTarget(const Box* clip) {
-    GLbitfield mask = clearHidden ? 0 : GL_COLOR_BUFFER_BIT;
-    if (masks()) {
-        mask |= GL_STENCIL_BUFFER_BIT;
-        glStencilMask(0xff);
-        glClearStencil(0);
+    // Viewport and projection for the frame's size.
+    void setView() {
+        if (viewWidth == width && viewHeight == height) return;
+        glViewport(0, 0, width, height);
+        viewWidth = width;
+        viewHeight = height;
+        const GLfloat view[4] = {2.f / float(width), -2.f / float(height), -1.f, 1.f};
+        for (int i = 0; i < kProgramCount; ++i) {
+            glUseProgram(programs[i]);
+            glUniform4fv(viewUniform[i], 1, view);
+        }
+        program = -1;
     }
-    GLint box[4];
-    if (clip) clip->toScissor(box);
-    applyScissor(clip != nullptr, box);
-    applyStencil(StencilMode::Off, 0);
-    const eng::Color c = clearColor;
-    glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-    if (mask) glClear(mask);
-    calls += 2;
-}
 
-void uploadFrame() {
-    upload(GL_ARRAY_BUFFER, vertexCapacity, vertices.data(), vertices.size() * sizeof(Vertex));
-    upload(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, indices.data(), indices.size() * sizeof(std::uint16_t));
-    attribOffset = ~std::size_t(0);
-}
+    [[nodiscard]] bool masks() const {
+        return std::any_of(commands.begin(), commands.end(), [](const Command& c) {
+            return c.kind == Command::Stencil && c.stencil != StencilMode::Off;
+        });
+    }
 
-void pointAttributes(std::size_t segment) {
-    const std::size_t offset = segment * sizeof(Vertex);
-    if (offset == attribOffset) return;
-    const auto* base = reinterpret_cast<const std::uint8_t*>(offset);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, color));
-    attribOffset = offset;
-    calls += 3;
-}
+    // Clears the target, or what `clip` holds of it, to the frame's colour; the stencil only in frames
+    // that mask.
+    void clearTarget(const Box* clip) {
+        GLbitfield mask = clearHidden ? 0 : GL_COLOR_BUFFER_BIT;
+        if (masks()) {
+            mask |= GL_STENCIL_BUFFER_BIT;
+            glStencilMask(0xff);
+            glClearStencil(0);
+        }
+        GLint box[4];
+        if (clip) clip->toScissor(box);
+        applyScissor(clip != nullptr, box);
+        applyStencil(StencilMode::Off, 0);
+        const eng::Color c = clearColor;
+        glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
+        if (mask) glClear(mask);
+        calls += 2;
+    }
 
-// Sends the recorded commands; with `clip`, only within it: each scissor is cut to it, and draws
-// that miss what is left of it are not sent.
-void replay(const Box* clip) {
-    StencilMode mode = StencilMode::Off;
-    Box scissor = clip ? *clip : Box{};
-    GLint box[4];
-    for (const Command& c : commands) {
-        switch (c.kind) {
-        case Command::Scissor:
-            if (!clip) {
-                applyScissor(c.scissorOn, c.box);
+    void uploadFrame() {
+        upload(GL_ARRAY_BUFFER, vertexCapacity, vertices.data(), vertices.size() * sizeof(Vertex));
+        upload(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, indices.data(), indices.size() * sizeof(std::uint16_t));
+        attribOffset = ~std::size_t(0);
+    }
+
+    void pointAttributes(std::size_t segment) {
+        const std::size_t offset = segment * sizeof(Vertex);
+        if (offset == attribOffset) return;
+        const auto* base = reinterpret_cast<const std::uint8_t*>(offset);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, color));
+        attribOffset = offset;
+        calls += 3;
+    }
+
+    // Sends the recorded commands; with `clip`, only within it: each scissor is cut to it, and draws
+    // that miss what is left of it are not sent.
+    void replay(const Box* clip) {
+        StencilMode mode = StencilMode::Off;
+        Box scissor = clip ? *clip : Box{};
+        GLint box[4];
+        for (const Command& c : commands) {
+            switch (c.kind) {
+            case Command::Scissor:
+                if (!clip) {
+                    applyScissor(c.scissorOn, c.box);
+                    break;
+                }
+                scissor = c.scissorOn ? Box::ofScissor(c.box).intersected(*clip) : *clip;
+                scissor.toScissor(box);
+                applyScissor(true, box);
+                break;
+            case Command::Stencil:
+                mode = c.stencil;
+                applyStencil(c.stencil, c.level);
+                break;
+            case Command::Draw: {
+                if (clip && c.bounds.intersected(scissor).empty()) break;
+                const bool masking = mode == StencilMode::Write || mode == StencilMode::Erase;
+                if (c.texture) {
+                    useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
+                    bindTexture(c.texture);
+                    prepareFilter(textures.at(c.texture), c.minified);
+                } else {
+                    useProgram(kColoured);
+                }
+                setBlend(masking ? Blend::None : c.blend);
+                pointAttributes(c.segment);
+                glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
+                ++calls;
                 break;
             }
-            scissor = c.scissorOn ? Box::ofScissor(c.box).intersected(*clip) : *clip;
-            scissor.toScissor(box);
-            applyScissor(true, box);
-            break;
-        case Command::Stencil:
-            mode = c.stencil;
-            applyStencil(c.stencil, c.level);
-            break;
-        case Command::Draw: {
-            if (clip && c.bounds.intersected(scissor).empty()) break;
-            const bool masking = mode == StencilMode::Write || mode == StencilMode::Erase;
-            if (c.texture) {
-                useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
-                bindTexture(c.texture);
-                prepareFilter(textures.at(c.texture), c.minified);
-            } else {
-                useProgram(kColoured);
             }
-            setBlend(masking ? Blend::None : c.blend);
-            pointAttributes(c.segment);
-            glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
-            ++calls;
-            break;
-        }
         }
     }
-}
 
-// Draws what is recorded to the window as it comes, after the clear if it is still to come.
-void drawDirect() {
-    if (clearPending) {
-        clearPending = false;
+    // Draws what is recorded to the window as it comes, after the clear if it is still to come.
+    void drawDirect() {
+        if (clearPending) {
+            clearPending = false;
+            setView();
+            clearTarget(nullptr);
+        }
+        uploadFrame();
+        replay(nullptr);
+        canvasCurrent = false;
+    }
+
+    // Draws the frame's damage into the canvas and copies the canvas to the window: by a blit where
+    // the context has one, else through a quad of its own at the end of the frame's vertices.
+    void drawPartial() {
+        const std::size_t quad = vertices.size(), firstIndex = indices.size();
+        if (!blits) {
+            const auto w = float(width), h = float(height);
+            // The canvas's rows count from the bottom, the window's vertices from the top.
+            const Vertex corners[4] = {{0, 0, 0, 1, ~0u}, {w, 0, 1, 1, ~0u}, {w, h, 1, 0, ~0u}, {0, h, 0, 0, ~0u}};
+            vertices.insert(vertices.end(), corners, corners + 4);
+            for (const std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(i);
+        }
+
+        glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
         setView();
-        clearTarget(nullptr);
-    }
-    uploadFrame();
-    replay(nullptr);
-    canvasCurrent = false;
-}
-
-// Draws the frame's damage into the canvas and copies the canvas to the window: by a blit where
-// the context has one, else through a quad of its own at the end of the frame's vertices.
-void drawPartial() {
-    const std::size_t quad = vertices.size(), firstIndex = indices.size();
-    if (!blits) {
-        const auto w = float(width), h = float(height);
-        // The canvas's rows count from the bottom, the window's vertices from the top.
-        const Vertex corners[4] = {{0, 0, 0, 1, ~0u}, {w, 0, 1, 1, ~0u}, {w, h, 1, 0, ~0u}, {0, h, 0, 0, ~0u}};
-        vertices.insert(vertices.end(), corners, corners + 4);
-        for (const std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(i);
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
-    setView();
-    uploadFrame();
-    if (!canvasCurrent || damage.whole()) {
-        const Box all{0, 0, width, height};
-        clearTarget(&all);
-        replay(&all);
-    } else {
-        for (int i = 0; i < damage.count(); ++i) {
-            clearTarget(&damage[i]);
-            replay(&damage[i]);
+        uploadFrame();
+        if (!canvasCurrent || damage.whole()) {
+            const Box all{0, 0, width, height};
+            clearTarget(&all);
+            replay(&all);
+        } else {
+            for (int i = 0; i < damage.count(); ++i) {
+                clearTarget(&damage[i]);
+                replay(&damage[i]);
+            }
         }
-    }
-    applyScissor(false, nullptr);
-    applyStencil(StencilMode::Off, 0);
-    canvasCurrent = true;
+        applyScissor(false, nullptr);
+        applyStencil(StencilMode::Off, 0);
+        canvasCurrent = true;
 #ifndef __EMSCRIPTEN__
-    if (blits) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-        calls += 3;
-        return;
-    }
+        if (blits) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+            calls += 3;
+            return;
+        }
 #endif
-    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-    setBlend(Blend::None);
-    useProgram(kPlain);
-    bindTexture(canvasTexture);
-    pointAttributes(quad);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
-    calls += 3;
-}
-
-// Grows a buffer only when the frame needs more than it has ever needed.
-void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
-    if (bytes == 0) return;
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+        setBlend(Blend::None);
+        useProgram(kPlain);
+        bindTexture(canvasTexture);
+        pointAttributes(quad);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
+        calls += 3;
     }
-    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-    ++calls;
-}
+
+    // Grows a buffer only when the frame needs more than it has ever needed.
+    void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+        if (bytes == 0) return;
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+        ++calls;
+    }
 };
 
 std::unique_ptr<GlesBackend> GlesBackend::create(std::string& error) {
