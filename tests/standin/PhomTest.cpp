@@ -98,9 +98,9 @@ TEST_F(PhomTable, MovesOutOfTurnOrPhaseAreRefused) {
     JsonView s = JsonView(first)["data"];
     const bool mine = s["turnPlayerId"].i64() == me;
     send("PhomDrawCard", "78");
-    EXPECT_EQ(refusal("78"), mine ? "err:invalid_phase" : "err:not_current_turn");
+    EXPECT_EQ(refusal("78"), mine ? "isDrawnOrEaten" : "err:not_current_turn");
     send("PhomShowCombosByUser", "83", {{"cardsToShow", {"3s", "4s", "5s"}}});
-    EXPECT_EQ(refusal("83"), mine ? "err:invalid_phase" : "err:not_current_turn");
+    EXPECT_EQ(refusal("83"), mine ? "itIsNotFinalRound" : "err:not_current_turn");
     if (!mine) return;
     send("PhomPopCard", "80", {{"cardString", "Qs"}});
     EXPECT_EQ(refusal("80"), "err:no_cards_like_that");

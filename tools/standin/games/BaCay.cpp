@@ -242,19 +242,19 @@ std::string BaCayRoom::refusal(const Request& request) const {
     if (!hand_) return "err:game_already_end";
     if (request.method == "bacay2_best_hand_become_owner")
         return hand_->phase == Phase::ChangeOwner ? "" : "err:wrong_phase";
-    if (!inHand(player)) return "err:not_in_game";
-    if (player == owner_) return "err:owner_cant_bet";
+    if (!inHand(player)) return "err:player_not_in_game";
+    if (player == owner_) return "err:owner_masturbate";
     if (request.method == "bacay2_mandatory_bet") {
         if (hand_->phase != Phase::MandatoryBet) return "err:wrong_phase";
-        if (amount < r || amount > 2 * r) return "err:wrong_bet_value";
+        if (amount < r || amount > 2 * r) return "wrong_action";
         return balance(player) < amount ? "err:not_enough_money" : "";
     }
     if (hand_->phase != Phase::GroupBet) return "err:wrong_phase";
     if (request.method == "bacay2_join_pair_bet" || request.method == "bacay2_join_all_pair_bet") {
-        if (amount != r && amount != 2 * r) return "err:wrong_bet_value";
+        if (amount != r && amount != 2 * r) return "wrong_action";
         if (request.method == "bacay2_join_pair_bet") {
             const PlayerId enemy = request.data["enemyId"].i64();
-            if (!inHand(enemy) || enemy == owner_ || enemy == player) return "err:wrong_enemy";
+            if (!inHand(enemy) || enemy == owner_ || enemy == player) return "err:wrong_pair_bet_key";
         }
     }
     return "";

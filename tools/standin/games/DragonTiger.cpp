@@ -130,8 +130,8 @@ private:
         const std::int64_t amount = r.data["BetValue"].i64();
         bool known = false;
         for (const char* c : kChoices) known |= choice == c;
-        if (finished_) return s_.refuse(r, "err:betting_closed");
-        if (!known || amount <= 0) return s_.refuse(r, "err:wrong_choice");
+        if (finished_) return s_.refuse(r, "You can only bet in PHASE_1_BET");
+        if (!known || amount <= 0) return s_.refuse(r, "wrong_action");
         if (r.player->money < amount) return s_.refuse(r, "err:not_enough_money");
         r.player->money -= amount;
         bets_[r.player->id][choice] += amount;

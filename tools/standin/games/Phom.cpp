@@ -347,16 +347,18 @@ std::string PhomRoom::refusal(PlayerId player, const std::string& method, const 
     const Match& m = *match_;
     if (!m.hands.contains(player)) return "err:player_not_in_game";
     if (m.turn != player) return "err:not_current_turn";
+    // The service's own keys, which the client turns into its texts.
     const bool takes = method == "PhomDrawCard" || method == "PhomEatCard";
-    if (takes != (m.phase == kDrawOrEat)) return "err:invalid_phase";
-    if (method == "PhomEatCard" && !canEat(player)) return "err:cannot_eat_card";
+    if (takes && m.phase != kDrawOrEat) return "isDrawnOrEaten";
+    if (!takes && m.phase == kDrawOrEat) return "haveNotDrawnOrEaten";
+    if (method == "PhomEatCard" && !canEat(player)) return "cant_eat_this_card";
     if (method == "PhomShowCombosByUser" || method == "PhomHangCard") {
-        if (m.phase != kShowHangPop) return "err:invalid_phase";
+        if (m.phase != kShowHangPop) return "itIsNotFinalRound";
     }
     if (method == "PhomPopCard") {
         auto card = cardOf(request.data["cardString"].str());
         if (!card || !contains(m.hands.at(player), *card)) return "err:no_cards_like_that";
-        if (contains(m.locks.at(player), *card)) return "err:cannot_pop_eaten_card";
+        if (contains(m.locks.at(player), *card)) return "cant_pop_this_card";
     }
     return "";
 }
@@ -386,14 +388,14 @@ void PhomRoom::move(const Request& request) {
             if (card) cards.push_back(*card);
         });
         if (!readable || cards.empty() || !match_->shown[player].empty())
-            return standin().refuse(request, "err:invalid_combos");
+            return standin().refuse(request, "dont_have_legal_way_to_show_these_combos");
         // The cards must split into melds that hold every eaten card still in hand.
         auto split = bestPartition(cards, match_->locks[player]);
         const bool locksIn = std::all_of(match_->locks[player].begin(), match_->locks[player].end(), [&](Card c) {
             return !contains(match_->hands[player], c) || contains(cards, c);
         });
         if (!split || split->covered != int(cards.size()) || !locksIn)
-            return standin().refuse(request, "err:invalid_combos");
+            return standin().refuse(request, "dont_have_legal_way_to_show_these_combos");
         standin().reply(request, eng::Json::object());
         return show(player, cards);
     }
@@ -402,7 +404,8 @@ void PhomRoom::move(const Request& request) {
         if (!card || !contains(match_->hands[player], *card) || contains(match_->locks[player], *card))
             return standin().refuse(request, "err:no_cards_like_that");
         auto target = hangTarget(*card, request.data["targetPlayerId"].i64(-1), request.data["comboId"].i32(-1));
-        if (match_->shown[player].empty() || !target) return standin().refuse(request, "err:cannot_hang_card");
+        if (match_->shown[player].empty()) return standin().refuse(request, "you_dont_have_combos");
+        if (!target) return standin().refuse(request, "cant_hang_the_card_to_the_combo");
         standin().reply(request, eng::Json::object());
         return hang(player, *card, target->first, target->second);
     }

@@ -38,6 +38,9 @@ void PlayerContent::showWin() { badge_->setVisible(true); }
 void PlayerContent::hideWin() { badge_->setVisible(false); }
 void PlayerContent::showLeave() { leave_->setVisible(true); }
 void PlayerContent::hideLeave() { leave_->setVisible(false); }
-void PlayerContent::keepLeaveFrom(float left) { leave_->setX(std::max(-leave_->width() / 2, left)); }
+void PlayerContent::keepMarksFrom(float left) {
+    leave_->setX(std::max(-leave_->width() / 2, left));
+    badge_->setX(std::max((kFrame - XocDiaWin::kWidth) / 2, left));
+}
 
 } // namespace game

@@ -23,9 +23,10 @@ public:
     void hideWin();
     void showLeave();
     void hideLeave();
-    /// Keeps the leave icon's left edge at `left` or right of it, in the content's units; without
-    /// it the icon's middle lies on the frame's left edge.
-    void keepLeaveFrom(float left);
+    /// Keeps the left edges of the leave icon and the money badge at `left` or right of it, in the
+    /// content's units; otherwise the icon's middle lies on the frame's left edge and the badge is
+    /// centred across the frame.
+    void keepMarksFrom(float left);
     void hideAll() { hideWin(); }
     [[nodiscard]] XocDiaWin& badge() { return *badge_; }
     [[nodiscard]] bool leaveShown() const { return leave_->visible(); }

@@ -15,8 +15,8 @@ void PlayerView::place(const PlayerRoom& record, const Placement& placement) {
     data = record;
     const bool own = isOwnRecord(record);
     plContent->setScale(own ? placement.ownScale : 1);
-    // A seat against the table's left edge keeps its leave icon inside the table.
-    plContent->keepLeaveFrom(-x() / contentScale());
+    // A seat against the table's left edge keeps its leave icon and money badge inside the table.
+    plContent->keepMarksFrom(-x() / contentScale());
     plName->setPosition(own ? placement.ownPlate : placement.otherPlate);
     plName->setUserName(record.display_name);
     setMoneyPlayer(roomMoney(record));

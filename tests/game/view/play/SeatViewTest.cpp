@@ -72,7 +72,7 @@ TEST_F(Seats, TheBadgeRisesAndHidesAndTheLeaveMarkStaysUntilWithdrawn) {
     EXPECT_FALSE(view->plContent->leaveShown());
 }
 
-TEST_F(Seats, TheLeaveMarkStaysOnTheTableAndAPlateBesideThePictureStaysWhole) {
+TEST_F(Seats, TheLeaveMarkAndBadgeStayOnTheTableAndAPlateBesideThePictureStaysWhole) {
     // Pictures of their drawn sizes, so that the marks take their room.
     auto picture = [](int w, int h) {
         return eng::make<eng::Texture>(eng::make<eng::TextureData>(nullptr, 0, w, h, false),
@@ -99,9 +99,12 @@ TEST_F(Seats, TheLeaveMarkStaysOnTheTableAndAPlateBesideThePictureStaysWhole) {
         c.view->setPosition(c.x, 300);
         for (int twice = 0; twice < 2; ++twice) c.view->setData(seated(c.own ? 9000000000001 : 7, 0));
         c.view->showLeave();
-        const eng::Rect mark = c.view->plContent->leaveIcon().boundsIn(&table);
+        c.view->setMoneyWin(-5000);
+        const eng::Rect mark = c.view->plContent->leaveIcon().boundsIn(&table),
+                        badge = c.view->plContent->badge().boundsIn(&table);
         EXPECT_GE(mark.x, -1e-3f) << "seat at " << c.x;
         EXPECT_LT(mark.x, c.x) << "the mark still lies on the picture's edge";
+        EXPECT_GE(badge.x, -1e-3f) << "seat at " << c.x;
         const bool over = c.view->childIndex(c.view->plName.get()) > c.view->childIndex(c.view->plContent.get());
         EXPECT_EQ(over, c.plateOverPicture) << "seat at " << c.x;
     }
