@@ -3,7 +3,8 @@
 // into the login dialog, lands in that game's lobby, and after a reload finds the name but not the
 // password remembered; seated at a Tiến Lên table meanwhile, the next login finds the table again and
 // a card is played there by pointer. At a pixel ratio of 2 it opens the guide in its iframe, logs in and
-// spins Vu Va Dar once; at 1920 × 1080 the stage is enlarged to fill the page, iframe and all. No
+// spins Vu Va Dar once; at 1920 × 1080 the splash shows before the shared atlases come, and the
+// stage is enlarged to fill the page, iframe and all. No
 // console error is allowed. It measures the program's gzipped size and
 // what the page downloads before the home screen, and fails above the limits of the web build.
 // Saves build/tour/web-*.png.
@@ -239,7 +240,20 @@ async function enlarged() {
         if (m.type() === 'error') errors.push(m.text());
     });
     page.on('pageerror', (e) => errors.push(String(e)));
+    // The shared atlases are held back until the splash has shown: its pictures come first.
+    const held = [];
+    let holding = true;
+    await page.route('**/assets/spritesheet/**', (route) => (holding ? held.push(route) : route.continue()));
     await page.goto(url);
+    let red = 0;
+    for (const end = Date.now() + 15000; Date.now() < end && red < 60;) {
+        await page.waitForTimeout(300);
+        red = await redness(page);
+    }
+    check(red >= 60, `while the atlases come, the splash shows its picture, not bare black (red ${red.toFixed(0)} of 255)`);
+    await page.screenshot({ path: `${out}/web-splash.png` });
+    holding = false;
+    for (const route of held) await route.continue();
     check(await waitLine(seen, /^PushEvent : get_jackpot_complete$/, 30000), 'at 1920 × 1080 the client starts');
     await page.waitForTimeout(2500);
     const k = 1080 / 640;
@@ -260,6 +274,25 @@ async function enlarged() {
     guide = await frames();
     check(enlargedAs(guide, 1.5 * k, 1440), `grown to 2880 × 1620, the page keeps the iframe over the dialog: ${JSON.stringify(guide)}`);
     await page.close();
+}
+
+/// The mean red of what the page shows, 0 to 255.
+async function redness(page) {
+    const png = (await page.screenshot()).toString('base64');
+    return page.evaluate(async (data) => {
+        const picture = new Image();
+        picture.src = 'data:image/png;base64,' + data;
+        await picture.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        const g = canvas.getContext('2d');
+        g.drawImage(picture, 0, 0);
+        const pixels = g.getImageData(0, 0, canvas.width, canvas.height).data;
+        let sum = 0;
+        for (let i = 0; i < pixels.length; i += 4) sum += pixels[i];
+        return sum / (pixels.length / 4);
+    }, png);
 }
 
 /// Seats the ready account at a Tiến Lên table over a link of its own, which also hears what the table
