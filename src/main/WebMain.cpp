@@ -90,6 +90,9 @@ int main() {
     });
     auto& settings = game::Settings::getInstall();
     readPageSettings(*client->page, settings);
+    // As --verbose does on the desktop: the page may ask for the debug lines too.
+    if (auto verbose = client->page->setting("verbose"); verbose && *verbose == "true")
+        client->context.logger().setDebug(true);
 
     std::string error;
     client->window = platform::WebWindow::open(platform::WindowOptions{}, error);

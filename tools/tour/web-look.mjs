@@ -42,6 +42,7 @@ async function serve() {
     writeFileSync(path.join(lookSite, 'settings.js'), `window.nimboSettings = {
     game_test_host: '127.0.0.1', game_port: ${started.ports.ws}, api_test_host: '127.0.0.1', api_port: ${started.ports.http},
     asset_host: window.location.host, site: window.location.origin, guide_site: window.location.origin,
+    verbose: true, // the drive follows the debug lines
 };
 `);
     return started;

@@ -52,6 +52,7 @@ const { child: standin, ports, url } = await startStandin(path.join(desktop, 'st
 writeFileSync(path.join(tourSite, 'settings.js'), `window.nimboSettings = {
     game_test_host: '127.0.0.1', game_port: ${ports.ws}, api_test_host: '127.0.0.1', api_port: ${ports.http},
     asset_host: window.location.host, site: window.location.origin, guide_site: window.location.origin,
+    verbose: true, // the drive follows the debug lines
 };
 `);
 
