@@ -445,8 +445,8 @@ bool Painter::outlineOf(const Mask& mask, const Matrix& m, std::vector<Point>& o
         const float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         const float r = mask.radius() * scale;
         const float step = r > kCircleTolerance ? 2 * std::acos(1 - kCircleTolerance / r) : 1;
-        const int n =
-            std::clamp(int(std::ceil(2 * std::numbers::pi_v<float> / step)), kClipSegmentsMin, kClipSegmentsMax);
+        const float wanted = std::ceil(2 * std::numbers::pi_v<float> / step); // not a number under a broken matrix
+        const int n = wanted < float(kClipSegmentsMax) ? std::max(kClipSegmentsMin, int(wanted)) : kClipSegmentsMax;
         const double turn = 2 * std::numbers::pi / n, cs = std::cos(turn), sn = std::sin(turn);
         double x = mask.radius(), y = 0;
         for (int i = 0; i < n; ++i) {
