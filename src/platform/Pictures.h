@@ -36,6 +36,15 @@ public:
     using Done = std::function<void(const Picture& picture, const std::string& error)>;
     virtual ~Pictures() = default;
     virtual void decode(std::string bytes, const PictureLimits& limits, Done done) = 0;
+    /// The same, for a load that takes many pictures at once: where the platform can, they are decoded
+    /// side by side away from the loop's thread, and the answers come from `finish`. By default it
+    /// decodes as `decode` does.
+    virtual void decodeLater(std::string bytes, const PictureLimits& limits, Done done) {
+        decode(std::move(bytes), limits, std::move(done));
+    }
+    /// Waits for the pictures of `decodeLater` asked for so far and gives their answers, on the
+    /// caller's thread.
+    virtual void finish() {}
 };
 
 /// The platform's decoder.

@@ -85,6 +85,44 @@ TEST(Pictures, RefusesWhatIsTooLargeOrNotAPicture) {
     }
 }
 
+TEST(Pictures, DecodedLaterTheyAreAnsweredByFinishInTheOrderAsked) {
+    const std::string png = encode(false), jpeg = encode(true);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    SdlPictures pictures;
+    std::vector<std::string> answers;
+    auto note = [&answers](const std::string& name) {
+        return [&answers, name](const Picture& p, const std::string& error) {
+            answers.push_back(
+                name + (error.empty() ? " " + std::to_string(p.width) + "x" + std::to_string(p.height) : " failed"));
+        };
+    };
+    // Enough that the workers and the caller take them in no set order.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = std::to_string(i);
+        const std::string bytes[] = {png, jpeg, png.substr(0, png.size() / 2)};
+        pictures.decodeLater(bytes[i % 3], {}, note(name));
+        expected.push_back(name + (i % 3 == 2 ? " failed" : " 3x2"));
+    }
+    EXPECT_TRUE(answers.empty()) << "nothing is answered before finish";
+    pictures.finish();
+    EXPECT_EQ(answers, expected);
+
+    // A picture asked for by an answer waits for the next finish.
+    answers = {};
+    pictures.decodeLater(png, {}, [&](Picture, const std::string&) {
+        answers.emplace_back("outer");
+        pictures.decodeLater(jpeg, {}, note("inner"));
+    });
+    pictures.finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"outer"}));
+    pictures.finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"outer", "inner 3x2"}));
+    // One never finished goes unanswered with the decoder.
+    pictures.decodeLater(png, {}, note("dropped"));
+}
+
 // A mono 16-bit WAV at the mixer's rate: `pad` silent samples, a tone, `pad` silent samples.
 std::string wav(int pad, int tone) {
     const int frames = 2 * pad + tone;

@@ -104,6 +104,7 @@ public:
         const double start = threadMs();
         inner_->swapBuffers();
         swapMs += threadMs() - start;
+        if (afterSwap) afterSwap();
     }
     double nowMs() const override { return fast_ ? fake_ : inner_->nowMs() + offset_; }
 
@@ -116,6 +117,8 @@ public:
     void setIcon(int width, int height, const std::uint8_t* rgba) override { inner_->setIcon(width, height, rgba); }
 
     double inputMs = 0, swapMs = 0;
+    /// Runs once each frame is on the screen.
+    std::function<void()> afterSwap;
 
 private:
     std::unique_ptr<platform::Window> inner_;
@@ -142,6 +145,7 @@ public:
         inner_->releaseTexture(texture);
     }
     void beginFrame(int width, int height, eng::Color clear) override {
+        if (onBeginFrame) onBeginFrame();
         Timed timed(*this);
         ++frames;
         lastDraws = draws;
@@ -177,6 +181,8 @@ public:
 
     int frames = 0, draws = 0, lastDraws = 0;
     double driverMs = 0;
+    /// Runs as each frame begins.
+    std::function<void()> onBeginFrame;
     /// With `recording`, the frame's calls: texture, blend (Z none, N normal, A add) and quads;
     /// scissor on "[" and off "]"; stencil mode "s".
     bool recording = false;
@@ -514,17 +520,22 @@ int main() {
     machine.app = &app;
     machine.assetRoot = std::filesystem::canonical("/proc/self/exe").parent_path().string();
     machine.density = game::Nimbo::densityFor(app.stage().stageWidth(), app.stage().stageHeight(), window.pixelRatio());
+    machine.noteShown = false;
     {
         tour::Tour tour(machine, "bench", {});
         tour.start();
-        // Launch: real time until the first frame that shows the home screen.
+        // Launch: real time until the first frame that shows the home screen is on the screen. The
+        // screen is looked at as the frame begins, since a turn may draw a frame of the splash first
+        // and only then build the home screen.
         double launch = -1;
-        while (launch < 0 && wallMs() - started < 60'000) {
-            const int frames = backend.frames;
-            tour.wait(1);
-            if (screenIs<game::ScreenSelectGame>() && !loading() && backend.frames != frames)
-                launch = wallMs() - launchedMs;
-        }
+        bool homeDrawn = false;
+        backend.onBeginFrame = [&] { homeDrawn = screenIs<game::ScreenSelectGame>() && !loading(); };
+        window.afterSwap = [&] {
+            if (homeDrawn && launch < 0) launch = wallMs() - launchedMs;
+        };
+        while (launch < 0 && wallMs() - started < 60'000) tour.wait(1);
+        backend.onBeginFrame = {};
+        window.afterSwap = {};
         window.setFast(true);
         Bench bench(tour, window, backend, settings);
         const char* only = std::getenv("ONLY");

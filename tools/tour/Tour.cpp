@@ -120,7 +120,7 @@ void Tour::wait(eng::Millis ms) {
         } else {
             headless_->advance(std::min(kFrameMs, until - clock.now()));
         }
-        if (!faulty()) noteShown(stage());
+        if (!faulty() && machine_.noteShown) noteShown(stage());
         eng::Context::current().endTurn();
     }
     pumpNetwork();

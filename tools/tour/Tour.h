@@ -46,6 +46,9 @@ public:
         std::string assetRoot;
         std::string pictureDir;
         int density = 2; // pixels per design unit of the pictures
+        /// Notes the classes on the stage after each frame, for `shownClasses`; a program that times
+        /// the client's frames turns it off, since the walk is the tour's and not the client's.
+        bool noteShown = true;
     };
     Tour(const Machine& machine, std::string stop, Fault fault);
     ~Tour();

@@ -14,8 +14,9 @@ namespace eng {
 namespace {
 
 // Each turn of the clock takes at least one queued file and stops after this many bytes, so that a
-// long load still lets frames be drawn.
-constexpr std::size_t kStepBytes = 2u << 20;
+// long load still lets frames be drawn. The pictures of a turn are decoded side by side where the
+// platform can, so a turn takes as many as the start-up needs.
+constexpr std::size_t kStepBytes = 8u << 20;
 constexpr Millis kStepMs = 16;
 
 std::string lower(std::string_view s) {
@@ -214,13 +215,15 @@ void AssetManager::step(const std::shared_ptr<Batch>& batch) {
     }
     std::size_t spent = 0;
     for (auto& item : batch->items) {
-        if (batch->ownerGone()) return endBatch(batch);
-        if (batch->ended || spent >= kStepBytes) break;
+        if (batch->ownerGone() || batch->ended || spent >= kStepBytes) break;
         if (item.state != Item::State::Ready) continue;
         item.state = Item::State::Working;
         spent += std::max<std::size_t>(1, process(batch, item));
     }
+    // The answers may end this batch or others, or find their owners gone.
+    if (services_.pictures) services_.pictures->finish();
     if (batch->ended) return;
+    if (batch->ownerGone()) return endBatch(batch);
     if (batch->items.empty()) {
         settle(*batch);
         return;
@@ -249,17 +252,20 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
         std::weak_ptr<Batch> weak = shared;
         const std::size_t index = std::size_t(&item - batch.items.data());
         std::weak_ptr<char> alive = alive_;
-        decodePicture(std::move(item.bytes), [this, weak, alive, index](Ref<Texture> texture, const std::string& e) {
-            auto b = weak.lock();
-            if (alive.expired() || !b || b->ended) return;
-            if (b->ownerGone()) return endBatch(b);
-            Item& it = b->items[index];
-            if (texture) {
-                for (const auto& alias : it.aliases) textures_[alias] = texture;
-                textures_[it.name] = std::move(texture);
-            }
-            finish(*b, it, e.empty() ? e : it.source + ": " + e);
-        });
+        decodePicture(
+            std::move(item.bytes),
+            [this, weak, alive, index](Ref<Texture> texture, const std::string& e) {
+                auto b = weak.lock();
+                if (alive.expired() || !b || b->ended) return;
+                if (b->ownerGone()) return endBatch(b);
+                Item& it = b->items[index];
+                if (texture) {
+                    for (const auto& alias : it.aliases) textures_[alias] = texture;
+                    textures_[it.name] = std::move(texture);
+                }
+                finish(*b, it, e.empty() ? e : it.source + ": " + e);
+            },
+            0, true);
         return size;
     }
     case Kind::Xml:
@@ -363,22 +369,24 @@ void AssetManager::bindXml(const std::string& name, const std::string& text) {
 }
 
 void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done,
-                                 float scale) {
+                                 float scale, bool later) {
     if (!services_.pictures || !services_.backend) {
         done(nullptr, "no picture decoder");
         return;
     }
     RenderBackend* backend = services_.backend;
     if (scale <= 0) scale = scale_;
-    services_.pictures->decode(
-        std::move(bytes), services_.pictureLimits,
-        [backend, scale, done](const platform::Picture& p, const std::string& error) {
-            if (!error.empty()) return done(nullptr, error);
-            const TextureHandle handle = backend->createTexture(p.width, p.height, p.rgba.data(), true);
-            if (!handle) return done(nullptr, "the GPU refused the texture");
-            auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque);
-            done(make<Texture>(std::move(data), Rect{0, 0, float(p.width), float(p.height)}, scale), "");
-        });
+    auto upload = [backend, scale, done](const platform::Picture& p, const std::string& error) {
+        if (!error.empty()) return done(nullptr, error);
+        const TextureHandle handle = backend->createTexture(p.width, p.height, p.rgba.data(), true);
+        if (!handle) return done(nullptr, "the GPU refused the texture");
+        auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque);
+        done(make<Texture>(std::move(data), Rect{0, 0, float(p.width), float(p.height)}, scale), "");
+    };
+    if (later)
+        services_.pictures->decodeLater(std::move(bytes), services_.pictureLimits, std::move(upload));
+    else
+        services_.pictures->decode(std::move(bytes), services_.pictureLimits, std::move(upload));
 }
 
 void AssetManager::endBatch(const std::shared_ptr<Batch>& batch) {

@@ -101,8 +101,9 @@ private:
     /// Reports progress and, once every item is done, binds the batch's XML and completes it.
     void settle(Batch& batch);
     void bindXml(const std::string& name, const std::string& text);
-    /// `scale` 0 is the store's density.
-    void decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done, float scale = 0);
+    /// `scale` 0 is the store's density. `later`: the answer may wait for the decoder's `finish`.
+    void decodePicture(std::string bytes, std::function<void(Ref<Texture>, const std::string&)> done, float scale = 0,
+                       bool later = false);
     void endBatch(const std::shared_ptr<Batch>& batch);
 
     AssetServices services_;

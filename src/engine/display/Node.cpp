@@ -127,36 +127,37 @@ Matrix Node::transformTo(const Node* space) const {
     return spaceUp.inverted() * up;
 }
 
-void Node::unionBounds(const Node* space, Rect& acc, bool& any) const {
+void Node::unionBounds(const Matrix& toSpace, Rect& acc, bool& any) const {
     if (mask_ && mask_->kind() == Mask::Kind::Rectangle) {
         // What a rectangle mask hides takes no room: a scroll area is as large as its viewport.
         Rect own;
         bool ownAny = false;
-        unionUnmasked(space, own, ownAny);
+        unionUnmasked(toSpace, own, ownAny);
         if (!ownAny) return;
-        own = own.intersected(transformTo(space).applyToRect(mask_->rect()));
+        own = own.intersected(toSpace.applyToRect(mask_->rect()));
         acc = any ? acc.united(own) : own;
         any = true;
         return;
     }
-    unionUnmasked(space, acc, any);
+    unionUnmasked(toSpace, acc, any);
 }
 
-void Node::unionUnmasked(const Node* space, Rect& acc, bool& any) const {
+void Node::unionUnmasked(const Matrix& toSpace, Rect& acc, bool& any) const {
     if (hasContent()) {
-        Rect r = transformTo(space).applyToRect(contentBounds());
+        Rect r = toSpace.applyToRect(contentBounds());
         acc = any ? acc.united(r) : r;
         any = true;
     }
-    for (const auto& child : children_) child->unionBounds(space, acc, any);
+    for (const auto& child : children_) child->unionBounds(toSpace * child->transform(), acc, any);
 }
 
 Rect Node::boundsIn(const Node* space) const {
+    const Matrix toSpace = transformTo(space);
     Rect acc;
     bool any = false;
-    unionBounds(space, acc, any);
+    unionBounds(toSpace, acc, any);
     if (!any) {
-        Point p = transformTo(space).apply({0, 0});
+        Point p = toSpace.apply({0, 0});
         return {p.x, p.y, 0, 0};
     }
     return acc;

@@ -219,8 +219,10 @@ private:
     static void broadcastStage(Node& node, bool entered);
     /// Whether `node` and its ancestors are visible, up to a stage.
     static bool shows(const Node* node);
-    void unionBounds(const Node* space, Rect& acc, bool& any) const;
-    void unionUnmasked(const Node* space, Rect& acc, bool& any) const;
+    /// `toSpace` is this node's transform to the space that the bounds are taken in; each child's is
+    /// made from it, so that a subtree is walked once and not once for each of its depths.
+    void unionBounds(const Matrix& toSpace, Rect& acc, bool& any) const;
+    void unionUnmasked(const Matrix& toSpace, Rect& acc, bool& any) const;
 
     float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
     Color tint_;

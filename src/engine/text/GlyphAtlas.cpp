@@ -68,6 +68,12 @@ void GlyphAtlas::empty(int index) {
     Page& p = pages_[std::size_t(index)];
     p.shelfY = p.shelfHeight = p.cursorX = 0;
     ++evictions_;
+    token_ = std::make_shared<char>();
+}
+
+void GlyphAtlas::markUsed(std::uint32_t pages, std::uint64_t frame) {
+    for (std::size_t i = 0; i < pages_.size() && i < 32; ++i)
+        if (pages & (1u << i)) pages_[i].lastFrame = frame;
 }
 
 bool GlyphAtlas::place(Page& page, int w, int h, int& x, int& y) const {

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     /// other can be.
     const Entry* glyph(const FontFace& face, int glyph, int pixelSize, int blur, float strength, std::uint64_t frame);
     [[nodiscard]] const Ref<Texture>& page(int index) const { return pages_[std::size_t(index)].texture; }
+    /// Stands for the entries handed out so far: it changes whenever a page is emptied, so a caller
+    /// that keeps entries from one frame to the next keeps them while the token is the same one.
+    [[nodiscard]] std::weak_ptr<const void> entriesToken() const { return token_; }
+    /// Marks the pages whose bits are set (page 0 is bit 0) as used in `frame`, as `glyph` does for
+    /// the pages of the entries it returns.
+    void markUsed(std::uint32_t pages, std::uint64_t frame);
 
     [[nodiscard]] int pageCount() const { return int(pages_.size()); }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
@@ -63,6 +70,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<Key, bool, KeyHash> empties_; // glyphs known to have no ink
     int evictions_ = 0;
+    std::shared_ptr<const void> token_ = std::make_shared<char>();
 };
 
 } // namespace eng

@@ -20,6 +20,12 @@ constexpr int kMaxGlowPixels = 12;
 /// Steps of the search for the largest size that fits.
 constexpr int kShrinkSteps = 12;
 constexpr float kFitSlack = 0.01f;
+/// The pages that a text's kept entries can name, one bit each.
+constexpr int kKeptPages = 32;
+
+bool sameToken(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+}
 
 } // namespace
 
@@ -162,6 +168,7 @@ TextLayout TextField::build(float scale) const {
 void TextField::ensureLayout() const {
     if (!dirty_) return;
     dirty_ = false;
+    ++layoutVersion_;
     shownScale_ = 1;
     layout_ = build(1);
     auto fits = [this](const TextLayout& l) {
@@ -242,7 +249,19 @@ void TextField::drawGlyphs(Painter& painter, const Matrix& m, float alpha, bool 
     const Point origin = textOrigin();
     auto& atlas = painter.resource<GlyphAtlas>();
     const int blur = glow ? std::clamp(int(std::lround(format_.glow.blur * s)), 1, kMaxGlowPixels) : 0;
-    for (const auto& g : layout_.glyphs()) {
+    const auto& glyphs = layout_.glyphs();
+    DrawnGlyphs& drawn = drawn_[glow ? 1 : 0];
+    const std::weak_ptr<const void> token = atlas.entriesToken();
+    const bool kept = drawn.layout == layoutVersion_ && drawn.scale == s && sameToken(drawn.atlas, token);
+    if (kept) {
+        atlas.markUsed(drawn.pages, painter.frameNumber());
+    } else {
+        drawn.entries.assign(glyphs.size(), nullptr);
+        drawn.pages = 0;
+    }
+    bool keepable = true;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const auto& g = glyphs[i];
         const Point pen = origin + g.pen;
         if (g.bitmap) {
             const auto* bg = g.bitmap->glyph(g.character);
@@ -259,7 +278,15 @@ void TextField::drawGlyphs(Painter& painter, const Matrix& m, float alpha, bool 
         const float want = g.size * s;
         const int px = std::clamp(int(std::lround(want)), 1, kMaxPixelSize);
         const float k = want > float(kMaxPixelSize) ? want / float(px) : 1.f;
-        const auto* e = atlas.glyph(*g.face, g.glyph, px, blur, format_.glow.strength, painter.frameNumber());
+        const GlyphAtlas::Entry* e = drawn.entries[i];
+        if (!kept) {
+            e = drawn.entries[i] =
+                atlas.glyph(*g.face, g.glyph, px, blur, format_.glow.strength, painter.frameNumber());
+            if (e && e->page < kKeptPages)
+                drawn.pages |= 1u << e->page;
+            else if (e)
+                keepable = false;
+        }
         if (!e) continue;
         Rect local;
         if (snap) {
@@ -272,6 +299,11 @@ void TextField::drawGlyphs(Painter& painter, const Matrix& m, float alpha, bool 
         }
         painter.drawTexturePart(*atlas.page(e->page), e->source, local, m, alpha, glow ? format_.glow.color : g.color);
     }
+    if (kept) return;
+    // A page emptied for a later glyph took the earlier glyphs' entries with it: nothing is kept then.
+    drawn.atlas = keepable && sameToken(token, atlas.entriesToken()) ? token : std::weak_ptr<const void>();
+    drawn.layout = layoutVersion_;
+    drawn.scale = s;
 }
 
 } // namespace eng

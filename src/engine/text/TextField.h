@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/display/Node.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,9 +92,21 @@ private:
     float minSize_ = 6;
     Ref<Mask> clipMask_;
 
+    /// The atlas entries of the glyphs as last drawn, kept while the layout, the size on the screen
+    /// and the atlas's pages stay as they were, so that a text drawn again looks no glyph up.
+    struct DrawnGlyphs {
+        std::weak_ptr<const void> atlas; // the atlas's entries token; empty: nothing kept
+        std::uint64_t layout = 0;
+        float scale = 0;
+        std::uint32_t pages = 0; // a bit for each page that the entries lie on
+        std::vector<const GlyphAtlas::Entry*> entries;
+    };
+
     mutable bool dirty_ = true;
     mutable TextLayout layout_;
+    mutable std::uint64_t layoutVersion_ = 0;
     mutable float shownScale_ = 1;
+    DrawnGlyphs drawn_[2]; // the text and its glow
 };
 
 } // namespace eng

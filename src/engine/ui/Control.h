@@ -42,6 +42,11 @@ protected:
     /// scroll area); a plain group lets it through.
     void setCatchesTouches(bool on) { catchesTouches_ = on; }
 
+    /// Whether a child has changed size since the last layout, looked at before each drawing: the
+    /// children's bounds against those seen at the last layout. A control whose layout reads less of
+    /// its children may look at less.
+    [[nodiscard]] virtual bool childrenResized() const;
+
     void draw(Painter& painter, const Matrix& m, float alpha) override;
     [[nodiscard]] Rect contentBounds() const override { return {0, 0, w_, h_}; }
     [[nodiscard]] bool hasContent() const override { return w_ > 0 || h_ > 0; }
@@ -55,7 +60,6 @@ private:
     };
     void runLayout();
     void sizeChanged();
-    [[nodiscard]] bool childrenResized() const;
 
     float w_ = 0, h_ = 0, explicitW_ = 0, explicitH_ = 0;
     bool enabled_ = true, catchesTouches_ = false, dirty_ = true, laying_ = false;

@@ -61,6 +61,8 @@ protected:
     [[nodiscard]] Point contentExtent() const override;
     void scrolled() override { update(); }
     void layout() override;
+    /// Rows are measured from their bounds, so every child's are looked at.
+    [[nodiscard]] bool childrenResized() const override { return Control::childrenResized(); }
 
 private:
     struct Shown {

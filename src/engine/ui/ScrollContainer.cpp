@@ -62,6 +62,11 @@ void ScrollContainer::layout() {
         moveContent(clamped(pos_));
     else
         content_->Node::setPosition(-pos_.x, -pos_.y);
+    seenContent_ = content_->contentSize();
+}
+
+bool ScrollContainer::childrenResized() const {
+    return children().size() != 1 || content_->contentSize() != seenContent_;
 }
 
 void ScrollContainer::moveContent(Point p) {

@@ -82,6 +82,9 @@ protected:
     /// or shrank before what is in sight: what the player sees stays where it is.
     void shiftBy(Point delta);
     void layout() override;
+    /// The layout reads the content's measured size alone, and the content lays its own children
+    /// out, so only that size is looked at: not the bounds of everything scrolled.
+    [[nodiscard]] bool childrenResized() const override;
     void onStageChange(bool entered) override;
 
 private:
@@ -107,6 +110,7 @@ private:
     [[nodiscard]] int pageNear(float pos, float velocity) const;
 
     Ref<LayoutGroup> content_;
+    Point seenContent_{-1, -1}; // the content's size at the last layout
     Axes axes_;
     Point pos_, vel_;
     Mode mode_ = Mode::Idle;

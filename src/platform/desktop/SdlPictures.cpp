@@ -3,19 +3,107 @@
 #include "platform/Pixels.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
+
+namespace {
+
+/// Threads that decode the pictures of `decodeLater`, leaving a core to the loop.
+unsigned workerCount() {
+    constexpr unsigned kMostWorkers = 4;
+    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+}
+
+} // namespace
 
 std::unique_ptr<Pictures> openPictures() { return std::make_unique<SdlPictures>(); }
 
 SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+SdlPictures::~SdlPictures() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& worker : workers_) worker.join();
+}
+
 void SdlPictures::decode(std::string bytes, const PictureLimits& limits, Done done) {
     Picture picture;
     const std::string error = decodeNow(bytes, limits, picture);
     done(picture, error);
+}
+
+void SdlPictures::decodeLater(std::string bytes, const PictureLimits& limits, Done done) {
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    job->limits = limits;
+    job->done = std::move(done);
+    asked_.push_back(job);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(job));
+    }
+    if (workers_.empty())
+        for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back(&SdlPictures::work, this);
+    wake_.notify_one();
+}
+
+void SdlPictures::work() {
+    // SDL keeps its error text for each thread, and a thread that it did not start frees it itself.
+    struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;
+            job = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+        run(*job);
+    }
+}
+
+void SdlPictures::run(Job& job) {
+    Picture picture;
+    std::string error = decodeNow(job.bytes, job.limits, picture);
+    {
+        std::lock_guard lock(mutex_);
+        job.bytes = {};
+        job.picture = std::move(picture);
+        job.error = std::move(error);
+        job.ready = true;
+    }
+    ready_.notify_all();
+}
+
+void SdlPictures::finish() {
+    // An answer may ask for more pictures: those wait for the next call.
+    const auto asked = std::exchange(asked_, {});
+    for (const auto& job : asked) {
+        std::unique_lock lock(mutex_);
+        while (!job->ready) {
+            if (waiting_.empty()) {
+                ready_.wait(lock);
+                continue;
+            }
+            // This thread decodes too rather than only wait.
+            auto next = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            run(*next);
+            lock.lock();
+        }
+    }
+    for (const auto& job : asked) job->done(std::move(job->picture), job->error);
 }
 
 std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits& limits, Picture& out) {
@@ -31,8 +119,11 @@ std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits
     SDL_Surface* decoded = data[0] == 0x89 ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
     SDL_RWclose(in);
     if (!decoded) return std::string("picture does not decode: ") + IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    // A PNG with alpha comes as RGBA already, and is taken as it is rather than copied once more.
+    SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? decoded
+                            : SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != decoded) SDL_FreeSurface(decoded);
     if (!rgba) return std::string("picture does not convert: ") + SDL_GetError();
     if (rgba->w != width || rgba->h != height) {
         SDL_FreeSurface(rgba);
@@ -41,12 +132,17 @@ std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits
 
     out.width = width;
     out.height = height;
-    out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+    const std::size_t row = std::size_t(width) * 4;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(out.rgba.data() + std::size_t(y) * std::size_t(width) * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
-                    std::size_t(width) * 4);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    if (std::size_t(rgba->pitch) == row) {
+        out.rgba.assign(pixels, pixels + row * std::size_t(height));
+    } else {
+        out.rgba.resize(row * std::size_t(height));
+        for (int y = 0; y < height; ++y)
+            std::memcpy(out.rgba.data() + std::size_t(y) * row, pixels + std::size_t(y) * std::size_t(rgba->pitch),
+                        row);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     out.opaque = premultiply(out.rgba.data(), std::size_t(width) * std::size_t(height));

@@ -2,15 +2,51 @@
 
 #include "platform/Pictures.h"
 
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace platform {
 
-/// Decodes with SDL2_image, at once: PNG and JPEG only, and only within the limits that the header declares.
+/// Decodes with SDL2_image: PNG and JPEG only, and only within the limits that the header declares.
+/// `decode` answers at once; `decodeLater` hands the picture to a few worker threads, which start with
+/// the first such picture, and `finish` decodes beside them until every picture asked for is in, then
+/// answers in the order they were asked for, on its own thread. Nothing but the decoding runs on the workers.
 class SdlPictures final : public Pictures {
 public:
     SdlPictures();
+    ~SdlPictures() override;
+    SdlPictures(const SdlPictures&) = delete;
+    SdlPictures& operator=(const SdlPictures&) = delete;
+
     void decode(std::string bytes, const PictureLimits& limits, Done done) override;
-    /// The same, for callers that want the answer in hand.
+    void decodeLater(std::string bytes, const PictureLimits& limits, Done done) override;
+    void finish() override;
+    /// The same, for callers that want the answer in hand. Safe on any thread.
     static std::string decodeNow(const std::string& bytes, const PictureLimits& limits, Picture& out);
+
+private:
+    struct Job {
+        std::string bytes;
+        PictureLimits limits;
+        Done done;
+        Picture picture;
+        std::string error;
+        bool ready = false; // under the lock
+    };
+    void work();
+    /// Decodes a job taken from `waiting_` and marks it ready.
+    void run(Job& job);
+
+    std::mutex mutex_;
+    std::condition_variable wake_, ready_;
+    std::deque<std::shared_ptr<Job>> waiting_; // under the lock: not yet taken by a worker
+    bool stopping_ = false;                    // under the lock
+    std::deque<std::shared_ptr<Job>> asked_;   // the caller's thread only: every job not yet answered
+    std::vector<std::thread> workers_;
 };
 
 } // namespace platform

@@ -14,10 +14,21 @@ using namespace eng;
 
 namespace {
 
-// "PIC w h opaque|clear" decodes to w x h pixels; anything else fails. Held answers come when released.
+// "PIC w h opaque|clear" decodes to w x h pixels; anything else fails. Held answers come when released;
+// with `later`, the answers of `decodeLater` come from `finish`, which notes how many were waiting.
 struct FakePictures : platform::Pictures {
-    bool hold = false;
-    std::vector<std::function<void()>> held;
+    bool hold = false, later = false;
+    std::vector<std::function<void()>> held, waiting;
+    std::vector<std::size_t> waitingAtFinish;
+    void decodeLater(std::string bytes, const platform::PictureLimits& limits, Done done) override {
+        if (!later) return decode(std::move(bytes), limits, std::move(done));
+        waiting.push_back([this, bytes, limits, done] { decode(bytes, limits, done); });
+    }
+    void finish() override {
+        if (!later) return;
+        waitingAtFinish.push_back(waiting.size());
+        for (auto answers = std::exchange(waiting, {}); auto& answer : answers) answer();
+    }
     void decode(std::string bytes, const platform::PictureLimits&, Done done) override {
         auto answer = [bytes, done] {
             std::istringstream in(bytes);
@@ -229,6 +240,36 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
         EXPECT_TRUE(std::any_of(logged_.begin(), logged_.end(), [&](const std::string& line) {
             return line.starts_with("error: ") && line.find(e) != std::string::npos;
         })) << e;
+}
+
+TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTheTurnEnds) {
+    pictures_.later = true;
+    files_["assets/ui.png"] = "PIC 256 256 clear";
+    files_["assets/ui.xml"] = kAtlasXml;
+    files_["assets/BGHome.jpg"] = "PIC 1136 640 opaque";
+    files_["assets/broken.png"] = "garbage";
+    files_["assets/bgsound.mp3"] = "ID3 music";
+    AssetManager assets(services());
+    for (const char* f :
+         {"assets/ui.png", "assets/ui.xml", "assets/BGHome.jpg", "assets/broken.png", "assets/bgsound.mp3"})
+        assets.enqueue(f);
+    auto viewer = make<Viewer>();
+    std::vector<float> progress;
+    bool complete = false;
+    assets.loadQueue(
+        *viewer, [&](float r) { progress.push_back(r); }, [&] { complete = true; });
+    ctx_.clock().advance(16);
+    // One turn: every picture went to the decoder before it was asked to finish, and all came back.
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(pictures_.waitingAtFinish, (std::vector<std::size_t>{3}));
+    EXPECT_EQ(progress.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.f);
+    EXPECT_TRUE(assets.getTexture("walk0001")) << "the atlas is bound to its page";
+    EXPECT_TRUE(assets.getTexture("BGHome"));
+    EXPECT_TRUE(assets.getSound("bgsound"));
+    ASSERT_EQ(logged_.size(), 1u);
+    EXPECT_NE(logged_[0].find("broken.png"), std::string::npos) << logged_[0];
 }
 
 TEST_F(AssetManagerTest, RemovedTexturesStayValidWhileShown) {

@@ -334,6 +334,52 @@ TEST(GlyphAtlas, StaysWithinItsPagesByEmptyingTheOldest) {
     EXPECT_EQ(atlas.glyph(*face, face->glyphIndex(U'W'), 200, 0, 1, frame), nullptr);
 }
 
+TEST(TextField, DrawnAgainItFollowsTheAtlasOnceItsPageIsReused) {
+    Context ctx;
+    Headless h;
+    TextFormat small;
+    small.size = 30;
+    auto a = h.stage().addChild<TextField>(small);
+    a->setText("Ổ");
+    auto quadOf = [&h] {
+        const auto& draws = h.recording()->draws();
+        return draws.empty() ? std::vector<Vertex>{} : draws.back().vertices;
+    };
+    h.draw();
+    const auto first = quadOf();
+    ASSERT_EQ(first.size(), 4u);
+    h.draw();
+    const auto again = quadOf();
+    ASSERT_EQ(again.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(again[i].u == first[i].u && again[i].v == first[i].v) << i;
+
+    // Glyphs as large as the atlas keeps fill every page, so the oldest, the one that held the
+    // small letter, is emptied and written over.
+    std::vector<Ref<TextField>> big;
+    for (float size : {256.f, 240.f, 220.f, 200.f}) {
+        TextFormat f;
+        f.size = size;
+        big.push_back(h.stage().addChild<TextField>(f));
+        big.back()->setText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzĂÂÊÔƠƯĐ");
+    }
+    a->setVisible(false);
+    h.draw();
+    auto& atlas = h.painter().resource<GlyphAtlas>();
+    ASSERT_GT(atlas.evictions(), 0);
+    for (auto& field : big) field->setVisible(false);
+    a->setVisible(true);
+    h.draw();
+    const auto after = quadOf();
+    ASSERT_EQ(after.size(), 4u);
+    // The letter is drawn from where the atlas holds it now.
+    const auto& g = a->layout().glyphs()[0];
+    const auto* e = atlas.glyph(*g.face, g.glyph, 30, 0, 1, h.painter().frameNumber());
+    ASSERT_NE(e, nullptr);
+    const float size = float(atlas.page(e->page)->data()->width());
+    EXPECT_FLOAT_EQ(after[0].u, e->source.x / size);
+    EXPECT_FLOAT_EQ(after[0].v, e->source.y / size);
+}
+
 TEST(TextField, RasterisesAtItsSizeOnTheScreen) {
     Context ctx;
     Headless h(1136, 640, nullptr, 2); // a window twice the stage
