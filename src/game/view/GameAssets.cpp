@@ -1,11 +1,24 @@
 #include "game/view/GameAssets.h"
 
+#include "engine/app/FrameTimer.h"
+
 namespace game {
+
+namespace {
+/// Longer than a frame's step, so that a load asked for in this frame starts in a later one: by
+/// then the view that the asking view replaced, kept to the end of the turn, has let go of its
+/// pictures, and the two views' atlases are never decoded and held at once.
+constexpr eng::Millis kStartAfter = 1000 / eng::FrameTimer::kRate + 2;
+} // namespace
 
 void GameAssets::load(const std::vector<std::string>& paths, const eng::Owner& owner,
                       std::function<void()> done) const {
-    if (loader_) return loader_(paths, owner, std::move(done));
-    eng::Context::current().clock().after(owner, 0, std::move(done));
+    auto& clock = eng::Context::current().clock();
+    if (!loader_) return void(clock.after(owner, 0, std::move(done)));
+    // The timer is the owner's, so `owner` is still there when it runs.
+    clock.after(owner, kStartAfter, [this, paths, &owner, done = std::move(done)]() mutable {
+        if (loader_) loader_(paths, owner, std::move(done));
+    });
 }
 
 GameAssets::Hold GameAssets::hold(const std::string& name) {

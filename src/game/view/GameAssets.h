@@ -32,7 +32,8 @@ public:
     void setLookup(Lookup lookup) { lookup_ = std::move(lookup); }
     [[nodiscard]] const Lookup& lookup() const { return lookup_; }
 
-    /// Loads `paths`; without a store, completes on the next turn of the clock.
+    /// Loads `paths`, starting a frame later, when the view that the asking one replaced has gone;
+    /// without a store, completes on the next turn of the clock.
     void load(const std::vector<std::string>& paths, const eng::Owner& owner, std::function<void()> done) const;
     /// Drops everything stored under `name`; without a store, nothing.
     void remove(std::string_view name) const {

@@ -298,8 +298,11 @@ TEST(BaseLoadAsset, AViewThatLeftBeforeItsFilesCameBuildsNothingAndLeavesTheOver
     auto& loading = ControllLoading::getInstall();
     auto first = client.headless.stage().addChild<Loader>(built);
     EXPECT_TRUE(loading.isLoading());
+    client.pump();
     first->removeFromParent();
     auto second = client.headless.stage().addChild<Loader>(built);
+    client.pump();
+    ASSERT_EQ(pending.size(), 2u);
     pending[0](); // the first view's files arrive after it left
     EXPECT_EQ(built, 0);
     EXPECT_TRUE(loading.isLoading()); // still the second view's
