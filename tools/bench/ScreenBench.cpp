@@ -105,6 +105,13 @@ public:
         inner_->swapBuffers();
         swapMs += threadMs() - start;
     }
+    bool showsRegions() const override { return inner_->showsRegions(); }
+    bool showRegion(int x, int y, int width, int height) override {
+        const double start = threadMs();
+        const bool shown = inner_->showRegion(x, y, width, height);
+        swapMs += threadMs() - start;
+        return shown;
+    }
     double nowMs() const override { return fast_ ? fake_ : inner_->nowMs() + offset_; }
 
     int width() const override { return inner_->width(); }
@@ -170,7 +177,8 @@ public:
         Timed timed(*this);
         inner_->endFrame();
     }
-    [[nodiscard]] bool lastFrameUnchanged() const override { return inner_->lastFrameUnchanged(); }
+    [[nodiscard]] bool lastFrameShown() const override { return inner_->lastFrameShown(); }
+    void windowLost() override { inner_->windowLost(); }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override {
         return inner_->readPixels(rgba, width, height);
     }
@@ -500,6 +508,7 @@ int main() {
     auto gles = platform::GlesBackend::create(error);
     if (!gles) return std::fprintf(stderr, "screen-bench: %s\n", error.c_str()), 1;
     gles->setPartialRedraw(true); // as the client draws
+    gles->showThrough(&window);
     MeteredBackend backend(std::move(gles));
     backend.recording = showDraws;
     auto pictures = platform::openPictures();
