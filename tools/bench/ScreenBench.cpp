@@ -106,12 +106,8 @@ public:
         swapMs += threadMs() - start;
     }
     bool showsRegions() const override { return inner_->showsRegions(); }
-    bool showRegion(int x, int y, int width, int height) override {
-        const double start = threadMs();
-        const bool shown = inner_->showRegion(x, y, width, height);
-        swapMs += threadMs() - start;
-        return shown;
-    }
+    // Called within the back end's end of frame, so its time counts as the driver's.
+    bool showRegion(int x, int y, int width, int height) override { return inner_->showRegion(x, y, width, height); }
     double nowMs() const override { return fast_ ? fake_ : inner_->nowMs() + offset_; }
 
     int width() const override { return inner_->width(); }
