@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     auto backend = platform::GlesBackend::create(error);
     if (!backend) return fail(error);
     backend->setPartialRedraw(true);
+    backend->showThrough(window.get());
     std::string note;
     auto audio = platform::openAudio(note);
     if (!note.empty()) std::fprintf(stderr, "nimbo: %s\n", note.c_str());

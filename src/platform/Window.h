@@ -78,6 +78,11 @@ public:
     /// Drawable pixels per window point (2 on a HiDPI screen).
     virtual float pixelRatio() const = 0;
     virtual void swapBuffers() = 0;
+    /// Whether `showRegion` can show part of the back buffer without swapping.
+    virtual bool showsRegions() const { return false; }
+    /// Shows a rectangle of the back buffer (rows counted from the bottom, as GL counts them) and
+    /// leaves the back buffer as it was; false when it could not.
+    virtual bool showRegion(int /*x*/, int /*y*/, int /*width*/, int /*height*/) { return false; }
     virtual void setTitle(const std::string& title) = 0;
     /// Shows the system's text input (and its input method's window near `x, y, w, h`), or hides it.
     virtual void startTextInput(float x, float y, float w, float h) = 0;

@@ -117,7 +117,7 @@ public:
     void setScissor(const Rect* rect) override { inner.setScissor(rect); }
     void setStencil(StencilMode mode, int level) override { inner.setStencil(mode, level); }
     void endFrame() override { inner.endFrame(); }
-    bool lastFrameUnchanged() const override { return true; }
+    bool lastFrameShown() const override { return true; }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) override { return inner.readPixels(rgba, w, h); }
     RecordingBackend inner;
 };

@@ -8,6 +8,7 @@
 #include "engine/text/TextField.h"
 #include "platform/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 // The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
 extern "C" int dlclose(void*) { return 0; }
@@ -361,6 +363,67 @@ eng::Ref<eng::Texture> picture(eng::RenderBackend& backend, int w, int h, bool o
     return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(w), float(h)});
 }
 
+// A window that shows rectangles of its back buffer without swapping, as a picture of what it shows;
+// a swap shows the whole back buffer and then spoils it, as a real swap may. Where it refuses to show
+// a rectangle, the frame is swapped instead, so the back buffer must hold all of it.
+class ShowingWindow final : public platform::Window {
+public:
+    void pollEvents(std::vector<platform::InputEvent>&, int) override {}
+    int width() const override { return kWidth; }
+    int height() const override { return kHeight; }
+    float pixelRatio() const override { return 1; }
+    void swapBuffers() override {}
+    void setTitle(const std::string&) override {}
+    void startTextInput(float, float, float, float) override {}
+    void stopTextInput() override {}
+    void setIcon(int, int, const std::uint8_t*) override {}
+    double nowMs() const override { return 0; }
+    bool showsRegions() const override { return true; }
+    bool showRegion(int x, int y, int w, int h) override {
+        if (refuse) return false;
+        ++regions;
+        std::vector<std::uint8_t> rows(std::size_t(w) * std::size_t(h) * 4);
+        glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        for (int r = 0; r < h; ++r)
+            std::memcpy(&front_[(std::size_t(y + r) * kWidth + std::size_t(x)) * 4], &rows[std::size_t(r) * w * 4],
+                        std::size_t(w) * 4);
+        return true;
+    }
+
+    void swap(int w, int h) {
+        showRegion(0, 0, w, h);
+        --regions;
+        GLboolean scissor = GL_FALSE, mask[4] = {};
+        glGetBooleanv(GL_SCISSOR_TEST, &scissor);
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    }
+    // What it shows of a frame `w` by `h`, as `readPixels` gives it.
+    std::vector<std::uint8_t> shows(int w, int h) const {
+        std::vector<std::uint8_t> rgba;
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = &front_[(std::size_t(y) * kWidth + std::size_t(x)) * 4];
+                const unsigned a = p[3];
+                for (int k = 0; k < 3; ++k)
+                    rgba.push_back(a == 255 || a == 0 ? p[k] : std::uint8_t(std::min(255u, (p[k] * 255u + a / 2) / a)));
+                rgba.push_back(p[3]);
+            }
+        return rgba;
+    }
+
+    int regions = 0;
+    bool refuse = false; // shows nothing, as a window that cannot just now
+
+private:
+    std::vector<std::uint8_t> front_ = std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4);
+};
+
 TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
     // A still background under a spinning glow, a ticker scrolling in its clip, a round mask whose
     // content blinks, a frame the same as the one before, a smaller window and back, and text that
@@ -405,8 +468,13 @@ TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
     for (int i = 14; i < 18; ++i) frames.push_back({i});
     for (int i = 18; i < 22; ++i) frames.push_back({i, kWidth, kHeight, true});
 
-    const auto run = [&](bool partial, std::vector<Path>* paths, std::vector<long>* damage) {
-        backend_->setPartialRedraw(partial);
+    // Drawn in part, the frame reaches the window through a canvas, or, where the window shows
+    // rectangles of its back buffer, straight through those; a swap then leaves the back buffer spoilt.
+    enum class Mode { Whole, Canvas, Shown };
+    ShowingWindow shower;
+    const auto run = [&](Mode mode, std::vector<Path>* paths, std::vector<long>* damage) {
+        backend_->setPartialRedraw(mode != Mode::Whole);
+        backend_->showThrough(mode == Mode::Shown ? &shower : nullptr);
         eng::Painter painter(*backend_);
         std::vector<std::vector<std::uint8_t>> shots;
         for (const Frame& f : frames) {
@@ -415,36 +483,52 @@ TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
             blink->setAlpha(f.step / 4 % 2 ? 0.4f : 1.f);
             ticker->setText(f.news ? "Thắng lớn: 9.999.999 VIZ" : "Thông báo: chào mừng");
             stage->setStageSize(float(f.width), float(f.height));
+            // A small change just after a swap, and one between frames shown in part.
+            const std::size_t index = std::size_t(&f - frames.data());
+            shower.refuse = mode == Mode::Shown && (index == 5 || index == 12);
             stage->renderFrame(painter, f.width, f.height, 1);
             std::vector<std::uint8_t> rgba;
             int w = 0, h = 0;
-            EXPECT_TRUE(backend_->readPixels(rgba, w, h));
-            EXPECT_EQ(w, f.width);
+            if (mode == Mode::Shown) {
+                shower.refuse = false;
+                if (!backend_->lastFrameShown()) shower.swap(f.width, f.height);
+                rgba = shower.shows(f.width, f.height);
+            } else {
+                EXPECT_TRUE(backend_->readPixels(rgba, w, h));
+                EXPECT_EQ(w, f.width);
+            }
             shots.push_back(std::move(rgba));
             if (paths) paths->push_back(backend_->lastFramePath());
             if (damage) damage->push_back(backend_->lastFrameDamage());
         }
         return shots;
     };
-    std::vector<Path> paths;
-    std::vector<long> damage;
-    const auto inPart = run(true, &paths, &damage);
-    const auto whole = run(false, nullptr, nullptr);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        ASSERT_EQ(inPart[i].size(), whole[i].size()) << "frame " << i;
-        std::size_t differing = 0, first = 0;
-        for (std::size_t p = 0; p < whole[i].size(); p += 4)
-            if (std::memcmp(&inPart[i][p], &whole[i][p], 4) && !differing++) first = p / 4;
-        EXPECT_EQ(differing, 0u) << "frame " << i << ", first at " << first % std::size_t(frames[i].width) << ","
-                                 << first / std::size_t(frames[i].width);
-    }
-    // It did redraw in part: the glow and the ticker are a fraction of the window.
+    const auto whole = run(Mode::Whole, nullptr, nullptr);
     const long pixels = long(kWidth) * kHeight;
-    int partial = 0;
-    for (std::size_t i = 2; i < frames.size(); ++i)
-        if (paths[i] == Path::Partial && damage[i] < pixels / 3) ++partial;
-    EXPECT_GE(partial, 10);
-    EXPECT_EQ(paths[10], Path::Unchanged);
+    for (const Mode mode : {Mode::Canvas, Mode::Shown}) {
+        SCOPED_TRACE(mode == Mode::Canvas ? "through the canvas" : "shown from the back buffer");
+        std::vector<Path> paths;
+        std::vector<long> damage;
+        const auto inPart = run(mode, &paths, &damage);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_EQ(inPart[i].size(), whole[i].size()) << "frame " << i;
+            std::size_t differing = 0, first = 0;
+            for (std::size_t p = 0; p < whole[i].size(); p += 4)
+                if (std::memcmp(&inPart[i][p], &whole[i][p], 4) && !differing++) first = p / 4;
+            EXPECT_EQ(differing, 0u) << "frame " << i << ", first at " << first % std::size_t(frames[i].width) << ","
+                                     << first / std::size_t(frames[i].width);
+        }
+        // It did redraw in part: the glow and the ticker are a fraction of the window. Shown from the
+        // back buffer, the first frame after each swap is drawn whole again.
+        const Path small = mode == Mode::Canvas ? Path::Partial : Path::Shown;
+        int partial = 0;
+        for (std::size_t i = 2; i < frames.size(); ++i)
+            if (paths[i] == small && damage[i] < pixels / 3) ++partial;
+        EXPECT_GE(partial, mode == Mode::Canvas ? 10 : 6);
+        EXPECT_EQ(paths[10], Path::Unchanged);
+    }
+    EXPECT_GE(shower.regions, 10);
+    backend_->showThrough(nullptr);
     backend_->setPartialRedraw(false);
 }
 

@@ -106,6 +106,9 @@ public:
         swapMs += threadMs() - start;
         if (afterSwap) afterSwap();
     }
+    bool showsRegions() const override { return inner_->showsRegions(); }
+    // Called within the back end's end of frame, so its time counts as the driver's.
+    bool showRegion(int x, int y, int width, int height) override { return inner_->showRegion(x, y, width, height); }
     double nowMs() const override { return fast_ ? fake_ : inner_->nowMs() + offset_; }
 
     int width() const override { return inner_->width(); }
@@ -174,7 +177,8 @@ public:
         Timed timed(*this);
         inner_->endFrame();
     }
-    [[nodiscard]] bool lastFrameUnchanged() const override { return inner_->lastFrameUnchanged(); }
+    [[nodiscard]] bool lastFrameShown() const override { return inner_->lastFrameShown(); }
+    void windowLost() override { inner_->windowLost(); }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override {
         return inner_->readPixels(rgba, width, height);
     }
@@ -506,6 +510,7 @@ int main() {
     auto gles = platform::GlesBackend::create(error);
     if (!gles) return std::fprintf(stderr, "screen-bench: %s\n", error.c_str()), 1;
     gles->setPartialRedraw(true); // as the client draws
+    gles->showThrough(&window);
     MeteredBackend backend(std::move(gles));
     backend.recording = showDraws;
     auto pictures = platform::openPictures();

@@ -47,6 +47,7 @@ void App::run() {
 void App::resize() {
     float ratio = window_.pixelRatio();
     stage_->setStageSize(float(window_.width()) / ratio, float(window_.height()) / ratio);
+    backend_.windowLost();
     Context::current().requestRedraw();
 }
 
@@ -113,8 +114,8 @@ void App::handle(const platform::InputEvent& e) {
 
 void App::draw() {
     stage_->renderFrame(painter_, window_.width(), window_.height(), window_.pixelRatio());
-    // A frame the same as the last leaves the window showing what it shows.
-    if (!backend_.lastFrameUnchanged()) window_.swapBuffers();
+    // A frame the same as the last, or one the back end showed itself, needs no swap.
+    if (!backend_.lastFrameShown()) window_.swapBuffers();
 }
 
 bool App::turn() {

@@ -55,9 +55,11 @@ public:
     virtual void setScissor(const Rect* rect) = 0;
     virtual void setStencil(StencilMode mode, int level) = 0;
     virtual void endFrame() = 0;
-    /// Whether the frame that `endFrame` finished was the same as the one before it and left the
-    /// window's picture as it was, so that there is nothing new to show.
-    [[nodiscard]] virtual bool lastFrameUnchanged() const { return false; }
+    /// Whether the window already shows the frame that `endFrame` finished: it was the same as the
+    /// one before, or the back end showed its changes itself, so that there is nothing to swap.
+    [[nodiscard]] virtual bool lastFrameShown() const { return false; }
+    /// The window's picture was lost or resized (uncovered, a new size): the next frame is drawn whole.
+    virtual void windowLost() {}
 
     /// The pixels of the last frame, top row first, straight (not premultiplied) RGBA.
     virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;

@@ -1,10 +1,14 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_syswm.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -131,7 +135,48 @@ std::unique_ptr<SdlWindow> SdlWindow::openWithDriver(const WindowOptions& option
     return std::unique_ptr<SdlWindow>(new SdlWindow(w, context));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) { updateSize(); }
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+    updateSize();
+    findRegionCopy();
+}
+
+// On X11 with a GLX context whose driver offers MESA_copy_sub_buffer; other systems, and contexts made
+// through EGL, swap whole.
+void SdlWindow::findRegionCopy() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    using GetContext = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto getContext = reinterpret_cast<GetContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto getDrawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!getContext || !getDrawable || !query || !getContext()) return;
+    const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    const std::string_view name = "GLX_MESA_copy_sub_buffer";
+    bool offered = false;
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty() && !offered;) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        offered = rest.substr(0, end) == name;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (!offered) return;
+    copyRegion_ = reinterpret_cast<CopyRegion>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    display_ = info.info.x11.display;
+    drawable_ = getDrawable();
+    if (!drawable_) copyRegion_ = nullptr;
+#endif
+}
+
+bool SdlWindow::showRegion(int x, int y, int width, int height) {
+    if (!copyRegion_ || minimised_) return false;
+    x = std::clamp(x, 0, width_), y = std::clamp(y, 0, height_);
+    width = std::clamp(width, 0, width_ - x), height = std::clamp(height, 0, height_ - y);
+    if (width > 0 && height > 0) copyRegion_(display_, drawable_, x, y, width, height);
+    return true;
+}
 
 SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
@@ -226,6 +271,10 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateSize();
+            ev = {K::Resized};
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed is lost: the next frame is drawn and shown whole.
             ev = {K::Resized};
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

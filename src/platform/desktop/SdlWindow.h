@@ -23,6 +23,8 @@ public:
     int height() const override { return height_; }
     float pixelRatio() const override { return ratio_; }
     void swapBuffers() override;
+    bool showsRegions() const override { return copyRegion_ != nullptr; }
+    bool showRegion(int x, int y, int width, int height) override;
     void setTitle(const std::string& title) override;
     void startTextInput(float x, float y, float w, float h) override;
     void stopTextInput() override;
@@ -33,6 +35,7 @@ private:
     static std::unique_ptr<SdlWindow> openWithDriver(const WindowOptions& options, std::string& error);
     SdlWindow(SDL_Window* window, SDL_GLContext context);
     void updateSize();
+    void findRegionCopy();
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);
     int pointerOf(SDL_FingerID finger, bool add);
 
@@ -42,6 +45,11 @@ private:
     float ratio_ = 1;
     bool minimised_ = false;
     std::map<SDL_FingerID, int> fingers_;
+    // Copies a rectangle of the back buffer to the front without a swap, where the X11 GL has it.
+    using CopyRegion = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    CopyRegion copyRegion_ = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
 };
 
 } // namespace platform

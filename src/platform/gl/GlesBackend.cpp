@@ -1,6 +1,7 @@
 #include "platform/gl/GlesBackend.h"
 
 #include "platform/Pixels.h"
+#include "platform/Window.h"
 
 #include <GLES2/gl2.h>
 #ifndef __EMSCRIPTEN__
@@ -305,10 +306,12 @@ struct GlesBackend::State {
     bool windowAlpha = true; // the window keeps alpha; without, it reads back as opaque
     GLuint canvasFramebuffer = 0, canvasTexture = 0, canvasStencil = 0;
     int canvasWidth = 0, canvasHeight = 0;
-    bool canvasFailed = false;  // the context cannot make it
-    bool canvasCurrent = false; // it holds the last frame
-    bool busy = false;          // the last frame changed over much of the window
-    bool blits = false;         // the canvas reaches the window by a framebuffer blit, not a quad
+    bool canvasFailed = false;          // the context cannot make it
+    bool canvasCurrent = false;         // it holds the last frame
+    bool busy = false;                  // the last frame changed over much of the window
+    bool blits = false;                 // the canvas reaches the window by a framebuffer blit, not a quad
+    platform::Window* shower = nullptr; // shows rectangles of the window's back buffer, in place of the canvas
+    bool backCurrent = false;           // the window's back buffer holds the last frame
     std::vector<Vertex> lastVertices;
     std::vector<std::uint16_t> lastIndices;
     std::vector<Command> lastCommands;
@@ -769,6 +772,25 @@ struct GlesBackend::State {
         canvasCurrent = false;
     }
 
+    // Draws the frame's damage into the window's back buffer, which holds the last frame, and shows
+    // those rectangles of it; false when the window could not, and the frame is to be swapped.
+    bool drawShown() {
+        setView();
+        uploadFrame();
+        for (int i = 0; i < damage.count(); ++i) {
+            clearTarget(&damage[i]);
+            replay(&damage[i]);
+        }
+        applyScissor(false, nullptr);
+        applyStencil(StencilMode::Off, 0);
+        for (int i = 0; i < damage.count(); ++i) {
+            const Box& b = damage[i];
+            if (!shower->showRegion(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0)) return false;
+        }
+        calls += damage.count();
+        return true;
+    }
+
     // Draws the frame's damage into the canvas and copies the canvas to the window: by a blit where
     // the context has one, else through a quad of its own at the end of the frame's vertices.
     void drawPartial() {
@@ -980,6 +1002,19 @@ void GlesBackend::setStencil(StencilMode mode, int level) {
     s_->commands.push_back(c);
 }
 
+void GlesBackend::showThrough(Window* window) {
+    State& s = *s_;
+    s.shower = window && window->showsRegions() ? window : nullptr;
+    s.backCurrent = false;
+    s.lastValid = false;
+    s.releaseCanvas();
+}
+
+void GlesBackend::windowLost() {
+    s_->lastValid = false;
+    s_->backCurrent = false;
+}
+
 void GlesBackend::setPartialRedraw(bool on) {
     State& s = *s_;
     if (s.partial == on) return;
@@ -1011,6 +1046,7 @@ void GlesBackend::endFrame() {
     if (!s.partial || s.split) {
         flush();
         s.lastValid = false;
+        s.backCurrent = false;
     } else {
         s.measureDraws();
         s.findDamage();
@@ -1020,7 +1056,23 @@ void GlesBackend::endFrame() {
         // changes once (a blink), while frames that go on changing much go straight to the window.
         const bool inCanvas = small || (s.canvasCurrent && !s.busy);
         s.busy = !small;
-        if (s.damage.none() && s.canvasCurrent) {
+        if (s.shower) {
+            // The window shows the last frame; its back buffer holds it too unless it was swapped since.
+            if (s.damage.none()) {
+                lastPath_ = FramePath::Unchanged;
+                lastDamage_ = 0;
+            } else if (small && s.backCurrent) {
+                lastPath_ = FramePath::Shown;
+                lastDamage_ = damaged;
+                if (!s.drawShown()) lastPath_ = FramePath::Direct;
+            } else {
+                // Drawn whole; a frame of little change is then shown from the back buffer, which keeps
+                // it, and one of much change swapped.
+                s.drawDirect();
+                if (small && s.shower->showRegion(0, 0, s.width, s.height)) lastPath_ = FramePath::Shown;
+            }
+            s.backCurrent = lastPath_ != FramePath::Direct && (s.backCurrent || lastPath_ == FramePath::Shown);
+        } else if (s.damage.none() && s.canvasCurrent) {
             lastPath_ = FramePath::Unchanged;
             lastDamage_ = 0;
         } else if (inCanvas && s.ensureCanvas()) {

@@ -19,7 +19,11 @@ namespace platform {
 /// and its content, vertices), and only the pixels that the differing calls cover, before and after,
 /// are drawn again: into a canvas of its own (colour and stencil) that keeps the last frame and is
 /// then copied to the window whole and unblended. A frame that differs over much of the window is
-/// drawn to the window directly, and one that does not differ at all is not drawn.
+/// drawn to the window directly, and one that does not differ at all is not drawn. Where the window
+/// can show rectangles of its back buffer without swapping (`showThrough`), there is no canvas: the
+/// back buffer keeps the last frame, the damage is drawn into it and only the damage is shown.
+class Window;
+
 class GlesBackend final : public eng::RenderBackend {
 public:
     /// How the last frame reached the window.
@@ -27,6 +31,7 @@ public:
         Direct,    // drawn whole, straight to the window
         Partial,   // its damage drawn into the canvas, which was copied to the window
         Unchanged, // the same as the frame before: nothing drawn, nothing to show
+        Shown,     // its damage drawn into the window's back buffer and shown from there, without a swap
     };
 
     /// Null with `error` set when the context lacks what drawing needs.
@@ -48,11 +53,17 @@ public:
     void endFrame() override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
-    bool lastFrameUnchanged() const override { return lastPath_ == FramePath::Unchanged; }
+    bool lastFrameShown() const override { return lastPath_ == FramePath::Unchanged || lastPath_ == FramePath::Shown; }
+    void windowLost() override;
 
     /// Off by default, so that every frame is drawn whole; the setting holds until changed. It stays
     /// off where the context cannot make the canvas.
     void setPartialRedraw(bool on);
+    /// The window whose context this is, to show partial frames through where it can show part of its
+    /// back buffer; null for none. The back end then takes every frame that it does not show itself
+    /// to be swapped, after which the back buffer is drawn whole again, and `readPixels` cannot read a
+    /// frame that was not drawn since a swap. The window outlives the back end.
+    void showThrough(Window* window);
     [[nodiscard]] FramePath lastFramePath() const { return lastPath_; }
     /// Pixels drawn again in the last frame (the whole window unless it was partial).
     [[nodiscard]] long lastFrameDamage() const { return lastDamage_; }

@@ -37,7 +37,10 @@ public:
     void setScissor(const eng::Rect* rect) override;
     void setStencil(eng::StencilMode mode, int level) override;
     void endFrame() override;
-    [[nodiscard]] bool lastFrameUnchanged() const override { return inner_ && inner_->lastFrameUnchanged(); }
+    [[nodiscard]] bool lastFrameShown() const override { return inner_ && inner_->lastFrameShown(); }
+    void windowLost() override {
+        if (inner_) inner_->windowLost();
+    }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
 private:
