@@ -330,14 +330,25 @@ struct GlesBackend::State {
         if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
     }
 
-    // The pixels as the texture format wants them.
-    const std::uint8_t* pixels(const std::uint8_t* rgba, int w, int h) {
-        if (textureFormat == GL_RGBA || !rgba) return rgba;
-        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-        swizzled.resize(bytes);
-        swapRedBlue(rgba, swizzled.data(), std::size_t(w) * std::size_t(h));
-        return swizzled.data();
+    // Uploads `rgba` (w x h, rows packed) into the bound texture at (x, y). When the texture format
+    // wants red and blue swapped, the rows go through a strip of at most kStripBytes, so that a big
+    // atlas does not need a second whole copy of its pixels, while it loads or after.
+    void upload(int x, int y, int w, int h, const std::uint8_t* rgba) {
+        const GLenum format = textureFormat;
+        if (format == GL_RGBA || !rgba) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, format, GL_UNSIGNED_BYTE, rgba);
+            return;
+        }
+        const std::size_t rowBytes = std::size_t(w) * 4;
+        const int rows = int(std::max<std::size_t>(1, kStripBytes / rowBytes));
+        swizzled.resize(std::size_t(std::min(rows, h)) * rowBytes);
+        for (int row = 0; row < h; row += rows) {
+            const int count = std::min(rows, h - row);
+            swapRedBlue(rgba + std::size_t(row) * rowBytes, swizzled.data(), std::size_t(w) * std::size_t(count));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, w, count, format, GL_UNSIGNED_BYTE, swizzled.data());
+        }
     }
+    static constexpr std::size_t kStripBytes = std::size_t(256) * 1024;
 
     bool build(std::string& error) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -878,9 +889,13 @@ TextureHandle GlesBackend::createTexture(int width, int height, const std::uint8
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const GLenum format = s_->textureFormat;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE,
-                 s_->pixels(rgba, width, height));
-    if (glGetError() != GL_NO_ERROR) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    bool made = glGetError() == GL_NO_ERROR;
+    if (made && rgba) {
+        s_->upload(0, 0, width, height, rgba);
+        made = glGetError() == GL_NO_ERROR;
+    }
+    if (!made) {
         glDeleteTextures(1, &t);
         s_->boundTexture = ~0u;
         return 0;
@@ -898,8 +913,7 @@ void GlesBackend::updateTexture(TextureHandle texture, int x, int y, int width, 
                     [&](const Command& c) { return c.kind == Command::Draw && c.texture == texture; }))
         flush();
     s_->bindTexture(texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, s_->textureFormat, GL_UNSIGNED_BYTE,
-                    s_->pixels(rgba, width, height));
+    s_->upload(x, y, width, height, rgba);
     it->second.mipmapped = false;
     it->second.version = s_->nextVersion++;
     if (it->second.minFilter == GL_LINEAR_MIPMAP_LINEAR) {
