@@ -17,6 +17,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 // The sanitizers report the GL driver's own leaks unless its libraries stay loaded.
 extern "C" int dlclose(void*) { return 0; }
@@ -144,6 +145,28 @@ TEST_F(GlesBackendTest, TexturesLandTopRowFirstAndChangeWithinAFrame) {
     expectNear(at(35, 35), {255, 255, 255, 255}, "bottom right");
     expectNear(at(85, 5), {255, 255, 0, 255}, "updated corner");
     expectNear(at(115, 35), {255, 255, 255, 255}, "updated texture");
+}
+
+TEST_F(GlesBackendTest, ATallPictureLandsWholeThroughTheUploadStrips) {
+    // 512 x 700: far more rows than one upload strip holds, in bands of red, green and blue by row, so
+    // that a strip put at the wrong rows or with its channels unswapped shows.
+    constexpr int w = 512, h = 700;
+    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
+    const Rgba bands[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba& c = bands[(y / 100) % 3];
+            std::uint8_t* p = rgba.data() + (std::size_t(y) * w + x) * 4;
+            p[0] = std::uint8_t(c.r), p[1] = std::uint8_t(c.g), p[2] = std::uint8_t(c.b), p[3] = 255;
+        }
+    const auto texture = backend_->createTexture(w, h, rgba.data(), false);
+    ASSERT_NE(texture, 0u);
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(0, 0, 70, 70, pack(255, 255, 255, 255), texture); // a pixel for every ten rows
+    finish();
+    for (int band = 0; band < 7; ++band)
+        expectNear(at(35, band * 10 + 5), bands[band % 3], ("band " + std::to_string(band)).c_str());
+    backend_->releaseTexture(texture);
 }
 
 TEST_F(GlesBackendTest, SmoothTexturesAverageWhenScaledDown) {
