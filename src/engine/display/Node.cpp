@@ -191,6 +191,8 @@ void Node::broadcastStage(Node& node, bool entered) {
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (auto& n : all) {
+        // A handler before it may have moved it across meanwhile; it then heard of that move already.
+        if (n->onStage() != entered) continue;
         n->dispatch(entered ? events::ADDED_TO_STAGE : events::REMOVED_FROM_STAGE);
         n->onStageChange(entered);
     }
@@ -205,16 +207,28 @@ Ref<Node> Node::addChildAt(Ref<Node> child, int index) {
         return child;
     }
     Stage* oldStage = child->parent_ ? child->stage() : nullptr;
-    if (child->parent_) child->removeFromParent();
+    Stage* newStage = stage();
+    // A move within one stage is no leaving: the node keeps its touches and hears nothing.
+    const bool leaves = oldStage && oldStage != newStage, enters = newStage && oldStage != newStage;
+    if (Node* old = child->parent_) {
+        if (leaves) oldStage->forgetTouches(*child);
+        old->takeOut(old->childIndex(child.get()));
+        old->childrenChanged();
+    }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     invalidate();
-    Stage* newStage = stage();
-    if (oldStage && oldStage != newStage) broadcastStage(*child, false);
-    if (newStage && oldStage != newStage) broadcastStage(*child, true);
+    if (leaves) broadcastStage(*child, false);
+    if (enters) broadcastStage(*child, true);
     childrenChanged();
     return child;
+}
+
+void Node::takeOut(int index) {
+    children_[std::size_t(index)]->parent_ = nullptr;
+    children_.erase(children_.begin() + index);
+    invalidate();
 }
 
 bool Node::removeChild(Node* child) {
@@ -227,13 +241,11 @@ bool Node::removeChild(Node* child) {
 void Node::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return;
     Ref<Node> child = children_[std::size_t(index)];
-    bool wasOnStage = onStage();
-    if (Stage* s = wasOnStage ? stage() : nullptr) s->forgetTouches(*child);
-    children_.erase(children_.begin() + index);
-    child->parent_ = nullptr;
-    invalidate();
+    Stage* s = stage();
+    if (s) s->forgetTouches(*child);
+    takeOut(index);
     Context::current().releaseLater(Ref<Object>(child.get()));
-    if (wasOnStage) broadcastStage(*child, false);
+    if (s) broadcastStage(*child, false);
     childrenChanged();
 }
 
@@ -325,7 +337,7 @@ void Node::cancelTimer(TimerId id) { Context::current().clock().cancel(id); }
 NodeTween& Node::tween(Node& target, double seconds) {
     auto t = make<NodeTween>(target, seconds);
     NodeTween& ref = *t;
-    // Properties are added after this call, so replacement happens when the tween first steps.
+    // Its properties are added after this call, and each takes over from the other tweens as it joins.
     Context::current().clock().add(*this, Ref<Tween>(t));
     return ref;
 }

@@ -216,6 +216,8 @@ protected:
 private:
     friend class Stage;
     void setParent(Node* parent);
+    /// Unlinks a child, with no stage events and no release: what removing and moving share.
+    void takeOut(int index);
     static void broadcastStage(Node& node, bool entered);
     /// Whether `node` and its ancestors are visible, up to a stage.
     static bool shows(const Node* node);
