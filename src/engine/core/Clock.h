@@ -61,6 +61,9 @@ private:
         Ref<Tween> tween;
         std::weak_ptr<const void> token;
     };
+    friend class Tween;
+    /// Takes a property of an object away from every tween here but `by`; one left with nothing goes.
+    void takeOver(const Tween& by, const void* object, int id);
     TimerId schedule(const Owner& owner, Millis due, Millis period, std::function<void()> fn);
     void runDueTimers(Millis until);
 

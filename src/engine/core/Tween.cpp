@@ -10,6 +10,8 @@ namespace eng {
 Tween::Tween(double seconds) : easing_(&Easings::easeOut), duration_(std::max(0.0, seconds)) {}
 
 Tween& Tween::animate(TweenProperty property, double end) {
+    // Joining a tween on a clock, the property is taken from the others there, as on `Clock::add`.
+    if (clock_ && property.object) clock_->takeOver(*this, property.object, property.id);
     props_.push_back({std::move(property), 0, end, false});
     return *this;
 }
@@ -131,10 +133,13 @@ void Tween::advance(double seconds) {
     if (!started_) begin();
     current_ += left;
     bool playEnded = current_ >= duration_;
-    double t = duration_ <= 0 ? 1 : std::min(current_ / duration_, 1.0);
+    // Between plays (a repeat delay) it holds where the next play starts.
+    double t = current_ < 0 ? 0 : duration_ <= 0 ? 1 : std::min(current_ / duration_, 1.0);
     apply(easing_(reversed_ ? 1 - t : t));
+    const bool wasOn = clock_ != nullptr;
     if (onUpdate_) onUpdate_();
-    if (!playEnded || finished_) return;
+    // Taken off its clock by a hook, it keeps its place: it ends or repeats once it is put back.
+    if (!playEnded || finished_ || (wasOn && !clock_)) return;
 
     // A hook above may have reset the tween.
     if (current_ < duration_) return;

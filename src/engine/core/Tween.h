@@ -24,14 +24,15 @@ struct TweenProperty {
 
 /// Moves properties from the values they hold at the first step after the delay to end values.
 /// Quadratic ease-out unless told otherwise. Runs while it is on a clock (`Clock::add`); taken
-/// off, it keeps its place, and put back, it goes on from there. Its hooks may remove it, lower
-/// its repeat count or reset it.
+/// off, it keeps its place, and put back, it goes on from there. Its hooks may remove it (it then
+/// neither ends nor repeats until it is put back), lower its repeat count or reset it.
 class Tween : public Object {
 public:
     using Hook = std::function<void()>;
 
     explicit Tween(double seconds = 0);
 
+    /// Adds a property; on a clock already, it takes the property from the other tweens there.
     Tween& animate(TweenProperty property, double end);
     /// Calls `set` with values from `from` to `to`.
     Tween& animate(std::function<void(double)> set, double from, double to);
