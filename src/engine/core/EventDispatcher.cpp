@@ -77,9 +77,16 @@ void EventDispatcher::deliverHere(Event& event) {
 
 void EventDispatcher::dispatch(Event& event) {
     if (!event.target) event.target = this;
+    if (!event.bubbles) return deliverHere(event);
+    // The way up is fixed before the first listener runs: one that takes its node out of the tree
+    // does not keep the event from the ancestors it had.
+    std::vector<EventDispatcher*> way;
+    for (EventDispatcher* up = bubbleParent(); up; up = up->bubbleParent()) way.push_back(up);
     deliverHere(event);
-    if (!event.bubbles) return;
-    for (EventDispatcher* up = bubbleParent(); up && !event.stopped; up = up->bubbleParent()) up->deliverHere(event);
+    for (EventDispatcher* up : way) {
+        if (event.stopped) break;
+        up->deliverHere(event);
+    }
 }
 
 void EventDispatcher::dispatch(std::string_view type, Json data) {

@@ -50,7 +50,8 @@ public:
     void removeEventListeners(std::string_view type);
     [[nodiscard]] bool hasListener(std::string_view type) const;
 
-    /// Delivers to the listeners here and, for a bubbling event, to those of the ancestors.
+    /// Delivers to the listeners here and, for a bubbling event, to those of the ancestors that it
+    /// had when the delivery began.
     void dispatch(Event& event);
     void dispatch(std::string_view type, Json data = {});
 

@@ -127,9 +127,12 @@ void Stage::claimTouch(int id, Node& claimant) {
 }
 
 void Stage::forgetTouches(Node& node) {
-    for (auto& [id, press] : touches_)
+    for (auto& [id, press] : touches_) {
         if (node.contains(press.target.get())) press.target = {};
-    if (node.contains(hover_.get())) hover_ = {};
+        // A touch that another node took over no longer names the one that left as where it began.
+        if (node.contains(press.touch.target)) press.touch.target = press.target.get();
+    }
+    if (node.contains(hover_.get())) hover_ = {}, hoverTouch_.target = nullptr;
     if (node.contains(focus_.get())) focus_ = {};
 }
 

@@ -25,7 +25,7 @@ struct Touch {
     Point global;         // where it is now, in stage space
     Point previousGlobal; // where it was at the previous event of this touch
     Point startGlobal;    // where it began
-    /// The node it was delivered to first.
+    /// The node it was delivered to first; once that leaves the stage, the node that holds the touch.
     Node* target = nullptr;
     /// Ended because another node took the touch over (a scroll began), not because it was lifted.
     bool cancelled = false;
