@@ -46,6 +46,33 @@ TEST(EventDispatcher, OrderDuplicatesAndSnapshot) {
     EXPECT_EQ(heard, (std::vector<std::string>{"b:x", "late"}));
 }
 
+TEST(EventDispatcher, ReEntrantDeliveriesTakeTheirOwnSnapshot) {
+    // A listener raises the event again from within its delivery and removes another: the inner
+    // delivery, begun after the removal, leaves it out; the outer one, begun before, still has it.
+    Context ctx;
+    EventDispatcher bus;
+    Owner owner;
+    std::vector<std::string> heard;
+    bool inner = false;
+    ListenerKey keyB{&owner, {}, true};
+    bus.addListener(owner, "x", [&](const Event&) {
+        heard.push_back(inner ? "a inner" : "a");
+        if (inner) return;
+        inner = true;
+        bus.removeListener("x", keyB);
+        bus.dispatch("x");
+        inner = false;
+    });
+    bus.addListener(
+        owner, "x", [&](const Event&) { heard.push_back("b"); }, keyB);
+    bus.dispatch("x");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "a inner", "b"}));
+    heard.clear();
+    inner = true;
+    bus.dispatch("x");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a inner"})) << "gone once the outer delivery has ended";
+}
+
 TEST(EventDispatcher, ListenerEndsWithItsOwner) {
     Context ctx;
     EventDispatcher bus;

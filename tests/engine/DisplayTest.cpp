@@ -87,6 +87,43 @@ TEST(Node, StageEventsReachEveryDescendantAtOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"in", "inner"}));
     view->removeFromParent();
     EXPECT_EQ(heard.back(), "gone");
+
+    // Moved from one parent to another, a node hears once that it came or went, or nothing when it
+    // stays on the stage; there it keeps its press (a card dragged onto another layer).
+    auto layerA = h.stage().addChild<Node>();
+    auto layerB = h.stage().addChild<Node>();
+    auto loose = make<Node>();
+    auto card = layerA->addChild<Panel>();
+    std::vector<std::string> moves;
+    card->listen(*card, events::ADDED_TO_STAGE, [&](const Event&) { moves.push_back("in"); });
+    card->listen(*card, events::REMOVED_FROM_STAGE, [&](const Event&) { moves.push_back("out"); });
+    h.press({10, 10});
+    struct Move {
+        Node* to;
+        std::vector<std::string> heard;
+    } table[] = {{layerB.get(), {}}, {loose.get(), {"out"}}, {layerA.get(), {"in"}}};
+    for (const auto& m : table) {
+        moves.clear();
+        m.to->addChild(Ref<Node>(card));
+        EXPECT_EQ(moves, m.heard) << m.heard.size();
+        if (&m == &table[0]) {
+            h.move({20, 20});
+            EXPECT_EQ(card->phases.back(), TouchPhase::Moved) << "the press stays with it";
+        }
+    }
+    h.release({20, 20});
+    EXPECT_EQ(card->phases.back(), TouchPhase::Hover) << "the press went when it left the stage";
+
+    // One that an earlier handler takes out meanwhile hears that it went, and not that it came.
+    auto box = make<Node>();
+    auto first = box->addChild<Node>();
+    auto second = box->addChild<Node>();
+    std::vector<std::string> secondHeard;
+    first->listen(*first, events::ADDED_TO_STAGE, [&](const Event&) { second->removeFromParent(); });
+    second->listen(*second, events::ADDED_TO_STAGE, [&](const Event&) { secondHeard.push_back("in"); });
+    second->listen(*second, events::REMOVED_FROM_STAGE, [&](const Event&) { secondHeard.push_back("out"); });
+    h.stage().addChild(Ref<Node>(box));
+    EXPECT_EQ(secondHeard, std::vector<std::string>{"out"});
 }
 
 TEST(Touch, TopmostKeepsItAndItBubbles) {
@@ -111,6 +148,13 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     above->setVisible(false);
     h.tap({50, 50});
     EXPECT_FALSE(below->phases.empty());
+
+    // The way up is fixed when the touch is delivered: a node that closes its view on release
+    // does not keep the release from the ancestors that the view had.
+    order.clear();
+    below->closeOn = TouchPhase::Ended;
+    h.tap({50, 50});
+    EXPECT_EQ(order, (std::vector<std::string>{"release", "bubbled"}));
 }
 
 TEST(Touch, PositionsAndMovementsInAnyNodesSpace) {
@@ -150,6 +194,23 @@ TEST(Touch, HoverAndRemovalClearsPressAndHover) {
     h.release({10, 10}); // the press was forgotten
     EXPECT_EQ(panel->phases.size(), heard + 1);
     EXPECT_EQ(panel->phases.back(), TouchPhase::Hover);
+
+    // A drag that a scroll took over: a row that leaves is no longer named as where the touch
+    // began, and the scroll, once it leaves, hears no more of the drag.
+    auto scroll = h.stage().addChild<Panel>();
+    auto row = scroll->addChild<Quad>(50, 50);
+    std::vector<Node*> targets;
+    scroll->onTouch([&](const Touch& t) { targets.push_back(t.target); });
+    h.press({10, 10});
+    h.stage().claimTouch(0, *scroll);
+    row->removeFromParent();
+    h.move({12, 12});
+    EXPECT_EQ(targets.back(), scroll.get());
+    scroll->removeFromParent();
+    const std::size_t scrollHeard = scroll->phases.size();
+    h.move({14, 14});
+    h.release({14, 14});
+    EXPECT_EQ(scroll->phases.size(), scrollHeard);
 }
 
 TEST(Lifetime, ViewsThatCloseThemselves) {

@@ -2,9 +2,11 @@
 #include "engine/core/Context.h"
 #include "engine/core/Owner.h"
 #include "engine/core/Tween.h"
+#include "engine/display/Node.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +85,13 @@ TEST(Tween, EasesOutByDefaultAndByNameDelaysAndRepeats) {
     EXPECT_EQ(repeats, 2);
     EXPECT_EQ(completions, 1);
     EXPECT_DOUBLE_EQ(linear, 10);
+
+    // Between plays it holds where the next play starts.
+    std::vector<double> held;
+    ctx.clock().tween(owner, 0.1).animate([&](double v) { held.push_back(v); }, 0, 10).repeat(2).repeatDelay(0.1);
+    for (int i = 0; i < 30; ++i) ctx.clock().advance(10);
+    EXPECT_DOUBLE_EQ(*std::min_element(held.begin(), held.end()), 0);
+    EXPECT_DOUBLE_EQ(held.back(), 10);
 }
 
 TEST(Tween, HooksMayTakeItOffLowerItsRepeatsAndZeroDurationCompletes) {
@@ -104,6 +113,21 @@ TEST(Tween, HooksMayTakeItOffLowerItsRepeatsAndZeroDurationCompletes) {
     clock.add(owner, off);
     clock.advance(500);
     EXPECT_DOUBLE_EQ(a, 1) << "put back, it goes on from where it stopped";
+
+    // Taken off by its hook on the step that ends its play, it neither ends nor repeats until put back.
+    int ended = 0;
+    Ref<Tween> last = make<Tween>(0.1);
+    last->animate([](double) {}, 0, 1).repeat(2).onRepeat([&] { ended += 10; }).onComplete([&] { ++ended; });
+    last->onUpdate([&] { last->remove(); });
+    clock.add(owner, last);
+    clock.advance(150);
+    EXPECT_EQ(ended, 0);
+    last->onUpdate({});
+    clock.add(owner, last);
+    clock.advance(16);
+    EXPECT_EQ(ended, 10) << "its first play ends once it is back";
+    clock.advance(100);
+    EXPECT_EQ(ended, 11);
 
     // Endless until a hook lowers the count: it completes at the end of the play that is running.
     int plays = 0, completions = 0;
@@ -129,40 +153,63 @@ TEST(Tween, HooksMayTakeItOffLowerItsRepeatsAndZeroDurationCompletes) {
 }
 
 TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
-    Context ctx;
-    Owner owner;
-    Clock& clock = ctx.clock();
-    struct Target {
-        double x = 0, y = 0;
-    } target;
-    Owner targetLife;
-    auto prop = [&](double Target::*field, int id) {
-        TweenProperty p;
-        p.object = &target;
-        p.id = id;
-        p.get = [&target, field] { return target.*field; };
-        p.set = [&target, field](double v) { target.*field = v; };
-        p.alive = targetLife.lifeToken();
-        return p;
-    };
-    auto start = [&](std::initializer_list<std::pair<double Target::*, double>> ends) -> Tween& {
-        auto t = make<Tween>(1.0);
-        for (auto [field, end] : ends) t->animate(prop(field, field == &Target::x ? 0 : 1), end);
-        return clock.add(owner, t);
-    };
-    auto& first = start({{&Target::x, 100}, {&Target::y, 100}});
-    start({{&Target::x, -100}});
-    EXPECT_FALSE(first.animates(&target, 0));
-    EXPECT_TRUE(first.animates(&target, 1));
-    clock.advance(1000);
-    EXPECT_DOUBLE_EQ(target.x, -100);
-    EXPECT_DOUBLE_EQ(target.y, 100);
+    // Properties given before the tween goes on the clock, or after it (as a node's tween chain does).
+    for (bool joinAfter : {false, true}) {
+        Context ctx;
+        Owner owner;
+        Clock& clock = ctx.clock();
+        struct Target {
+            double x = 0, y = 0;
+        } target;
+        Owner targetLife;
+        auto prop = [&](double Target::*field, int id) {
+            TweenProperty p;
+            p.object = &target;
+            p.id = id;
+            p.get = [&target, field] { return target.*field; };
+            p.set = [&target, field](double v) { target.*field = v; };
+            p.alive = targetLife.lifeToken();
+            return p;
+        };
+        auto start = [&](std::initializer_list<std::pair<double Target::*, double>> ends) -> Tween& {
+            auto t = make<Tween>(1.0);
+            if (joinAfter) clock.add(owner, t);
+            for (auto [field, end] : ends) t->animate(prop(field, field == &Target::x ? 0 : 1), end);
+            return clock.add(owner, t);
+        };
+        int firstDone = 0;
+        auto& first = start({{&Target::x, 100}, {&Target::y, 100}});
+        first.onComplete([&] { ++firstDone; });
+        int xOnlyDone = 0;
+        start({{&Target::x, 50}}).onComplete([&] { ++xOnlyDone; });
+        start({{&Target::x, -100}});
+        EXPECT_FALSE(first.animates(&target, 0)) << joinAfter;
+        EXPECT_TRUE(first.animates(&target, 1)) << joinAfter;
+        clock.advance(1000);
+        EXPECT_DOUBLE_EQ(target.x, -100) << joinAfter;
+        EXPECT_DOUBLE_EQ(target.y, 100) << joinAfter;
+        EXPECT_EQ(firstDone, 1) << joinAfter;
+        EXPECT_EQ(xOnlyDone, 0) << "left with nothing to move, it went without completing; " << joinAfter;
 
-    start({{&Target::x, 0}});
-    start({{&Target::y, 0}});
-    EXPECT_TRUE(clock.hasTweensOf(&target));
-    clock.removeTweensOf(&target);
-    clock.advance(1000);
-    EXPECT_DOUBLE_EQ(target.x, -100);
-    EXPECT_EQ(clock.tweenCount(), 0u);
+        start({{&Target::x, 0}});
+        start({{&Target::y, 0}});
+        EXPECT_TRUE(clock.hasTweensOf(&target));
+        clock.removeTweensOf(&target);
+        clock.advance(1000);
+        EXPECT_DOUBLE_EQ(target.x, -100) << joinAfter;
+        EXPECT_EQ(clock.tweenCount(), 0u) << joinAfter;
+    }
+
+    // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on.
+    Context ctx;
+    auto card = make<Node>();
+    card->tween(*card, 1.0).x(100).alpha(0);
+    ctx.clock().advance(500);
+    card->tween(*card, 0.25).x(-20);
+    ctx.clock().advance(250);
+    ctx.clock().advance(250);
+    EXPECT_FLOAT_EQ(card->x(), -20);
+    EXPECT_FLOAT_EQ(card->alpha(), 0);
+    Node::killTweensOf(*card);
+    EXPECT_FALSE(ctx.clock().hasTweensOf(card.get()));
 }
