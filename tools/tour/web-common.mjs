@@ -1,5 +1,5 @@
 // What the drives of the web build share: the stand-in that serves the site, finding Chromium,
-// starting it with WebGL, and waiting for a line of the page's console.
+// starting it with WebGL, waiting for a line of the page's console, and counting the checks.
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -62,3 +62,16 @@ export async function startStandin(standin, site, args = []) {
     process.once('exit', () => child.kill());
     return { child, ports, url: `http://127.0.0.1:${ports.http}/` };
 }
+
+let passes = 0, failures = 0;
+/// One check of a drive: printed with "ok" or "FAIL" before what it checks; gives back whether it held.
+export function check(ok, what) {
+    if (ok) ++passes;
+    else ++failures;
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    return ok;
+}
+
+/// The line that sums a drive's checks up.
+export const summary = (drive) => `${drive}: ${passes} passed, ${failures} failed`;
+export const failed = () => failures > 0;

@@ -7,19 +7,12 @@
 import { chromium } from 'playwright-core';
 import { mkdirSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { findChromium, flags, launchWithWebGL, startStandin, waitLine } from './web-common.mjs';
+import { check, failed, findChromium, flags, launchWithWebGL, startStandin, summary, waitLine } from './web-common.mjs';
 
 const site = process.argv[2] || 'build/web/www';
 const desktop = process.argv[3] || 'build/check';
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
-
-let failures = 0, passes = 0;
-function check(ok, what) {
-    if (ok) ++passes;
-    else ++failures;
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-}
 
 async function open(browser, url, lines, errors) {
     const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1 });
@@ -143,5 +136,5 @@ try {
     await bare.close();
     standin.kill();
 }
-console.log(`web-demo: ${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+console.log(summary('web-demo'));
+process.exit(failed() ? 1 : 0);

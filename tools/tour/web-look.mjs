@@ -7,7 +7,7 @@
 // usage: node tools/tour/web-look.mjs [SITE_FOLDER [DESKTOP_BUILD [WIDTHxHEIGHT ...]]]
 import { cpSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { findChromium, launchWithWebGL, startStandin, waitLine } from './web-common.mjs';
+import { check, failed, findChromium, launchWithWebGL, startStandin, summary, waitLine } from './web-common.mjs';
 
 const site = process.argv[2] || 'build/web/www';
 const desktop = process.argv[3] || 'build/check';
@@ -15,14 +15,6 @@ const sizes = (process.argv.length > 4 ? process.argv.slice(4) : ['1136x640', '1
     .map((s) => s.split('x').map(Number));
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
-
-let failures = 0, passes = 0;
-function check(ok, what) {
-    if (ok) ++passes;
-    else ++failures;
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-    return ok;
-}
 
 for (const need of [path.join(desktop, 'standin'), path.join(desktop, 'assets'), path.join(site, 'nimbo.wasm')]) {
     if (!existsSync(need)) {
@@ -77,8 +69,8 @@ try {
     await browser.close();
     rmSync(lookSite, { recursive: true, force: true });
 }
-console.log(`web-look: ${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+console.log(summary('web-look'));
+process.exit(failed() ? 1 : 0);
 
 async function visit(width, height) {
     const size = `${width}x${height}`;

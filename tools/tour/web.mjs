@@ -12,7 +12,7 @@
 import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { findChromium, launchWithWebGL, startStandin, waitLine } from './web-common.mjs';
+import { check, failed, findChromium, launchWithWebGL, startStandin, summary, waitLine } from './web-common.mjs';
 import WebSocket from 'ws';
 
 const site = process.argv[2] || 'build/web/www';
@@ -23,13 +23,6 @@ mkdirSync(out, { recursive: true });
 const kMaxCodeGzipped = 1.5 * 1024 * 1024;
 const kMaxBeforeHome = 8 * 1024 * 1024;
 const mb = (bytes) => (bytes / 1024 / 1024).toFixed(2) + ' MB';
-
-let failures = 0, passes = 0;
-function check(ok, what) {
-    if (ok) ++passes;
-    else ++failures;
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-}
 
 for (const need of [path.join(desktop, 'standin'), path.join(desktop, 'assets'), path.join(site, 'nimbo.wasm')]) {
     if (!existsSync(need)) {
@@ -140,7 +133,7 @@ try {
     standin.kill();
     rmSync(tourSite, { recursive: true, force: true });
 }
-console.log(`web: ${passes} passed, ${failures} failed`);
+console.log(summary('web'));
 
 /// A second page at a pixel ratio of 2, laid out as the first in CSS pixels: the guide's page in an
 /// iframe over its dialog, gone with the dialog; a login typed at the same places as at 1x; and one
@@ -375,4 +368,4 @@ async function until(test, ms = 10000) {
     }
     return null;
 }
-process.exit(failures ? 1 : 0);
+process.exit(failed() ? 1 : 0);

@@ -16,8 +16,7 @@ constexpr float kFieldH = 61, kFieldTextSize = 22;
 constexpr eng::Rect kWellGrid{20, 20, 50, 50}, kPaperGrid{20, 20, 20, 20}, kStripGrid{20, 20, 80, 16};
 } // namespace
 
-eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float height, const eng::Markup& title,
-                                        bool clickSound) {
+eng::Ref<eng::Button> PopupFrame::buildFrame(BaseScreen& dialog, float width, float height, const eng::Markup& title) {
     dialog.addChild<eng::NineSlice>(BaseScreen::getTexture("PopupBgPopup"), kPopupGrid, width, height);
     auto panel = dialog.addChild<eng::NineSlice>(BaseScreen::getTexture("PopupBgPopup2"), kPopupPanelGrid,
                                                  width - kPanelNarrower, height - kPanelLower);
@@ -31,6 +30,12 @@ eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float h
     auto close = dialog.addChild<eng::Button>(eng::make<eng::Image>(BaseScreen::getTexture("PopupBtnClose")));
     close->setPressedScale(0.95f);
     close->setPosition(width - kPopupCloseInset, 0);
+    return close;
+}
+
+eng::Ref<eng::Button> PopupFrame::build(BaseScreen& dialog, float width, float height, const eng::Markup& title,
+                                        bool clickSound) {
+    auto close = buildFrame(dialog, width, height, title);
     eng::WeakRef<BaseScreen> owner(&dialog);
     close->onTriggered([owner, clickSound] {
         if (auto* d = owner.get()) {

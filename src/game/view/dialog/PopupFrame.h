@@ -20,6 +20,8 @@ public:
     /// which plays the click and dispatches "close_screen" on the dialog (`clickSound` false: silent).
     static eng::Ref<eng::Button> build(BaseScreen& dialog, float width, float height, const eng::Markup& title,
                                        bool clickSound = true);
+    /// The same frame, with a close control that does nothing until the dialog says what it does.
+    static eng::Ref<eng::Button> buildFrame(BaseScreen& dialog, float width, float height, const eng::Markup& title);
 
     static constexpr float kLargeW = 900, kLargeH = 530, kLargeTabY = 58, kLargeTabH = 46;
     static constexpr float kLargePanelX = 27.5f, kLargePanelY = 110, kLargePanelW = 845, kLargePanelH = 395;

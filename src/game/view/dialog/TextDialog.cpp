@@ -3,47 +3,29 @@
 #include "engine/ui/Button.h"
 #include "game/controller/theme/ThemeGame.h"
 #include "game/model/MainData.h"
+#include "game/view/dialog/PopupFrame.h"
 
 #include <string>
 
 namespace game {
 
 namespace {
-constexpr eng::Rect kFrameGrid{50, 50, 52, 52};
-constexpr eng::Rect kPanelGrid{20, 20, 45, 45};
-constexpr float kPanelNarrower = 10, kPanelLower = 85, kPanelTop = 80;
-constexpr float kTitleHeight = 75, kTitleTextTop = 15;
 constexpr float kContentNarrower = 20, kContentLower = 200;
 constexpr float kRowHeight = 70, kRowAboveBottom = 90;
 constexpr float kButtonWidth = 185, kButtonGap = 30, kDialogPressed = 0.95f;
-constexpr float kCloseInset = 75;
 /// The inner panel is paper, so its text is dark.
 constexpr eng::Color kInk = eng::Color::rgb(0x38070C);
 } // namespace
 
 TextDialog::TextDialog(float width, float height, const eng::Markup& title) : width_(width), height_(height) {
-    addChild<eng::NineSlice>(getTexture("PopupBgPopup"), kFrameGrid, width, height);
-    auto panel =
-        addChild<eng::NineSlice>(getTexture("PopupBgPopup2"), kPanelGrid, width - kPanelNarrower, height - kPanelLower);
-    panel->setPosition(kPanelNarrower / 2, kPanelTop);
-
-    auto band = addChild(ThemeGame::createBgTitle(width));
-    auto heading = ThemeGame::promptFactoryLoginCenter(width, kTitleHeight - kTitleTextTop);
-    heading->field().setVAlign(eng::VAlign::Top);
-    heading->setMarkup(eng::Markup("<font size='30' bold='true'>") + title + eng::Markup("</font>"));
-    heading->setY(kTitleTextTop);
-    addChild(heading);
-
-    const float contentW = width - kPanelNarrower - kContentNarrower, contentH = height - kContentLower;
+    close_ = PopupFrame::buildFrame(*this, width, height, title);
+    constexpr float kPanelTop = PopupFrame::kPanelTop;
+    const float contentW = width - PopupFrame::kPanelNarrower - kContentNarrower, contentH = height - kContentLower;
     content_ = ThemeGame::promptFactoryLoginCenterMultiLine(contentW, contentH);
     addChild(content_);
     content_->field().setVAlign(eng::VAlign::Center);
     content_->field().setColor(kInk);
     content_->setPosition((width - contentW) / 2, kPanelTop + (height - kRowAboveBottom - kPanelTop - contentH) / 2);
-
-    close_ = addChild<eng::Button>(eng::make<eng::Image>(getTexture("PopupBtnClose")));
-    close_->setPressedScale(kDialogPressed);
-    close_->setPosition(width - kCloseInset, 0);
 }
 
 TextDialog::~TextDialog() = default;

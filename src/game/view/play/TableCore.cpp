@@ -170,6 +170,15 @@ void TableCore::removePlayer(std::int64_t id) {
     arrPlayer.erase(it);
 }
 
+void TableCore::showOwnLeaveMark(bool shown) {
+    SeatView* own = seatOf(ownId());
+    if (!own) return;
+    if (shown)
+        own->showLeave();
+    else
+        own->hideLeave();
+}
+
 void TableCore::showOwnMoney() {
     PlayerRoom* own = record(ownId());
     if (!own) return;
@@ -186,12 +195,7 @@ void TableCore::handleReply(eng::JsonView message) {
         if (!status->error.empty()) Console::log(status->error);
     } else if (status->callId == "31" || status->callId == "32") {
         ktLeaveRoom = status->callId == "31";
-        if (SeatView* own = seatOf(ownId())) {
-            if (ktLeaveRoom)
-                own->showLeave();
-            else
-                own->hideLeave();
-        }
+        showOwnLeaveMark(ktLeaveRoom);
     }
     onReply(*status, message);
 }

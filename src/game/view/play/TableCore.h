@@ -102,6 +102,8 @@ protected:
     [[nodiscard]] std::int64_t ownId() const;
     /// The room's currency, "money", "test_money" or "CustomMoney".
     [[nodiscard]] std::string currency() const;
+    /// Shows or hides the mark of a registered leave on the player's own seat, where it has one.
+    void showOwnLeaveMark(bool shown);
     /// Writes the match label from a session object that carries `matchId`.
     void showMatchId(eng::JsonView session);
     /// Runs fn after `ms` unless the hand is reset or the table goes.

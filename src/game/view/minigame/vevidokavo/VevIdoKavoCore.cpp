@@ -125,11 +125,7 @@ VevIdoKavoCore::VevIdoKavoCore() {
     btnTop_->onTriggered([] { ControllScreenDialog::getInstall().addTopVevIdoKavo(); });
     btnSoiCau_->onTriggered([this] { ControllScreenDialog::getInstall().addSoiCau(history); });
 
-    for (auto* label : {lbPlayersTai_.get(), lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(), lbBetTai_.get(),
-                        lbBetXiu_.get()})
-        label->setText("0");
-    lbBoxTai_->setText("0");
-    lbBoxXiu_->setText("0");
+    zeroCounts();
     scoreBg_->setVisible(false);
     lbScore_->setVisible(false);
     countDown_->setVisible(false);
@@ -243,6 +239,12 @@ void VevIdoKavoCore::applyPhase(const VevIdoMatch& match) {
     }
 }
 
+void VevIdoKavoCore::zeroCounts() {
+    for (auto* label : {lbPlayersTai_.get(), lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(), lbBetTai_.get(),
+                        lbBetXiu_.get(), lbBoxTai_.get(), lbBoxXiu_.get()})
+        label->setText("0");
+}
+
 void VevIdoKavoCore::resetTable() {
     cancelTimer(resetTimer_);
     resetTimer_ = 0;
@@ -251,11 +253,7 @@ void VevIdoKavoCore::resetTable() {
         icon->setScale(1);
     }
     ktShowEnd = ktShowTime = false;
-    for (auto* label : {lbPlayersTai_.get(), lbPlayersXiu_.get(), lbMoneyTai_.get(), lbMoneyXiu_.get(), lbBetTai_.get(),
-                        lbBetXiu_.get()})
-        label->setText("0");
-    lbBoxTai_->setText("0");
-    lbBoxXiu_->setText("0");
+    zeroCounts();
     moneyWin_->setVisible(false);
     scoreBg_->setVisible(false);
     lbScore_->setVisible(false);

@@ -78,6 +78,8 @@ private:
     void apply(const eng::Json& data);
     void applyPhase(const VevIdoMatch& match);
     void resetTable();
+    /// Each side's players, money and bets, and the boxes, back to 0.
+    void zeroCounts();
     void completeXoc();
     void pulse(VevIdoSide side);
     void drawHistory();

@@ -59,7 +59,8 @@ VevIdoKavoSoiCau::VevIdoKavoSoiCau(const eng::Json& records)
     btnClose_ = Widgets::add(*this, Widgets::picture("VevIdoKavoBtnExit"));
     btnClose_->resize(60, 60);
     btnClose_->refresh();
-    btnClose_->setPosition(kStatsClose.x - btnClose_->boxWidth() / 2, kStatsClose.y - btnClose_->boxHeight() / 2);
+    // Its corner, as every other place of the popup: centred there it covered the Xỉu count beside it.
+    btnClose_->setPosition(kStatsClose);
     btnClose_->onTriggered([this] { dispatch(CLOSE); });
     buildSoiCau();
 }

@@ -290,12 +290,7 @@ void PhomCore::onReply(const ReplyStatus& status, eng::JsonView) {
         if (status.callId == callId) button(b).setEnabled(true);
     if (status.success || (status.callId != "31" && status.callId != "32")) return;
     // The mark went up or down with the press; a refusal puts it back as the flag stands.
-    if (SeatView* own = seatOf(ownId())) {
-        if (ktLeaveRoom)
-            own->showLeave();
-        else
-            own->hideLeave();
-    }
+    showOwnLeaveMark(ktLeaveRoom);
 }
 
 void PhomCore::onClosePressed() {
@@ -306,12 +301,7 @@ void PhomCore::onClosePressed() {
         closeUnlock_ = 0;
         btnClose->setEnabled(true);
     });
-    if (SeatView* own = seatOf(ownId())) {
-        if (cancel)
-            own->hideLeave();
-        else
-            own->showLeave();
-    }
+    showOwnLeaveMark(!cancel);
 }
 
 void PhomCore::updateScreen(const PhomSession& s, bool rebuild) {
