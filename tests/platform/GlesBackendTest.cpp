@@ -537,7 +537,7 @@ TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
             ASSERT_EQ(inPart[i].size(), whole[i].size()) << "frame " << i;
             std::size_t differing = 0, first = 0;
             for (std::size_t p = 0; p < whole[i].size(); p += 4)
-                if (std::memcmp(&inPart[i][p], &whole[i][p], 4) && !differing++) first = p / 4;
+                if (std::memcmp(&inPart[i][p], &whole[i][p], 4) != 0 && !differing++) first = p / 4;
             EXPECT_EQ(differing, 0u) << "frame " << i << ", first at " << first % std::size_t(frames[i].width) << ","
                                      << first / std::size_t(frames[i].width);
         }

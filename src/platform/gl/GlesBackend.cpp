@@ -611,8 +611,11 @@ struct GlesBackend::State {
         const Vertex* va = vertices.data() + now.segment;
         const Vertex* vb = lastVertices.data() + then.segment;
         const auto same = [&](int i, int j) { // triangles i of this frame and j of the last
+            // Bit for bit: a float that changes only its bits is drawn again, and there is no padding.
+            static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(std::uint32_t));
             for (int k = 0; k < 3; ++k)
-                if (std::memcmp(&va[a[i * 3 + k]], &vb[b[j * 3 + k]], sizeof(Vertex))) return false;
+                // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+                if (std::memcmp(&va[a[i * 3 + k]], &vb[b[j * 3 + k]], sizeof(Vertex)) != 0) return false;
             return true;
         };
         const int n = now.indexCount / 3, m = then.indexCount / 3;

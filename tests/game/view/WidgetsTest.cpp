@@ -11,8 +11,6 @@
 #include "game/view/widget/SlotCurrentJackpot.h"
 #include "game/view/widget/SlotHKMoneyWin.h"
 
-#include "engine/display/Image.h"
-
 #include <gtest/gtest.h>
 
 using game::MainData;
