@@ -380,7 +380,8 @@ void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Textu
         if (!error.empty()) return done(nullptr, error);
         const TextureHandle handle = backend->createTexture(p.width, p.height, p.rgba.data(), true);
         if (!handle) return done(nullptr, "the GPU refused the texture");
-        auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque);
+        auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque,
+                                      p.opaque ? AlphaCells{} : AlphaCells::of(p.rgba.data(), p.width, p.height));
         done(make<Texture>(std::move(data), Rect{0, 0, float(p.width), float(p.height)}, scale), "");
     };
     if (later)
