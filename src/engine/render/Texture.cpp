@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -22,21 +23,29 @@ AlphaCells AlphaCells::of(const std::uint8_t* rgba, int width, int height) {
     cells.rows_ = (height + cell - 1) / cell;
     const std::size_t count = std::size_t(cells.columns_) * std::size_t(cells.rows_);
     cells.bits_.assign((count + 63) / 64, 0);
+    // The alpha bytes of two pixels, to test them at once whatever the byte order.
+    static constexpr std::uint8_t kAlphas[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t alphas = 0;
+    std::memcpy(&alphas, kAlphas, sizeof alphas);
     std::size_t filled = 0;
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba + std::size_t(y) * std::size_t(width) * 4 + 3;
+        const std::uint8_t* row = rgba + std::size_t(y) * std::size_t(width) * 4;
         const std::size_t first = std::size_t(y / cell) * std::size_t(cells.columns_);
         for (int column = 0; column < cells.columns_; ++column) {
             const std::size_t i = first + std::size_t(column);
             std::uint64_t& word = cells.bits_[i / 64];
             const std::uint64_t bit = std::uint64_t(1) << (i % 64);
             if (word & bit) continue; // a pixel with alpha was seen in an earlier row
-            const int end = std::min(width, (column + 1) * cell);
-            for (int x = column * cell; x < end; ++x)
-                if (row[std::size_t(x) * 4]) {
-                    word |= bit, ++filled;
-                    break;
-                }
+            const int start = column * cell, end = std::min(width, start + cell);
+            bool seen = false;
+            int x = start;
+            for (; x + 2 <= end && !seen; x += 2) {
+                std::uint64_t two = 0;
+                std::memcpy(&two, row + std::size_t(x) * 4, sizeof two);
+                seen = (two & alphas) != 0;
+            }
+            if (!seen && x < end) seen = row[std::size_t(x) * 4 + 3] != 0;
+            if (seen) word |= bit, ++filled;
         }
     }
     if (filled == count) return {};
