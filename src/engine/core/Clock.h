@@ -33,8 +33,8 @@ public:
     void cancel(TimerId id);
     [[nodiscard]] bool isPending(TimerId id) const;
 
-    /// Puts a tween on the clock. Properties of objects that it animates are taken from any other
-    /// tween here, and a tween left with nothing to animate goes.
+    /// Puts a tween on the clock. When it starts, the properties of objects that it animates are
+    /// taken from the tweens here that started before it, and one left with nothing goes.
     Tween& add(const Owner& owner, Ref<Tween> tween);
     /// A new tween of `seconds`, on the clock.
     Tween& tween(const Owner& owner, double seconds);
@@ -62,7 +62,8 @@ private:
         std::weak_ptr<const void> token;
     };
     friend class Tween;
-    /// Takes a property of an object away from every tween here but `by`; one left with nothing goes.
+    /// Takes a property of an object away from every tween here that has started, but `by`; one
+    /// left with nothing goes.
     void takeOver(const Tween& by, const void* object, int id);
     TimerId schedule(const Owner& owner, Millis due, Millis period, std::function<void()> fn);
     void runDueTimers(Millis until);

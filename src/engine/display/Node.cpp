@@ -337,7 +337,7 @@ void Node::cancelTimer(TimerId id) { Context::current().clock().cancel(id); }
 NodeTween& Node::tween(Node& target, double seconds) {
     auto t = make<NodeTween>(target, seconds);
     NodeTween& ref = *t;
-    // Its properties are added after this call, and each takes over from the other tweens as it joins.
+    // Its properties are added after this call; they take over from the other tweens when it starts.
     Context::current().clock().add(*this, Ref<Tween>(t));
     return ref;
 }
