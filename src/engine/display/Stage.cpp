@@ -91,10 +91,13 @@ void Stage::pointerDown(int id, Point p) {
 void Stage::pointerUp(int id, Point p) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
+    // Whoever follows a drag hears of the release first, wherever it happened. One that closes
+    // the pressed node meanwhile clears the press, as removing it always does.
+    dispatch(events::POINTER_RELEASE, Json{{"id", id}, {"x", p.x}, {"y", p.y}});
+    it = touches_.find(id);
+    if (it == touches_.end()) return;
     Press press = it->second;
     touches_.erase(it);
-    // Whoever follows a drag hears of the release first, wherever it happened.
-    dispatch(events::POINTER_RELEASE, Json{{"id", id}, {"x", p.x}, {"y", p.y}});
     Touch& t = press.touch;
     t.previousGlobal = t.global;
     t.global = p;
