@@ -422,7 +422,9 @@ public:
         const int before = backend_.frames;
         TreeWatch watch;
         std::map<std::string, int> moving;
-        for (int i = 0; i < settings_.stillFrames; ++i) {
+        // Over the time of that many frames: a turn of a loop that sleeps may cover several.
+        const eng::Millis stillSpan = eng::Millis(settings_.stillFrames) * 1000 / eng::FrameTimer::kRate;
+        for (const eng::Millis end = clock.now() + stillSpan; clock.now() < end;) {
             tour_.wait(1);
             if (settings_.showMoving)
                 for (const auto& path : watch.changes(tour_.stage())) ++moving[path];
@@ -439,7 +441,7 @@ public:
         if (bar) bar->ticker().setVisible(false);
         tour_.wait(1);
         const int heldBefore = backend_.frames;
-        for (int i = 0; i < settings_.stillFrames; ++i) tour_.wait(1);
+        tour_.wait(stillSpan);
         const int heldDrawn = backend_.frames - heldBefore;
         const double heldCpu = stillShare();
         minis.button().setVisible(button);

@@ -99,6 +99,17 @@ void Clock::advance(Millis ms) {
     std::erase_if(tweens_, [this](const Running& r) { return r.tween->clock_ != this || r.token.expired(); });
 }
 
+std::optional<Millis> Clock::nextDue() const {
+    for (const Timer& t : timers_)
+        if (!t.token.expired()) return t.due;
+    return std::nullopt;
+}
+
+bool Clock::hasTweens() const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [this](const Running& r) { return r.tween->clock_ == this && !r.token.expired(); });
+}
+
 std::size_t Clock::timerCount() const {
     return std::size_t(
         std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.token.expired(); }));

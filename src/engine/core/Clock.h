@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -45,6 +46,11 @@ public:
 
     /// Moves time on by `ms`: due timers run at their own time, then tweens step by the whole span.
     void advance(Millis ms);
+
+    /// When the earliest live timer falls due; none without one.
+    [[nodiscard]] std::optional<Millis> nextDue() const;
+    /// Whether a tween is running or waiting out its delay.
+    [[nodiscard]] bool hasTweens() const;
 
     [[nodiscard]] std::size_t timerCount() const;
     [[nodiscard]] std::size_t tweenCount() const;

@@ -343,6 +343,12 @@ void Node::onEnterFrame(std::function<void(double)> fn) {
     Stage::registerFrameListener(*this);
 }
 
+void Node::framesWhen(std::function<bool()> wanted) { Stage::setFrameCondition(*this, std::move(wanted)); }
+
+void Node::framesWhileShown(std::function<bool()> also) {
+    framesWhen([this, also = std::move(also)] { return shows(this) && (!also || also()); });
+}
+
 void Node::onTouch(std::function<void(const Touch&)> fn) {
     addListener(*this, events::TOUCH, [fn = std::move(fn)](const Event& e) {
         if (e.touch) fn(*e.touch);

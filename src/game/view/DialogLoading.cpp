@@ -22,6 +22,7 @@ DialogLoading::DialogLoading()
     icon->alignPivot();
     layout();
     onEnterFrame([this](double) { icon->setRotation(icon->rotation() + kOverlayTurn); });
+    framesWhileShown();
 }
 
 DialogLoading::~DialogLoading() = default;
