@@ -42,15 +42,36 @@ endif()
 # names that two files of a folder share.
 set(NIMBO_UNITY_BATCH 16 CACHE STRING "Files of one folder to a unity batch; 0 for none")
 
+# Headers that most of the project's files read, parsed once per target into a precompiled header
+# rather than once per unity batch: in a checked build a batch of tests spent a fifth of its time
+# reading the same headers again. OFF reads them in every batch, as a file's own includes say.
+option(NIMBO_PRECOMPILE "Precompile the headers that most files of a target include" ON)
+set(NIMBO_PRECOMPILE_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set>
+                         <string> <string_view> <vector>)
+
 # Adds the project's sources of a folder to a target, and groups them in unity batches. A batch holds
 # files of one folder only (up to NIMBO_UNITY_BATCH of them), so that a file added in one folder never
 # moves files of another into a batch together, where their file-local names could meet.
-# UNINSTRUMENTED leaves out the sanitizers' instrumentation.
+# UNINSTRUMENTED leaves out the sanitizers' instrumentation. PRECOMPILE names the headers (of the
+# project, as it includes them, or <system> ones) to precompile for the target, beside the standard
+# library's most used ones; a file with compile options of its own is left out of it
+# (SKIP_PRECOMPILE_HEADERS), since a header precompiled with other options cannot serve it.
 function(nimbo_sources target)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "UNINSTRUMENTED" "" "")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "UNINSTRUMENTED" "" "PRECOMPILE")
     target_link_libraries(${target} PRIVATE nimbo_options)
     if(NOT ARG_UNINSTRUMENTED)
         target_link_libraries(${target} PRIVATE nimbo_instrument)
+    endif()
+    if(NIMBO_PRECOMPILE AND ARG_PRECOMPILE)
+        set(headers ${NIMBO_PRECOMPILE_STD})
+        foreach(header IN LISTS ARG_PRECOMPILE)
+            if(header MATCHES "^<")
+                list(APPEND headers ${header})
+            else()
+                list(APPEND headers "\"${header}\"")
+            endif()
+        endforeach()
+        target_precompile_headers(${target} PRIVATE ${headers})
     endif()
     if(NIMBO_UNITY_BATCH EQUAL 0)
         return()

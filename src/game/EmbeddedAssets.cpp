@@ -62,6 +62,11 @@ void EmbeddedAssets::enqueueSplash(eng::AssetManager& store, const std::string& 
         store.enqueueAs(root + "/" + picture.file + suffix(density) + "." + picture.extension, picture.names);
 }
 
+void EmbeddedAssets::releaseSplash(eng::AssetManager& store) {
+    for (const auto& picture : kSplashPictures)
+        for (const auto& name : picture.names) store.remove(name);
+}
+
 void EmbeddedAssets::enqueue(eng::AssetManager& store, const std::string& root, int density, bool web) {
     const std::string at = suffix(density);
     for (const auto& atlas : atlases()) {

@@ -12,14 +12,17 @@ class AssetManager;
 
 namespace game {
 
-/// The files that start-up loads into the asset store and keeps for the life of the app: first the
-/// splash's pictures, then the shared atlases, the home background under its two names, the
-/// background music, the win-amount font and the particle textures, and the start-up sounds: on the
-/// web the lobby's ambience and the button click, elsewhere every sound of "assets/sound".
+/// The files that start-up loads into the asset store: first the splash's pictures, which go with
+/// the splash, then what the store keeps for the life of the app: the shared atlases, the home
+/// background under its two names, the background music, the win-amount font and the particle
+/// textures, and the start-up sounds: on the web the lobby's ambience and the button click,
+/// elsewhere every sound of "assets/sound".
 class EmbeddedAssets {
 public:
     /// Queues the splash's pictures, as `enqueue` does the rest.
     static void enqueueSplash(eng::AssetManager& store, const std::string& root, int density);
+    /// Drops the splash's pictures from the store, once the splash has gone.
+    static void releaseSplash(eng::AssetManager& store);
     /// Queues all but the splash's pictures, drawn for `density` (1 or 2) pixels per design unit,
     /// from `root`: the install folder, or on the `web` the asset host's "http://" address. A file
     /// that cannot be had is logged by the store and left out.

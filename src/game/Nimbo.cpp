@@ -280,6 +280,7 @@ void Nimbo::callDefaultApp() {
         if (!splash_) return;
         stage_.removeChild(splash_.get());
         splash_.reset();
+        EmbeddedAssets::releaseSplash(*assets_);
     });
     main_->start();
 }

@@ -132,9 +132,12 @@ int main() {
     options.assets.pictures = client->pictures.get();
     options.assets.audio = client->audio.get();
     options.assets.http = &client->http;
-    // The assets come from the asset host; pictures at the screen's density.
+    // The assets come from the asset host; pictures at the density that the page draws them at,
+    // by the desktop's rule: a page that shows the stage larger than the design, enlarged or on a
+    // dense screen, gets the 2x pictures.
     options.assets.root = "http://" + settings.assetHost;
-    options.density = client->window->pixelRatio() >= 1.5f ? 2 : 1;
+    const auto& stage = client->app->stage();
+    options.density = game::Nimbo::densityFor(stage.stageWidth(), stage.stageHeight(), client->window->pixelRatio());
     options.page = client->page.get();
     options.device = &client->device;
     client->nimbo = std::make_unique<game::Nimbo>(client->app->stage(), options);

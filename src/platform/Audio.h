@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,18 @@ public:
     virtual ~Audio() = default;
     /// Decodes an MP3, WAV or OGG file; 0 with `error` set when it does not decode.
     virtual SoundId load(const std::string& bytes, std::string& error) = 0;
+    using Loaded = std::function<void(SoundId sound, const std::string& error)>;
+    /// The same, for a load that takes many files at once: where the platform can, the sound is
+    /// decoded away from the loop's thread while the loop goes on, and the answer comes from `finish`.
+    /// By default it decodes as `load` does and answers at once.
+    virtual void loadLater(std::string bytes, Loaded done) {
+        std::string error;
+        const SoundId sound = load(bytes, error);
+        done(sound, error);
+    }
+    /// Waits for the sounds of `loadLater` asked for so far and gives their answers, on the caller's
+    /// thread.
+    virtual void finish() {}
     /// Stops the sound wherever it plays and frees it.
     virtual void release(SoundId sound) = 0;
     virtual void play(SoundId sound, float volume) = 0;

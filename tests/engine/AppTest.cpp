@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,7 +25,15 @@ public:
 
     void pollEvents(std::vector<platform::InputEvent>& out, int waitMs) override {
         waits.push_back(waitMs);
-        now_ += (queued.empty() ? waitMs : 0) + kTurnMs;
+        if (queued.empty() && !timed.empty() && timed.front().first <= now_ + waitMs) {
+            // An event that comes while the loop sleeps wakes it then.
+            now_ = std::max(now_, timed.front().first);
+            queued.push_back(timed.front().second);
+            timed.pop_front();
+        } else if (queued.empty()) {
+            now_ += waitMs;
+        }
+        now_ += kTurnMs;
         while (!queued.empty()) out.push_back(queued.front()), queued.pop_front();
     }
     int width() const override { return width_; }
@@ -42,11 +51,18 @@ public:
         e.x = x, e.y = y;
         queued.push_back(e);
     }
+    /// An event that arrives `ms` from now, whatever the loop is doing then.
+    void sendIn(double ms, Kind kind, float x = 0, float y = 0) {
+        platform::InputEvent e{kind};
+        e.x = x, e.y = y;
+        timed.emplace_back(now_ + ms, e);
+    }
     void resize(int width, int height) { width_ = width, height_ = height, send(Kind::Resized); }
     /// Time passing outside the loop (a stall, or the device asleep).
     void pass(double ms) { now_ += ms; }
 
     std::deque<platform::InputEvent> queued;
+    std::deque<std::pair<double, platform::InputEvent>> timed;
     std::vector<int> waits;
     int swaps = 0;
 
@@ -193,4 +209,117 @@ TEST(App, TheStageIsInPointsAndDrawsInPixelsOnAHighDensityScreen) {
     EXPECT_EQ(app.stage().stageWidth(), 800);
     EXPECT_EQ(app.stage().stageHeight(), 500);
     EXPECT_EQ(backend.frameWidth(), 1600);
+}
+
+TEST(App, SleepsOverFramesWithNothingToDoAndKeepsTheTimersBeat) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto view = app.stage().addChild<Quad>(10, 10);
+    const double start = window.nowMs();
+    std::vector<Millis> beats;
+    std::vector<double> late; // how long after its time in the window each beat ran
+    view->every(250, [&] {
+        beats.push_back(ctx.clock().now());
+        late.push_back(window.nowMs() - start - double(ctx.clock().now()));
+    });
+    runFor(app, window, 2000);
+    EXPECT_EQ(beats, (std::vector<Millis>{250, 500, 750, 1000, 1250, 1500, 1750, 2000}));
+    for (double ms : late) {
+        EXPECT_GE(ms, -0.01) << "never before its time";
+        EXPECT_LE(ms, 1000.0 / 60 + 2) << "and at most a frame after it";
+    }
+    EXPECT_NEAR(double(ctx.clock().now()), 2000, 17) << "time slept over is counted whole";
+    // Woken for each beat and now and then to hear the network, not on every frame.
+    EXPECT_LE(window.waits.size(), 40u);
+    EXPECT_LE(*std::max_element(window.waits.begin(), window.waits.end()), 120) << "the network is heard";
+    EXPECT_EQ(window.swaps, 1);
+}
+
+TEST(App, InputWhileAsleepMeetsThePresentTimeAndItsTweenStartsFromTheBeginning) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto box = app.stage().addChild<Quad>(20, 20);
+    const double start = window.nowMs();
+    Millis touchedAt = -1;
+    box->onTouch([&](const Touch& t) {
+        if (t.phase != TouchPhase::Began) return;
+        touchedAt = ctx.clock().now();
+        box->tween(*box, 1.0).to(NodeProp::X, 100);
+    });
+    window.sendIn(5000, Kind::PointerDown, 5, 5);
+    while (touchedAt < 0 && window.nowMs() - start < 6000) app.turn();
+    ASSERT_GE(touchedAt, 0);
+    EXPECT_NEAR(double(touchedAt), window.nowMs() - start, 17) << "the sleep was counted before the touch";
+    EXPECT_LT(window.waits.size(), 70u) << "five seconds asleep in few turns";
+    EXPECT_LT(box->x(), 4) << "the tween is not played ahead by the time slept";
+
+    // While the tween runs the loop steps every frame, and sleeps again when it is over.
+    const std::size_t turns = window.waits.size();
+    runFor(app, window, 500);
+    EXPECT_GE(window.waits.size() - turns, 29u);
+    EXPECT_GT(box->x(), 50);
+    EXPECT_LT(box->x(), 100);
+    runFor(app, window, 600);
+    EXPECT_EQ(box->x(), 100);
+    const std::size_t settled = window.waits.size();
+    runFor(app, window, 1000);
+    EXPECT_LE(window.waits.size() - settled, 12u);
+}
+
+TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSleep) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto holder = app.stage().addChild<Quad>(10, 10);
+    auto list = holder->addChild<Quad>(10, 10);
+    auto glow = holder->addChild<Quad>(10, 10);
+    bool coasting = false;
+    int listFrames = 0, glowFrames = 0;
+    list->onEnterFrame([&](double) { ++listFrames; });
+    list->framesWhen([&] { return coasting; });
+    glow->onEnterFrame([&](double) { ++glowFrames; });
+    glow->framesWhileShown();
+    holder->setVisible(false);
+
+    runFor(app, window, 1000);
+    EXPECT_EQ(listFrames, 0);
+    EXPECT_EQ(glowFrames, 0) << "hidden, it holds still";
+    EXPECT_LE(window.waits.size(), 12u);
+
+    coasting = true;
+    holder->setVisible(true);
+    const std::size_t turns = window.waits.size();
+    runFor(app, window, 1000);
+    EXPECT_NEAR(listFrames, 60, 1);
+    EXPECT_NEAR(glowFrames, 60, 1);
+    EXPECT_GE(window.waits.size() - turns, 59u);
+}
+
+TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto view = app.stage().addChild<Quad>(10, 10);
+    int ticks = 0;
+    view->every(1000, [&] { ++ticks; });
+    const double start = window.nowMs();
+    window.sendIn(2500, Kind::Suspended);
+    runFor(app, window, 2600);
+    EXPECT_NEAR(double(ctx.clock().now()), 2500, 17) << "the sleep before it is counted, not the time away";
+    EXPECT_EQ(ticks, 2);
+    runFor(app, window, 30'000);
+    EXPECT_NEAR(double(ctx.clock().now()), 2500, 17);
+
+    window.send(Kind::Resumed);
+    const double back = window.nowMs();
+    runFor(app, window, 1000);
+    EXPECT_EQ(ticks, 3) << "the beat goes on from where it stopped";
+    EXPECT_NEAR(double(ctx.clock().now()), 2500 + window.nowMs() - back, 17);
+    EXPECT_GT(window.nowMs() - start, 30'000);
 }

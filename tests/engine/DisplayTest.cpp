@@ -211,6 +211,13 @@ TEST(Touch, HoverAndRemovalClearsPressAndHover) {
     h.move({14, 14});
     h.release({14, 14});
     EXPECT_EQ(scroll->phases.size(), scrollHeard);
+
+    // Closed by whoever hears the window's release, the pressed node does not hear its touch end.
+    auto dialog = h.stage().addChild<Panel>();
+    h.stage().listen(h.stage(), events::POINTER_RELEASE, [&](const Event&) { dialog->removeFromParent(); });
+    h.press({10, 10});
+    h.release({10, 10});
+    EXPECT_EQ(dialog->phases, std::vector{TouchPhase::Began});
 }
 
 TEST(Lifetime, ViewsThatCloseThemselves) {

@@ -183,9 +183,10 @@ TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
         int xOnlyDone = 0;
         start({{&Target::x, 50}}).onComplete([&] { ++xOnlyDone; });
         start({{&Target::x, -100}});
+        clock.advance(10); // they take over as they start
         EXPECT_FALSE(first.animates(&target, 0)) << joinAfter;
         EXPECT_TRUE(first.animates(&target, 1)) << joinAfter;
-        clock.advance(1000);
+        clock.advance(990);
         EXPECT_DOUBLE_EQ(target.x, -100) << joinAfter;
         EXPECT_DOUBLE_EQ(target.y, 100) << joinAfter;
         EXPECT_EQ(firstDone, 1) << joinAfter;
@@ -200,16 +201,20 @@ TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
         EXPECT_EQ(clock.tweenCount(), 0u) << joinAfter;
     }
 
-    // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on.
+    // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on;
+    // one that waits out a delay first lets the move before it finish.
     Context ctx;
     auto card = make<Node>();
     card->tween(*card, 1.0).x(100).alpha(0);
     ctx.clock().advance(500);
     card->tween(*card, 0.25).x(-20);
+    card->tween(*card, 0.25).delay(0.5).x(40).ease("linear");
     ctx.clock().advance(250);
     ctx.clock().advance(250);
     EXPECT_FLOAT_EQ(card->x(), -20);
     EXPECT_FLOAT_EQ(card->alpha(), 0);
+    ctx.clock().advance(125);
+    EXPECT_FLOAT_EQ(card->x(), 10);
     Node::killTweensOf(*card);
     EXPECT_FALSE(ctx.clock().hasTweensOf(card.get()));
 }

@@ -232,3 +232,17 @@ TEST(EmbeddedAssets, AViewsAtlasComesAtTheScreensDensity) {
         EXPECT_EQ(EmbeddedAssets::atDensity(c.path, c.density), c.expected) << c.path;
     EXPECT_EQ(EmbeddedAssets::nameAtDensity("PlayingTable", 2), "PlayingTable@2x");
 }
+
+TEST(EmbeddedAssets, TheSplashsPicturesGoWithItAndTheRestStays) {
+    eng::Context context;
+    eng::AssetManager store({});
+    for (const char* name : {"LoadingTest", "loadingBar", "spaceBar", "BGHome"}) store.enqueueBytes(name, "bin", "x");
+    eng::Owner owner;
+    bool loaded = false;
+    store.loadQueue(owner, {}, [&] { loaded = true; });
+    for (int i = 0; i < 10 && !loaded; ++i) context.clock().advance(16);
+    ASSERT_TRUE(loaded);
+    game::EmbeddedAssets::releaseSplash(store);
+    for (const char* name : {"LoadingTest", "loadingBar", "spaceBar"}) EXPECT_FALSE(store.getByteArray(name)) << name;
+    EXPECT_TRUE(store.getByteArray("BGHome"));
+}

@@ -537,7 +537,7 @@ TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
             ASSERT_EQ(inPart[i].size(), whole[i].size()) << "frame " << i;
             std::size_t differing = 0, first = 0;
             for (std::size_t p = 0; p < whole[i].size(); p += 4)
-                if (std::memcmp(&inPart[i][p], &whole[i][p], 4) && !differing++) first = p / 4;
+                if (std::memcmp(&inPart[i][p], &whole[i][p], 4) != 0 && !differing++) first = p / 4;
             EXPECT_EQ(differing, 0u) << "frame " << i << ", first at " << first % std::size_t(frames[i].width) << ","
                                      << first / std::size_t(frames[i].width);
         }
@@ -553,6 +553,62 @@ TEST_F(GlesBackendTest, PartialRedrawShowsWhatWholeFramesShow) {
     EXPECT_GE(shower.regions, 10);
     backend_->showThrough(nullptr);
     backend_->setPartialRedraw(false);
+}
+
+TEST_F(GlesBackendTest, AFrameDrawnInPartSendsOnlyTheTrianglesThatMeetItsDamage) {
+    // A background, one batch with a quad at each end of the window, a batch far off, and a small
+    // square that changes colour: only the background and the square meet the square's damage.
+    const auto solid = [&](Rgba c) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 16; ++i)
+            rgba.insert(rgba.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
+        return backend_->createTexture(4, 4, rgba.data(), false);
+    };
+    const eng::TextureHandle ends = solid({200, 40, 40, 255}), far = solid({40, 200, 40, 255});
+    const auto frame = [&](int step) {
+        backend_->beginFrame(kWidth, kHeight, eng::Color::rgb(0x000000));
+        quad(0, 0, kWidth, kHeight, pack(60, 60, 90, 255));
+        quad(10, 10, 20, 20, 0xffffffff, ends, Blend::Normal);
+        quad(120, 80, 20, 20, 0xffffffff, ends, Blend::Normal);
+        quad(130, 10, 20, 20, 0xffffffff, far, Blend::Normal);
+        quad(12, 84, 16, 16, pack(step * 80, 255 - step * 80, 128, 255));
+    };
+    ShowingWindow shower;
+    std::vector<std::uint8_t> whole;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown from the back buffer" : "through the canvas");
+        backend_->setPartialRedraw(false);
+        backend_->showThrough(nullptr);
+        frame(2);
+        finish();
+        whole = pixels_;
+        EXPECT_EQ(backend_->lastFrameSent().triangles, 10) << "drawn whole, everything goes";
+
+        backend_->setPartialRedraw(true);
+        backend_->showThrough(shown ? &shower : nullptr);
+        // The first frames fill the canvas, or the back buffer, whole.
+        for (const int step : {0, 1, 2}) {
+            frame(step);
+            backend_->endFrame();
+            if (shown && !backend_->lastFrameShown()) shower.swap(kWidth, kHeight);
+        }
+        EXPECT_EQ(backend_->lastFramePath(),
+                  shown ? platform::GlesBackend::FramePath::Shown : platform::GlesBackend::FramePath::Partial);
+        EXPECT_EQ(backend_->lastFrameSent().draws, 2) << "the background and the square";
+        EXPECT_EQ(backend_->lastFrameSent().triangles, 4) << "the quads at the ends and the far batch stay here";
+        std::vector<std::uint8_t> rgba;
+        if (shown) {
+            rgba = shower.shows(kWidth, kHeight);
+        } else {
+            int w = 0, h = 0;
+            ASSERT_TRUE(backend_->readPixels(rgba, w, h));
+        }
+        EXPECT_TRUE(rgba == whole) << "the same pixels as the frame drawn whole";
+    }
+    backend_->showThrough(nullptr);
+    backend_->setPartialRedraw(false);
+    backend_->releaseTexture(ends);
+    backend_->releaseTexture(far);
 }
 
 } // namespace

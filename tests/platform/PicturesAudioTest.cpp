@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -165,6 +166,48 @@ TEST(Audio, OneShotsAndATrimmedLoopWithLiveVolume) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     audio.playLoop(sound, 1.0f); // gone: nothing happens
     EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST(Audio, DecodedLaterTheyAreAnsweredByFinishInTheOrderAsked) {
+    std::string note;
+    platform::SdlAudio audio(note);
+    ASSERT_TRUE(audio.hasDevice()) << note;
+    std::vector<std::string> answers;
+    std::vector<platform::SoundId> sounds;
+    auto answer = [&](const std::string& name) {
+        return [&, name](platform::SoundId sound, const std::string& error) {
+            answers.push_back(name + (sound && error.empty() ? " in" : " failed"));
+            if (sound) sounds.push_back(sound);
+        };
+    };
+    std::vector<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = std::to_string(i);
+        audio.loadLater(i % 3 == 2 ? "not a sound at all" : wav(100, 4000), answer(name));
+        expected.push_back(name + (i % 3 == 2 ? " failed" : " in"));
+    }
+    audio.loadLater("", answer("empty"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"empty failed"})) << "an empty file fails at once, as in load";
+    answers = {};
+    audio.finish();
+    EXPECT_EQ(answers, expected);
+    ASSERT_EQ(sounds.size(), 4u);
+    EXPECT_EQ(std::set<platform::SoundId>(sounds.begin(), sounds.end()).size(), 4u);
+    audio.play(sounds[0], 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // A sound asked for by an answer waits for the next finish.
+    answers = {};
+    audio.loadLater(wav(10, 100), [&](platform::SoundId, const std::string&) {
+        answers.emplace_back("outer");
+        audio.loadLater(wav(10, 100), answer("inner"));
+    });
+    audio.finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"outer"}));
+    audio.finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"outer", "inner in"}));
+    // One never finished is freed with the audio.
+    audio.loadLater(wav(10, 100), answer("dropped"));
 }
 
 TEST(Audio, NoDeviceIsNotAnError) {

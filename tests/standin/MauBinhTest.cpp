@@ -87,21 +87,21 @@ TEST_F(MauBinhTable, TheHandIsDealtAndArrangementsAreTakenOnlyWhole) {
     twice[0] = twice[1];
     std::vector<std::string> foreign = kArranged;
     foreign[0] = "h a";
-    for (const Case& c : {Case{twice, "err:invalid_cards"}, Case{foreign, "err:invalid_cards"}}) {
+    for (const Case& c : {Case{twice, "err:invalid_cards_data"}, Case{foreign, "err:invalid_cards_data"}}) {
         heard.clear();
         send("maubinh_upload_cards", "51", {{"cards_data", rows(c.ids)}});
         EXPECT_EQ(JsonView(lastReply("51"))["error"]["message"].str(), c.error);
     }
     heard.clear();
     send("maubinh_start_organize_cards_again", "52");
-    EXPECT_EQ(JsonView(lastReply("52"))["error"]["message"].str(), "err:not_finished_organizing");
+    EXPECT_EQ(JsonView(lastReply("52"))["error"]["message"].str(), "err:wrong_phase");
     send("maubinh_upload_cards", "51", {{"cards_data", rows(kArranged)}});
     EXPECT_TRUE(JsonView(lastReply("51"))["success"].boolean());
     send("maubinh_finish_organize_cards", "50", {{"cards_data", rows(kArranged)}});
     EXPECT_TRUE(JsonView(lastReply("50"))["success"].boolean());
     heard.clear();
     send("maubinh_upload_cards", "51", {{"cards_data", rows(kArranged)}});
-    EXPECT_EQ(JsonView(lastReply("51"))["error"]["message"].str(), "err:already_finished_organizing");
+    EXPECT_EQ(JsonView(lastReply("51"))["error"]["message"].str(), "err:wrong_phase");
     send("maubinh_start_organize_cards_again", "52");
     EXPECT_TRUE(JsonView(lastReply("52"))["success"].boolean());
     EXPECT_EQ(JsonView(ask("get_current_room", "22"))["data"]["session"]["cards_data"]["bottom"].size(), 5u);

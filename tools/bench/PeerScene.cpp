@@ -25,7 +25,8 @@ eng::Ref<eng::Texture> upload(eng::RenderBackend& backend, int w, int h, std::ve
         p.r = std::uint8_t(p.r * p.a / 255), p.g = std::uint8_t(p.g * p.a / 255), p.b = std::uint8_t(p.b * p.a / 255);
     }
     auto handle = backend.createTexture(w, h, &pixels.front().r, true);
-    auto data = eng::make<eng::TextureData>(&backend, handle, w, h, opaque);
+    auto data =
+        eng::make<eng::TextureData>(&backend, handle, w, h, opaque, eng::AlphaCells::of(&pixels.front().r, w, h));
     return eng::make<eng::Texture>(data, eng::Rect{0, 0, float(w), float(h)});
 }
 

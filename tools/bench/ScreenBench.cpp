@@ -18,6 +18,8 @@
 #include "engine/app/App.h"
 #include "engine/app/FrameTimer.h"
 #include "engine/core/Context.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "game/Config/ConfigGameCode.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/Nimbo.h"
@@ -176,6 +178,21 @@ public:
     void endFrame() override {
         Timed timed(*this);
         inner_->endFrame();
+        if (!gles) return;
+        ++paths[int(gles->lastFramePath())];
+        damaged += double(gles->lastFrameDamage());
+    }
+    /// What the frames since the last call redrew, for SHOW_MOVING: how each reached the window, and
+    /// the pixels drawn again in all.
+    std::string damageSince() {
+        static constexpr const char* kNames[] = {"direct", "partial", "unchanged", "shown"};
+        std::string out;
+        for (int i = 0; i < 4; ++i) out += std::string(kNames[i]) + " " + std::to_string(paths[i]) + ", ";
+        const int drawn = paths[0] + paths[1] + paths[3];
+        out += "mean damage " + std::to_string(drawn ? long(damaged / drawn) : 0L) + " px";
+        std::fill(std::begin(paths), std::end(paths), 0);
+        damaged = 0;
+        return out;
     }
     [[nodiscard]] bool lastFrameShown() const override { return inner_->lastFrameShown(); }
     void windowLost() override { inner_->windowLost(); }
@@ -185,6 +202,9 @@ public:
 
     int frames = 0, draws = 0, lastDraws = 0;
     double driverMs = 0;
+    platform::GlesBackend* gles = nullptr; // the GL back end within, for its frame paths
+    int paths[4] = {};
+    double damaged = 0;
     /// Runs as each frame begins.
     std::function<void()> onBeginFrame;
     /// With `recording`, the frame's calls: texture, blend (Z none, N normal, A add) and quads;
@@ -354,10 +374,29 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(at, v.size() - 1)];
 }
 
-/// What shows of each node of the tree, to name what changes on a view that should be still.
+/// What shows of each node of the tree, to name what changes on a view that should be still, and how:
+/// its place or size, its picture, its text, its mask or its tint.
 class TreeWatch {
 public:
-    using State = std::tuple<float, float, float, float, float, float, bool, int, float, float>;
+    using Geometry = std::tuple<float, float, float, float, float, float, bool, int, float, float>;
+    struct State {
+        Geometry geometry;
+        const void *picture, *mask;
+        std::size_t text;
+        std::uint32_t tint;
+        [[nodiscard]] std::string differences(const State& o) const {
+            std::string out;
+            const auto note = [&out](bool differs, const char* what) {
+                if (differs) out += out.empty() ? what : std::string(",") + what;
+            };
+            note(geometry != o.geometry, "place");
+            note(picture != o.picture, "picture");
+            note(text != o.text, "text");
+            note(mask != o.mask, "mask");
+            note(tint != o.tint, "tint");
+            return out;
+        }
+    };
 
     /// The nodes whose state differs from the last call, by path.
     std::vector<std::string> changes(eng::Node& root) {
@@ -380,10 +419,22 @@ private:
     void walk(eng::Node& node, const std::string& path, std::map<const eng::Node*, State>& now,
               std::vector<std::string>& changed) {
         const auto content = node.localBounds();
-        State state{node.x(),     node.y(),       node.scaleX(),      node.scaleY(), node.rotation(),
-                    node.alpha(), node.visible(), node.numChildren(), content.width, content.height};
+        State state{{node.x(), node.y(), node.scaleX(), node.scaleY(), node.rotation(), node.alpha(), node.visible(),
+                     node.numChildren(), content.width, content.height},
+                    nullptr,
+                    node.mask(),
+                    0,
+                    0};
+        if (const auto* image = dynamic_cast<const eng::Image*>(&node)) state.picture = image->texture().get();
+        if (const auto* field = dynamic_cast<const eng::TextField*>(&node))
+            state.text = std::hash<std::string>{}(field->text());
+        const eng::Color tint = node.tint();
+        state.tint = std::uint32_t(tint.r) << 24 | std::uint32_t(tint.g) << 16 | std::uint32_t(tint.b) << 8 | tint.a;
         const std::string here = path + "/" + label(node);
-        if (auto it = last_.find(&node); it != last_.end() && it->second != state) changed.push_back(here);
+        if (auto it = last_.find(&node); it != last_.end()) {
+            if (const std::string how = state.differences(it->second); !how.empty())
+                changed.push_back(here + " [" + how + "]");
+        }
         now[&node] = state;
         if (!node.visible()) return;
         for (const auto& child : node.children()) walk(*child, here, now, changed);
@@ -420,9 +471,12 @@ public:
         tour_.wait(settings_.settleMs);
 
         const int before = backend_.frames;
+        backend_.damageSince();
         TreeWatch watch;
         std::map<std::string, int> moving;
-        for (int i = 0; i < settings_.stillFrames; ++i) {
+        // Over the time of that many frames: a turn of a loop that sleeps may cover several.
+        const eng::Millis stillSpan = eng::Millis(settings_.stillFrames) * 1000 / eng::FrameTimer::kRate;
+        for (const eng::Millis end = clock.now() + stillSpan; clock.now() < end;) {
             tour_.wait(1);
             if (settings_.showMoving)
                 for (const auto& path : watch.changes(tour_.stage())) ++moving[path];
@@ -430,6 +484,8 @@ public:
         for (const auto& [path, times] : moving)
             std::fprintf(stderr, "moving on %s: %s (%d frames)\n", view.name.c_str(), path.c_str(), times);
         const int stillDrawn = backend_.frames - before;
+        if (settings_.showMoving)
+            std::fprintf(stderr, "damage on %s: %s\n", view.name.c_str(), backend_.damageSince().c_str());
         const double stillCpu = stillShare();
         // The same with the two pieces that move over every screen by design held out of sight.
         const bool button = minis.button().visible();
@@ -439,8 +495,11 @@ public:
         if (bar) bar->ticker().setVisible(false);
         tour_.wait(1);
         const int heldBefore = backend_.frames;
-        for (int i = 0; i < settings_.stillFrames; ++i) tour_.wait(1);
+        backend_.damageSince();
+        tour_.wait(stillSpan);
         const int heldDrawn = backend_.frames - heldBefore;
+        if (settings_.showMoving)
+            std::fprintf(stderr, "damage on %s, held: %s\n", view.name.c_str(), backend_.damageSince().c_str());
         const double heldCpu = stillShare();
         minis.button().setVisible(button);
         if (bar) bar->ticker().setVisible(ticker);
@@ -511,7 +570,9 @@ int main() {
     if (!gles) return std::fprintf(stderr, "screen-bench: %s\n", error.c_str()), 1;
     gles->setPartialRedraw(true); // as the client draws
     gles->showThrough(&window);
+    platform::GlesBackend* inner = gles.get();
     MeteredBackend backend(std::move(gles));
+    backend.gles = inner;
     backend.recording = showDraws;
     auto pictures = platform::openPictures();
     std::string note;

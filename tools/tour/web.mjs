@@ -4,7 +4,7 @@
 // password remembered; seated at a Tiến Lên table meanwhile, the next login finds the table again and
 // a card is played there by pointer. At a pixel ratio of 2 it opens the guide in its iframe, logs in and
 // spins Vu Va Dar once; at 1920 × 1080 the splash shows before the shared atlases come, and the
-// stage is enlarged to fill the page, iframe and all. No
+// stage is enlarged to fill the page, iframe and all; at 1280 × 720 the 2x pictures come. No
 // console error is allowed. It measures the program's gzipped size and
 // what the page downloads before the home screen, and fails above the limits of the web build.
 // Saves build/tour/web-*.png.
@@ -124,6 +124,7 @@ try {
     await page.screenshot({ path: `${out}/web-remembered.png` });
     await atPixelRatio2();
     await enlarged();
+    await denseAt(1280, 720);
     await playACard(page);
     check(['PlayingTable.png', 'PlayingTable.xml', 'PlayingTLMN.png', 'PlayingTLMN.xml'].every(fetched),
         'the table fetches its atlases when it opens');
@@ -267,6 +268,20 @@ async function enlarged() {
     await page.waitForTimeout(1000);
     guide = await frames();
     check(enlargedAs(guide, 1.5 * k, 1440), `grown to 2880 × 1620, the page keeps the iframe over the dialog: ${JSON.stringify(guide)}`);
+    await page.close();
+}
+
+/// A page a little larger than the design at a pixel ratio of 1 enlarges the stage, and draws it
+/// with the 2x pictures, as a desktop window of that size does, not the 1x ones blown up.
+async function denseAt(width, height) {
+    const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
+    const seen = [], paths = [];
+    page.on('console', (m) => seen.push(m.text()));
+    page.on('response', (r) => paths.push(new URL(r.url()).pathname));
+    await page.goto(url);
+    check(await waitLine(seen, /^PushEvent : get_jackpot_complete$/, 30000) &&
+        paths.some((p) => p.endsWith('/BGHome@2x.jpg')) && !paths.some((p) => p.endsWith('/BGHome.jpg')),
+        `at ${width} × ${height} and a pixel ratio of 1 the home is drawn with the 2x pictures`);
     await page.close();
 }
 

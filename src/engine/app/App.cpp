@@ -17,6 +17,9 @@ constexpr int kMaxCatchUpFrames = 6;
 /// While hidden, a browser wakes the loop as rarely as once a minute; time then catches up whole,
 /// so that timers keep their beat, up to this much.
 constexpr int kMaxHiddenCatchUpFrames = 10 * 60 * FrameTimer::kRate;
+/// The longest sleep with nothing to step: the network and the loads are polled, not heard, so a
+/// message that arrives while the loop sleeps waits at most this long.
+constexpr int kMaxQuietFrames = 6;
 
 } // namespace
 
@@ -118,23 +121,52 @@ void App::draw() {
     if (!backend_.lastFrameShown()) window_.swapBuffers();
 }
 
+double App::frameEnd(std::int64_t frame) const { return timeBase_ + double(frame) * 1000.0 / FrameTimer::kRate; }
+
+bool App::quiet(Millis span) const {
+    const Clock& clock = Context::current().clock();
+    if (clock.hasTweens() || stage_->wantsFrames()) return false;
+    const auto due = clock.nextDue();
+    return !due || *due > clock.now() + span;
+}
+
+int App::quietFrames() const {
+    FrameTimer frames = frames_;
+    Millis span = 0;
+    int n = 0;
+    while (n < kMaxQuietFrames && quiet(span + frames.nextLength())) span += frames.take(), ++n;
+    return n;
+}
+
 bool App::turn() {
     Context& ctx = Context::current();
     try {
-        // Sleep in the window's wait until the next step is due, unless input wakes us first.
-        double due = timeBase_ + double(frames_.frames() + 1) * 1000.0 / FrameTimer::kRate;
+        // Sleep in the window's wait until the next step is due, unless input wakes us first. While
+        // the next frames would only move time (no tween, no frame listener that wants them, no timer
+        // due), the sleep runs on over them to the first one with something to do.
+        const int ahead = suspended_ || hidden_ ? 0 : quietFrames();
+        double due = frameEnd(frames_.frames() + 1 + ahead);
         // Rounded up: a wait cut short would wake before the step and spin through the last millisecond.
         int wait = suspended_ ? 100 : std::max(0, int(std::ceil(due - window_.nowMs())));
         input_.clear();
         window_.pollEvents(input_, wait);
+        if (!suspended_) {
+            // The frames slept over are counted before anyone hears of the turn, whole and in their
+            // order, so that a handler starts its tweens and timers at the present time.
+            const double now = window_.nowMs();
+            for (int i = 0; i < ahead && frameEnd(frames_.frames() + 1) <= now && quiet(frames_.nextLength()); ++i)
+                stepFrame(*stage_, frames_.take());
+        }
         for (const auto& e : input_) handle(e);
         for (auto& poll : pollers_) poll();
         if (!suspended_) {
             double now = window_.nowMs();
             const int most = hidden_ ? kMaxHiddenCatchUpFrames : kMaxCatchUpFrames;
             int stepped = 0;
-            while (timeBase_ + double(frames_.frames() + 1) * 1000.0 / FrameTimer::kRate <= now) {
-                if (++stepped > most) {
+            while (frameEnd(frames_.frames() + 1) <= now) {
+                // Frames with nothing to do are not owed work: they never count as a stall.
+                const bool idle = quiet(frames_.nextLength());
+                if (!idle && ++stepped > most) {
                     timeBase_ = now - double(frames_.frames()) * 1000.0 / FrameTimer::kRate;
                     break;
                 }

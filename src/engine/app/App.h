@@ -17,8 +17,10 @@ inline constexpr std::string_view ACTIVATE = "activate";
 } // namespace events
 
 /// The loop on the one thread: it takes the window's input, steps the game at a fixed 60 Hz,
-/// draws a frame only when something changed, and otherwise sleeps until the next step. The stage
-/// is sized in window points; the painter scales to drawable pixels.
+/// draws a frame only when something changed, and otherwise sleeps until the next step. When the
+/// coming steps would only move time (no tween, no frame listener that wants them, no timer due), it
+/// sleeps over them to the first with work, or to input, and counts them on waking, so that
+/// timers keep their beat. The stage is sized in window points; the painter scales to drawable pixels.
 class App {
 public:
     /// Wires the context's text input host to the window until the app goes.
@@ -43,6 +45,13 @@ private:
     void handle(const platform::InputEvent& e);
     void resize();
     void draw();
+    /// The window time at which `frame` ends.
+    [[nodiscard]] double frameEnd(std::int64_t frame) const;
+    /// Whether the next `span` ms would only move time: no tween, no frame listener that wants
+    /// frames, and no timer due before their end.
+    [[nodiscard]] bool quiet(Millis span) const;
+    /// How many of the coming frames are quiet, up to the longest sleep.
+    [[nodiscard]] int quietFrames() const;
 
     platform::Window& window_;
     RenderBackend& backend_;

@@ -222,6 +222,7 @@ void AssetManager::step(const std::shared_ptr<Batch>& batch) {
     }
     // The answers may end this batch or others, or find their owners gone.
     if (services_.pictures) services_.pictures->finish();
+    if (services_.audio) services_.audio->finish();
     if (batch->ended) return;
     if (batch->ownerGone()) return endBatch(batch);
     if (batch->items.empty()) {
@@ -277,14 +278,26 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
             error = "no audio to decode " + item.source;
             break;
         }
-        const platform::SoundId id = services_.audio->load(item.bytes, error);
-        if (id) {
-            auto sound = make<Sound>(services_.audio, id);
-            for (const auto& alias : item.aliases) sounds_[alias] = sound;
-            sounds_[item.name] = std::move(sound);
-        }
-        if (!error.empty()) error = item.source + ": " + error;
-        break;
+        // Decoded beside the pictures; the answer may come at once, or from the audio's `finish`.
+        std::weak_ptr<Batch> weak = shared;
+        const std::size_t index = std::size_t(&item - batch.items.data());
+        std::weak_ptr<char> alive = alive_;
+        platform::Audio* audio = services_.audio;
+        audio->loadLater(std::move(item.bytes),
+                         [this, weak, alive, index, audio](platform::SoundId id, const std::string& e) {
+                             // Freed with this reference unless the store keeps it.
+                             Ref<Sound> sound = id ? make<Sound>(audio, id) : nullptr;
+                             auto b = weak.lock();
+                             if (alive.expired() || !b || b->ended) return;
+                             if (b->ownerGone()) return endBatch(b);
+                             Item& it = b->items[index];
+                             if (sound) {
+                                 for (const auto& alias : it.aliases) sounds_[alias] = sound;
+                                 sounds_[it.name] = std::move(sound);
+                             }
+                             finish(*b, it, e.empty() ? e : it.source + ": " + e);
+                         });
+        return size;
     }
     case Kind::Bytes:
         for (const auto& alias : item.aliases) bytes_[alias] = item.bytes;
@@ -380,7 +393,8 @@ void AssetManager::decodePicture(std::string bytes, std::function<void(Ref<Textu
         if (!error.empty()) return done(nullptr, error);
         const TextureHandle handle = backend->createTexture(p.width, p.height, p.rgba.data(), true);
         if (!handle) return done(nullptr, "the GPU refused the texture");
-        auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque);
+        auto data = make<TextureData>(backend, handle, p.width, p.height, p.opaque,
+                                      p.opaque ? AlphaCells{} : AlphaCells::of(p.rgba.data(), p.width, p.height));
         done(make<Texture>(std::move(data), Rect{0, 0, float(p.width), float(p.height)}, scale), "");
     };
     if (later)

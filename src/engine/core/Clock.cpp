@@ -55,8 +55,6 @@ Tween& Clock::add(const Owner& owner, Ref<Tween> tween) {
     Tween& t = *tween;
     if (t.clock_ == this) return t;
     if (t.clock_) t.clock_->remove(t);
-    for (const auto& a : t.props_)
-        if (a.property.object) takeOver(t, a.property.object, a.property.id);
     std::erase_if(tweens_, [](const Running& r) { return r.tween->clock_ == nullptr; });
     t.clock_ = this;
     tweens_.push_back({std::move(tween), owner.callbackToken()});
@@ -65,7 +63,7 @@ Tween& Clock::add(const Owner& owner, Ref<Tween> tween) {
 
 void Clock::takeOver(const Tween& by, const void* object, int id) {
     for (auto& r : tweens_)
-        if (r.tween.get() != &by && r.tween->dropProperty(object, id) && !r.tween->hasProperties())
+        if (r.tween.get() != &by && r.tween->started_ && r.tween->dropProperty(object, id) && !r.tween->hasProperties())
             r.tween->clock_ = nullptr;
 }
 
@@ -98,6 +96,17 @@ void Clock::advance(Millis ms) {
         r.tween->advance(seconds);
     }
     std::erase_if(tweens_, [this](const Running& r) { return r.tween->clock_ != this || r.token.expired(); });
+}
+
+std::optional<Millis> Clock::nextDue() const {
+    for (const Timer& t : timers_)
+        if (!t.token.expired()) return t.due;
+    return std::nullopt;
+}
+
+bool Clock::hasTweens() const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [this](const Running& r) { return r.tween->clock_ == this && !r.token.expired(); });
 }
 
 std::size_t Clock::timerCount() const {

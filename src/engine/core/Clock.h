@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -33,8 +34,8 @@ public:
     void cancel(TimerId id);
     [[nodiscard]] bool isPending(TimerId id) const;
 
-    /// Puts a tween on the clock. Properties of objects that it animates are taken from any other
-    /// tween here, and a tween left with nothing to animate goes.
+    /// Puts a tween on the clock. When it starts, the properties of objects that it animates are
+    /// taken from the tweens here that started before it, and one left with nothing goes.
     Tween& add(const Owner& owner, Ref<Tween> tween);
     /// A new tween of `seconds`, on the clock.
     Tween& tween(const Owner& owner, double seconds);
@@ -45,6 +46,11 @@ public:
 
     /// Moves time on by `ms`: due timers run at their own time, then tweens step by the whole span.
     void advance(Millis ms);
+
+    /// When the earliest live timer falls due; none without one.
+    [[nodiscard]] std::optional<Millis> nextDue() const;
+    /// Whether a tween is running or waiting out its delay.
+    [[nodiscard]] bool hasTweens() const;
 
     [[nodiscard]] std::size_t timerCount() const;
     [[nodiscard]] std::size_t tweenCount() const;
@@ -62,7 +68,8 @@ private:
         std::weak_ptr<const void> token;
     };
     friend class Tween;
-    /// Takes a property of an object away from every tween here but `by`; one left with nothing goes.
+    /// Takes a property of an object away from every tween here that has started, but `by`; one
+    /// left with nothing goes.
     void takeOver(const Tween& by, const void* object, int id);
     TimerId schedule(const Owner& owner, Millis due, Millis period, std::function<void()> fn);
     void runDueTimers(Millis until);

@@ -10,8 +10,6 @@ namespace eng {
 Tween::Tween(double seconds) : easing_(&Easings::easeOut), duration_(std::max(0.0, seconds)) {}
 
 Tween& Tween::animate(TweenProperty property, double end) {
-    // Joining a tween on a clock, the property is taken from the others there, as on `Clock::add`.
-    if (clock_ && property.object) clock_->takeOver(*this, property.object, property.id);
     props_.push_back({std::move(property), 0, end, false});
     return *this;
 }
@@ -107,6 +105,11 @@ bool Tween::animates(const void* object, int id) const {
 
 void Tween::begin() {
     started_ = true;
+    // Starting, not being made, takes its properties from the others: one that waits out a delay
+    // lets the tween before it finish first.
+    if (clock_)
+        for (const auto& a : props_)
+            if (a.property.object) clock_->takeOver(*this, a.property.object, a.property.id);
     for (auto& a : props_)
         if (!a.fromFixed && a.property.get && !a.property.alive.expired()) a.start = a.property.get();
     if (onStart_) onStart_();

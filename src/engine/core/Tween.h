@@ -32,7 +32,8 @@ public:
 
     explicit Tween(double seconds = 0);
 
-    /// Adds a property; on a clock already, it takes the property from the other tweens there.
+    /// Adds a property. When the tween starts (after its delay) on a clock, it takes the property
+    /// from the other tweens there.
     Tween& animate(TweenProperty property, double end);
     /// Calls `set` with values from `from` to `to`.
     Tween& animate(std::function<void(double)> set, double from, double to);

@@ -337,7 +337,7 @@ void Node::cancelTimer(TimerId id) { Context::current().clock().cancel(id); }
 NodeTween& Node::tween(Node& target, double seconds) {
     auto t = make<NodeTween>(target, seconds);
     NodeTween& ref = *t;
-    // Its properties are added after this call, and each takes over from the other tweens as it joins.
+    // Its properties are added after this call; they take over from the other tweens when it starts.
     Context::current().clock().add(*this, Ref<Tween>(t));
     return ref;
 }
@@ -353,6 +353,12 @@ void Node::killTweensOf(const Node& target) { Context::current().clock().removeT
 void Node::onEnterFrame(std::function<void(double)> fn) {
     addListener(*this, events::ENTER_FRAME, [fn = std::move(fn)](const Event& e) { fn(e.passedTime); });
     Stage::registerFrameListener(*this);
+}
+
+void Node::framesWhen(std::function<bool()> wanted) { Stage::setFrameCondition(*this, std::move(wanted)); }
+
+void Node::framesWhileShown(std::function<bool()> also) {
+    framesWhen([this, also = std::move(also)] { return shows(this) && (!also || also()); });
 }
 
 void Node::onTouch(std::function<void(const Touch&)> fn) {

@@ -185,6 +185,12 @@ public:
     static void killTweensOf(const Node& target);
     /// Calls fn on every frame while this node is on the stage, with the seconds the frame covers.
     void onEnterFrame(std::function<void(double)> fn);
+    /// Frame events reach this node only while `wanted` gives true (a list coasting, a clip playing);
+    /// while it gives false they pass it by, and the loop may sleep for it. One condition a node.
+    void framesWhen(std::function<bool()> wanted);
+    /// Frame events only while it shows (it and its ancestors visible, on a stage) and `also` holds:
+    /// for what only moves what is seen, which holds its place while hidden.
+    void framesWhileShown(std::function<bool()> also = {});
     /// Calls fn on touches of this node and its descendants.
     void onTouch(std::function<void(const Touch&)> fn);
 

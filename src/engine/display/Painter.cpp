@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace eng {
@@ -20,6 +21,14 @@ constexpr int kCircleSegments = 64;
 constexpr float kCircleTolerance = 0.1f;
 constexpr int kClipSegmentsMin = 12, kClipSegmentsMax = 256;
 constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+/// What cutting a picture to its hull costs the rasteriser beyond the pixels it leaves out, in
+/// window pixels: for each triangle that it adds to the quad's two, and for each pixel of length that
+/// the shared edges of its triangles add to the quad's diagonal (a software rasteriser fills whole
+/// blocks of pixels along them, once for each triangle).
+constexpr float kTriangleCost = 32, kSharedEdgeCost = 6;
+/// Pictures drawn smaller than this (window pixels) or narrower than this (texels) are drawn whole:
+/// there is little to leave out of them.
+constexpr float kMinCutArea = 24 * 24, kMinCutTexels = 4;
 
 // One axis of a tilt: `along` is the offset along the tilted axis, `across` the other one. A
 // positive angle takes the side of negative offsets away from the eye.
@@ -98,6 +107,59 @@ void cutConvex(std::vector<V>& in, std::vector<V>& spare, const Point* clip, int
         if (spare.size() < 3) spare.clear();
         in.swap(spare);
     }
+}
+
+float cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+
+/// Cuts the convex polygon of `n` points in `p` to the half-plane a*x + b*y >= c, in place; returns
+/// the points left, or 0 when fewer than three are. `p` has room for one more point than it holds.
+int cutHalfPlane(Point* p, int n, float a, float b, float c) {
+    Point out[12];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Point cur = p[i], next = p[(i + 1) % n];
+        const float dc = a * cur.x + b * cur.y - c, dn = a * next.x + b * next.y - c;
+        if (dc >= 0) out[m++] = cur;
+        if ((dc > 0 && dn < 0) || (dc < 0 && dn > 0)) out[m++] = lerp(cur, next, dc / (dc - dn));
+    }
+    std::copy(out, out + m, p);
+    return m < 3 ? 0 : m;
+}
+
+float polygonArea(const Point* p, int n) {
+    float area = 0;
+    for (int i = 1; i + 1 < n; ++i) area += cross(p[i] - p[0], p[i + 1] - p[0]);
+    return std::abs(area) / 2;
+}
+
+/// Splits the convex polygon of `n` (at most 8) vertices into triangles whose shared edges are as
+/// short as they can be, since a rasteriser fills the blocks along a shared edge once for each side:
+/// writes n - 2 triangles of indices to `out` and returns the length of the shared edges.
+float triangulate(const Vertex* v, int n, std::uint8_t* out) {
+    float cost[8][8] = {};
+    int split[8][8] = {};
+    auto chord = [&](int i, int j) {
+        return (j - i == 1 || (i == 0 && j == n - 1)) ? 0.f : std::hypot(v[i].x - v[j].x, v[i].y - v[j].y);
+    };
+    for (int gap = 2; gap < n; ++gap)
+        for (int i = 0; i + gap < n; ++i) {
+            const int j = i + gap;
+            cost[i][j] = std::numeric_limits<float>::infinity();
+            for (int k = i + 1; k < j; ++k) {
+                const float c = cost[i][k] + cost[k][j] + chord(i, k) + chord(k, j);
+                if (c < cost[i][j]) cost[i][j] = c, split[i][j] = k;
+            }
+        }
+    int stack[16][2] = {{0, n - 1}}, depth = 1, written = 0;
+    while (depth) {
+        const auto [i, j] = stack[--depth];
+        if (j - i < 2) continue;
+        const int k = split[i][j];
+        out[written++] = std::uint8_t(i), out[written++] = std::uint8_t(k), out[written++] = std::uint8_t(j);
+        stack[depth][0] = i, stack[depth++][1] = k;
+        stack[depth][0] = k, stack[depth++][1] = j;
+    }
+    return cost[0][n - 1];
 }
 
 /// Twice the signed area of a polygon, positive when its inside is on the right of its edges.
@@ -274,7 +336,87 @@ void Painter::drawTexturePart(const Texture& texture, const Rect& source, const 
                               {part.right() - stored.x, part.bottom() - stored.y}};
     Point uv[4];
     for (int i = 0; i < 4; ++i) uv[i] = texel(texture, upright[i]);
-    drawQuadPoints(corners, uv, data->handle(), texture.opaque(), packColor(color, alpha));
+    const std::uint32_t packed = packColor(color, alpha);
+    // Through a projection the texture would bend differently over other triangles; at alpha 0 a
+    // picture mask counts every texel, transparent or not.
+    if (cutting_ && !texture.opaque() && projections_.empty() && (packed >> 24) != 0 &&
+        drawCut(texture, corners, uv, packed))
+        return;
+    drawQuadPoints(corners, uv, data->handle(), texture.opaque(), packed);
+}
+
+bool Painter::drawCut(const Texture& texture, const Point (&corners)[4], const Point (&uv)[4], std::uint32_t color) {
+    const AlphaHull& hull = texture.hull();
+    if (hull.kind == AlphaHull::Kind::Unknown) return false;
+    if (hull.kind == AlphaHull::Kind::Clear) return true; // nothing of it shows
+    const auto& data = *texture.data();
+    const float tw = float(data.width()), th = float(data.height());
+    const Rect& region = texture.region();
+    // The quad in texels from the region's corner, an upright rectangle there however it is stored,
+    // and the affine map that takes it to the window: window = p0 + ax * (t - t0).x + ay * (t - t0).y.
+    Point t[4];
+    for (int i = 0; i < 4; ++i) t[i] = {uv[i].x * tw - region.x, uv[i].y * th - region.y};
+    const Point e1 = t[1] - t[0], e2 = t[2] - t[0];
+    const Point p0 = corners[0], f1 = corners[1] - p0, f2 = corners[2] - p0;
+    const float det = cross(e1, e2);
+    const Rect quad = boundsOf(t, 4);
+    if (std::abs(det) < 1e-6f || quad.width < kMinCutTexels || quad.height < kMinCutTexels) return false;
+    const Point ax{(e2.y * f1.x - e1.y * f2.x) / det, (e2.y * f1.y - e1.y * f2.y) / det};
+    const Point ay{(e1.x * f2.x - e2.x * f1.x) / det, (e1.x * f2.y - e2.x * f1.y) / det};
+    const float lx = std::hypot(ax.x, ax.y), ly = std::hypot(ay.x, ay.y), toWindow = std::abs(cross(ax, ay));
+    const float area = quad.width * quad.height;
+    if (area * toWindow < kMinCutArea || lx <= 0 || ly <= 0) return false;
+    // A cut stays clear of every texel with alpha by as far as filtering reads: a texel when drawn
+    // at full size or larger, and the reach of the mipmaps when drawn smaller.
+    const float shrink = std::max(1 / lx, 1 / ly);
+    const float margin = shrink > 1 ? 3 * shrink : 1, diagonal = margin * std::numbers::sqrt2_v<float>;
+    const float l = std::max(quad.x, hull.box.x - margin), r = std::min(quad.right(), hull.box.right() + margin);
+    const float top = std::max(quad.y, hull.box.y - margin), b = std::min(quad.bottom(), hull.box.bottom() + margin);
+    if (l >= r || top >= b) return true;
+    auto toVertex = [&](Point texel) {
+        const Point d = texel - t[0];
+        return Vertex{p0.x + ax.x * d.x + ay.x * d.y, p0.y + ax.y * d.x + ay.y * d.y, (texel.x + region.x) / tw,
+                      (texel.y + region.y) / th, color};
+    };
+    // The box, and then each corner's diagonal where it takes something off.
+    Point cut[9] = {{l, top}, {r, top}, {r, b}, {l, b}};
+    int n = 4;
+    if (hull.sumMin - diagonal > l + top) n = cutHalfPlane(cut, n, 1, 1, hull.sumMin - diagonal);
+    if (n && hull.sumMax + diagonal < r + b) n = cutHalfPlane(cut, n, -1, -1, -(hull.sumMax + diagonal));
+    if (n && hull.diffMin - diagonal > l - b) n = cutHalfPlane(cut, n, 1, -1, hull.diffMin - diagonal);
+    if (n && hull.diffMax + diagonal < r - top) n = cutHalfPlane(cut, n, -1, 1, -(hull.diffMax + diagonal));
+    if (!n) return true;
+    const float boxArea = (r - l) * (b - top);
+    const Vertex box[4] = {toVertex({l, top}), toVertex({r, top}), toVertex({l, b}), toVertex({r, b})};
+    if (n > 4) {
+        // Against the box drawn as a quad, whose triangles share its diagonal.
+        polygon_.clear();
+        for (int i = 0; i < n; ++i) polygon_.push_back(toVertex(cut[i]));
+        std::uint8_t triangles[3 * 7];
+        const float shared = triangulate(polygon_.data(), n, triangles);
+        const float boxShared = std::hypot(box[1].x - box[2].x, box[1].y - box[2].y);
+        const float saved = (boxArea - polygonArea(cut, n)) * toWindow;
+        if (saved >= kTriangleCost * float(n - 4) + kSharedEdgeCost * (shared - boxShared)) {
+            if (!visible(boundsOf(polygon_.data(), n))) return true;
+            const Blend blend = blendFor(false, color);
+            if (!insideClip(polygon_.data(), n)) {
+                if (clipPolygon()) emitPolygon(data.handle(), blend);
+                return true;
+            }
+            Batch& batch = batchFor(data.handle(), blend, boundsOf(polygon_.data(), n), n);
+            const auto base = std::uint16_t(batch.vertices.size());
+            batch.vertices.insert(batch.vertices.end(), polygon_.begin(), polygon_.end());
+            for (int i = 0; i < 3 * (n - 2); ++i) batch.indices.push_back(std::uint16_t(base + triangles[i]));
+            ++shapes_;
+            return true;
+        }
+    }
+    // Not worth the corners: the box alone, which is a quad like the whole one.
+    if ((area - boxArea) * toWindow < 1) return false;
+    const Point at[4] = {{box[0].x, box[0].y}, {box[1].x, box[1].y}, {box[2].x, box[2].y}, {box[3].x, box[3].y}};
+    const Point coords[4] = {{box[0].u, box[0].v}, {box[1].u, box[1].v}, {box[2].u, box[2].v}, {box[3].u, box[3].v}};
+    drawQuadPoints(at, coords, data.handle(), false, color);
+    return true;
 }
 
 void Painter::drawTriangles(std::span<const Point> points, std::span<const Color> colors,

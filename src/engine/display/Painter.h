@@ -34,7 +34,10 @@ struct Projection {
 /// overlaps it, so the picture is the same as if every shape were drawn in order. A rectangle or
 /// circle mask is a clip: it becomes a convex polygon in window pixels, nested ones intersect, and
 /// every shape under it is cut to it here, so that what it keeps joins the batches like any other
-/// shape. Other masks go through the stencil, which sends every waiting batch. Tint, additive
+/// shape. Other masks go through the stencil, which sends every waiting batch. A picture whose
+/// texture knows where it is transparent (AlphaCells) is drawn as the part of its quad that can show
+/// something: the box round what it shows, and that box less its empty corners, an octagon, when
+/// that leaves out enough pixels to pay for the triangles it adds. Tint, additive
 /// blending, masks and projections nest as stacks. A steady frame allocates nothing: the batches,
 /// the clips and their buffers keep their size from frame to frame.
 class Painter {
@@ -80,6 +83,8 @@ public:
     /// With false, every mask goes through the stencil: the reference that clipping is held to.
     void setClipping(bool on) { clipping_ = on; }
     void popMask(const Mask& mask, const Matrix& m);
+    /// With false, pictures are drawn as whole quads: the reference that cut drawing is held to.
+    void setCutting(bool on) { cutting_ = on; }
     void pushProjection(const Projection& p);
     void popProjection();
     /// A window point seen through the projections in force.
@@ -110,6 +115,9 @@ private:
     void drawQuadPoints(const Point (&corners)[4], const Point (&uv)[4], TextureHandle texture, bool opaque,
                         std::uint32_t color);
     void drawMaskShape(const Mask& mask, const Matrix& m);
+    /// Draws the part of the quad (`corners` and `uv` as for drawQuadPoints) that `texture`'s hull
+    /// says may show something; false when cutting would not pay and the quad is to be drawn whole.
+    bool drawCut(const Texture& texture, const Point (&corners)[4], const Point (&uv)[4], std::uint32_t color);
 
     /// A convex polygon in window pixels that every shape is cut to, its inside on the right of
     /// each edge as the window's y runs down; the intersection of the clips pushed so far.
@@ -140,7 +148,7 @@ private:
     std::vector<Clip> clips_;
     std::vector<Point> clipPoints_;
     std::vector<bool> maskClipped_; // each mask in force: a clip, or else a stencil level
-    bool clipping_ = true;
+    bool clipping_ = true, cutting_ = true;
     int stencilLevel_ = 0;
     std::vector<Projection> projections_;
     std::vector<Point> scratch_, outline_, outlineCut_;

@@ -15,8 +15,17 @@ struct FrameListeners {
     FrameListeners(const FrameListeners&) = delete;
     FrameListeners& operator=(const FrameListeners&) = delete;
     ~FrameListeners() { countLive(Live::FrameListeners, -std::int64_t(nodes.size())); }
-    std::vector<WeakRef<Node>> nodes;
+    struct Entry {
+        WeakRef<Node> node;
+        std::function<bool()> wanted; // none: always
+    };
+    std::vector<Entry> nodes;
 };
+
+bool hears(const FrameListeners::Entry& entry, const Stage* stage) {
+    Node* node = entry.node.get();
+    return node && node->root() == stage && (!entry.wanted || entry.wanted());
+}
 
 } // namespace
 
@@ -91,10 +100,13 @@ void Stage::pointerDown(int id, Point p) {
 void Stage::pointerUp(int id, Point p) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
+    // Whoever follows a drag hears of the release first, wherever it happened. One that closes
+    // the pressed node meanwhile clears the press, as removing it always does.
+    dispatch(events::POINTER_RELEASE, Json{{"id", id}, {"x", p.x}, {"y", p.y}});
+    it = touches_.find(id);
+    if (it == touches_.end()) return;
     Press press = it->second;
     touches_.erase(it);
-    // Whoever follows a drag hears of the release first, wherever it happened.
-    dispatch(events::POINTER_RELEASE, Json{{"id", id}, {"x", p.x}, {"y", p.y}});
     Touch& t = press.touch;
     t.previousGlobal = t.global;
     t.global = p;
@@ -177,18 +189,30 @@ void Stage::setFocus(Node* node) {
 void Stage::registerFrameListener(Node& node) {
     auto& nodes = Context::current().instance<FrameListeners>().nodes;
     for (auto& n : nodes)
-        if (n.get() == &node) return;
-    nodes.emplace_back(&node);
+        if (n.node.get() == &node) return;
+    nodes.push_back({WeakRef<Node>(&node), {}});
     countLive(Live::FrameListeners, 1);
+}
+
+void Stage::setFrameCondition(Node& node, std::function<bool()> wanted) {
+    registerFrameListener(node);
+    for (auto& n : Context::current().instance<FrameListeners>().nodes)
+        if (n.node.get() == &node) n.wanted = std::move(wanted);
+}
+
+bool Stage::wantsFrames() const {
+    const auto& nodes = Context::current().instance<FrameListeners>().nodes;
+    return std::any_of(nodes.begin(), nodes.end(), [this](const auto& n) { return hears(n, this); });
 }
 
 void Stage::advanceFrame(double seconds) {
     auto& nodes = Context::current().instance<FrameListeners>().nodes;
-    countLive(Live::FrameListeners, -std::int64_t(std::erase_if(nodes, [](const WeakRef<Node>& n) { return !n; })));
+    countLive(Live::FrameListeners,
+              -std::int64_t(std::erase_if(nodes, [](const FrameListeners::Entry& n) { return !n.node; })));
     std::vector<Ref<Node>> now;
     now.reserve(nodes.size());
     for (auto& n : nodes)
-        if (Node* node = n.get(); node && node->root() == this) now.emplace_back(node);
+        if (hears(n, this)) now.emplace_back(n.node.get());
     for (auto& node : now) {
         if (node->root() != this) continue;
         Event e;

@@ -67,6 +67,10 @@ public:
 
     /// Makes `node` hear ENTER_FRAME while it is on a stage.
     static void registerFrameListener(Node& node);
+    /// Frame events reach `node` only while `wanted` gives true (none: always).
+    static void setFrameCondition(Node& node, std::function<bool()> wanted);
+    /// Whether a node of this stage would hear the next frame: while none would, a frame only moves time.
+    [[nodiscard]] bool wantsFrames() const;
     /// Raises ENTER_FRAME on every registered node of this stage, covering `seconds`.
     void advanceFrame(double seconds);
     /// Draws the tree into a frame of the painter, scaled by `pixelScale` window pixels per unit.

@@ -56,8 +56,9 @@ GlyphAtlas::GlyphAtlas(RenderBackend& backend, int pageSize, int maxPages)
 GlyphAtlas::~GlyphAtlas() = default;
 
 int GlyphAtlas::newPage() {
-    std::vector<std::uint8_t> clear(std::size_t(pageSize_) * std::size_t(pageSize_) * 4, 0);
-    auto handle = backend_.createTexture(pageSize_, pageSize_, clear.data(), true);
+    // Left unfilled: each glyph writes its whole cell, gutter included, and nothing reads outside
+    // the cells.
+    auto handle = backend_.createTexture(pageSize_, pageSize_, nullptr, true);
     auto data = make<TextureData>(&backend_, handle, pageSize_, pageSize_, false);
     pages_.push_back({make<Texture>(data, Rect{0, 0, float(pageSize_), float(pageSize_)})});
     return int(pages_.size()) - 1;

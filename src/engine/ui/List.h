@@ -61,7 +61,9 @@ protected:
     [[nodiscard]] Point contentExtent() const override;
     void scrolled() override { update(); }
     void layout() override;
-    /// Rows are measured from their bounds, so every child's are looked at.
+    /// Rows are measured from their bounds, so every child's are looked at, as a control does, and
+    /// not only the content's size, as the scroll area does.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     [[nodiscard]] bool childrenResized() const override { return Control::childrenResized(); }
 
 private:

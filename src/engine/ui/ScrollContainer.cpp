@@ -31,6 +31,7 @@ ScrollContainer::ScrollContainer(Layout layout, Axes axes) : content_(make<Layou
     listen(*this, events::TOUCH, &ScrollContainer::onTouchEvent);
     listen(*this, events::WHEEL, &ScrollContainer::onWheel);
     onEnterFrame([this](double s) { step(s); });
+    framesWhen([this] { return mode_ == Mode::Coasting; });
 }
 
 // --------------------------------------------------------------------- geometry

@@ -60,6 +60,12 @@ ControllMiniGame::ControllMiniGame() : screenMenu(addChild<ScreenMiniMenu>()), b
 
     hideBtnMiniMenu();
     layout();
+    // The menu starts as folding leaves it, so that the first fold does not show it shrinking over
+    // the home screen as the client starts.
+    screenMenu->setScale(kFoldTo * float(mainData.scaleMin));
+    screenMenu->setAlpha(0);
+    screenMenu->setRotation(kMenuTurn);
+    screenMenu->setVisible(false);
     hideScreenMenu();
 }
 

@@ -1,9 +1,7 @@
 #include "game/view/DialogLoading.h"
 
 #include "engine/display/Image.h"
-#include "engine/display/Stage.h"
 #include "game/controller/event/EventGame.h"
-#include "game/model/MainData.h"
 #include "game/view/ScreenSize.h"
 
 #include <numbers>
@@ -22,6 +20,7 @@ DialogLoading::DialogLoading()
     icon->alignPivot();
     layout();
     onEnterFrame([this](double) { icon->setRotation(icon->rotation() + kOverlayTurn); });
+    framesWhileShown();
 }
 
 DialogLoading::~DialogLoading() = default;

@@ -21,6 +21,7 @@ DialogLoadingMini::DialogLoadingMini(float width, float height) {
     icon->setPosition(width / 2, height / 2);
     eng::Image* turning = icon.get();
     onEnterFrame([turning](double) { turning->setRotation(turning->rotation() + kMiniTurn); });
+    framesWhileShown();
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -29,8 +30,9 @@ SdlAudio::SdlAudio(std::string& note) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         note = std::string("no audio device: ") + Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quit when the client does, not now: quitting waits for the driver's thread that watches for
+        // devices, which sleeps a tenth of a second at a time, and would hold the start-up that long.
+        subsystem_ = true;
         return;
     }
     open_ = true;
@@ -45,6 +47,20 @@ SdlAudio::SdlAudio(std::string& note) {
 }
 
 SdlAudio::~SdlAudio() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        worker_.join();
+        for (const auto& job : asked_)
+            if (job->chunk) Mix_FreeChunk(job->chunk);
+    }
+    if (subsystem_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [id, sound] : sounds_) {
@@ -62,13 +78,75 @@ SoundId SdlAudio::load(const std::string& bytes, std::string& error) {
         return 0;
     }
     if (!open_) return next_++;
+    Mix_Chunk* chunk = decode(bytes, error);
+    return chunk ? keep(chunk) : 0;
+}
+
+Mix_Chunk* SdlAudio::decode(const std::string& bytes, std::string& error) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!chunk) {
-        error = std::string("sound does not decode: ") + Mix_GetError();
-        return 0;
-    }
+    if (!chunk) error = std::string("sound does not decode: ") + Mix_GetError();
+    return chunk;
+}
+
+SoundId SdlAudio::keep(Mix_Chunk* chunk) {
     sounds_[next_] = {chunk, nullptr};
     return next_++;
+}
+
+void SdlAudio::loadLater(std::string bytes, Loaded done) {
+    // Without a device nothing is decoded, and an empty file fails as it does in `load`.
+    if (!open_ || bytes.empty()) return Audio::loadLater(std::move(bytes), std::move(done));
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    job->done = std::move(done);
+    asked_.push_back(job);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(job));
+    }
+    if (!worker_.joinable()) worker_ = std::thread(&SdlAudio::work, this);
+    wake_.notify_one();
+}
+
+void SdlAudio::work() {
+    // SDL keeps its error text for each thread, and a thread that it did not start frees it itself.
+    struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;
+            job = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+        std::string error;
+        Mix_Chunk* chunk = decode(job->bytes, error);
+        {
+            std::lock_guard lock(mutex_);
+            job->bytes = {};
+            job->chunk = chunk;
+            job->error = std::move(error);
+            job->ready = true;
+        }
+        ready_.notify_all();
+    }
+}
+
+void SdlAudio::finish() {
+    // An answer may ask for more sounds: those wait for the next call.
+    const auto asked = std::exchange(asked_, {});
+    {
+        std::unique_lock lock(mutex_);
+        ready_.wait(
+            lock, [&] { return std::all_of(asked.begin(), asked.end(), [](const auto& job) { return job->ready; }); });
+    }
+    for (const auto& job : asked) {
+        const SoundId sound = job->chunk ? keep(std::exchange(job->chunk, nullptr)) : 0;
+        job->done(sound, job->error);
+    }
 }
 
 void SdlAudio::release(SoundId sound) {

@@ -4,12 +4,19 @@
 
 #include <SDL_mixer.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
 /// Audio through SDL2_mixer. Channel 0 holds the loop; the others take one-shots, the oldest giving
-/// way when all are busy.
+/// way when all are busy. `loadLater` decodes on one worker thread, which starts with the first such
+/// sound and takes them one at a time, so that the mixer's decoders are never run side by side;
+/// `finish` waits for them and answers in the order they were asked for.
 class SdlAudio final : public Audio {
 public:
     /// Opens the default device; without one the object stays silent.
@@ -19,6 +26,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     SoundId load(const std::string& bytes, std::string& error) override;
+    void loadLater(std::string bytes, Loaded done) override;
+    void finish() override;
     void release(SoundId sound) override;
     void play(SoundId sound, float volume) override;
     void playLoop(SoundId sound, float volume) override;
@@ -32,12 +41,31 @@ private:
         Mix_Chunk* trimmed = nullptr; // a view of `chunk` without the silent ends, made for looping
     };
     Mix_Chunk* loopChunk(Sound& sound);
+    struct Job {
+        std::string bytes;
+        Loaded done;
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+        bool ready = false; // under the lock
+    };
+    /// Decodes on any thread; null with `error` set when the bytes are no sound.
+    static Mix_Chunk* decode(const std::string& bytes, std::string& error);
+    SoundId keep(Mix_Chunk* chunk);
+    void work();
 
     bool open_ = false;
+    bool subsystem_ = false; // inited without a device, quit on destruction
     bool trimmable_ = false;
     int channelsPerFrame_ = 2;
     SoundId next_ = 1;
     std::map<SoundId, Sound> sounds_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_, ready_;
+    std::deque<std::shared_ptr<Job>> waiting_; // under the lock: not yet taken by the worker
+    bool stopping_ = false;                    // under the lock
+    std::deque<std::shared_ptr<Job>> asked_;   // the caller's thread only: every job not yet answered
+    std::thread worker_;
 };
 
 } // namespace platform

@@ -103,7 +103,7 @@ void SdlPictures::finish() {
             lock.lock();
         }
     }
-    for (const auto& job : asked) job->done(std::move(job->picture), job->error);
+    for (const auto& job : asked) job->done(job->picture, job->error);
 }
 
 std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits& limits, Picture& out) {

@@ -320,6 +320,13 @@ struct GlesBackend::State {
     eng::Color lastClearColor;
     std::uint32_t nextVersion = 1;
     Damage damage;
+    // Per rectangle of the damage and command of the frame, the indices that a draw sends there.
+    struct Range {
+        std::size_t first;
+        int count;
+    };
+    std::vector<Range> culled;
+    int sentDraws = 0, sentTriangles = 0;
 
     ~State() {
         releaseCanvas();
@@ -611,8 +618,11 @@ struct GlesBackend::State {
         const Vertex* va = vertices.data() + now.segment;
         const Vertex* vb = lastVertices.data() + then.segment;
         const auto same = [&](int i, int j) { // triangles i of this frame and j of the last
+            // Bit for bit: a float that changes only its bits is drawn again, and there is no padding.
+            static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(std::uint32_t));
             for (int k = 0; k < 3; ++k)
-                if (std::memcmp(&va[a[i * 3 + k]], &vb[b[j * 3 + k]], sizeof(Vertex))) return false;
+                // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+                if (std::memcmp(&va[a[i * 3 + k]], &vb[b[j * 3 + k]], sizeof(Vertex)) != 0) return false;
             return true;
         };
         const int n = now.indexCount / 3, m = then.indexCount / 3;
@@ -729,13 +739,55 @@ struct GlesBackend::State {
         calls += 3;
     }
 
+    // For each of the damage's rectangles, what each draw has there under its scissor: nothing when
+    // no triangle of it meets the rectangle, its own indices when every one does, and else the indices
+    // of those that do, added after the frame's, so that what lies outside the damage stays here.
+    void cullDraws() {
+        const std::size_t n = commands.size();
+        culled.resize(std::size_t(damage.count()) * n);
+        for (int r = 0; r < damage.count(); ++r) {
+            const Box& clip = damage[r];
+            Box scissor = clip;
+            for (std::size_t i = 0; i < n; ++i) {
+                const Command& c = commands[i];
+                Range& range = culled[std::size_t(r) * n + i];
+                range = {c.firstIndex, c.indexCount};
+                if (c.kind == Command::Scissor) scissor = c.scissorOn ? Box::ofScissor(c.box).intersected(clip) : clip;
+                if (c.kind != Command::Draw) continue;
+                const Box meets = c.bounds.intersected(scissor);
+                if (meets.empty()) {
+                    range.count = 0;
+                    continue;
+                }
+                if (meets == c.bounds) continue;
+                const std::size_t start = indices.size();
+                for (int t = 0; t < c.indexCount; t += 3) {
+                    const std::uint16_t a = indices[c.firstIndex + t], b = indices[c.firstIndex + t + 1],
+                                        d = indices[c.firstIndex + t + 2];
+                    Extent e;
+                    for (const std::uint16_t k : {a, b, d}) e.add(vertices[c.segment + k]);
+                    if (e.box(width, height).intersected(scissor).empty()) continue;
+                    indices.insert(indices.end(), {a, b, d});
+                }
+                const int kept = int(indices.size() - start);
+                if (kept == c.indexCount) {
+                    indices.resize(start);
+                    continue;
+                }
+                range = {start, kept};
+            }
+        }
+    }
+
     // Sends the recorded commands; with `clip`, only within it: each scissor is cut to it, and draws
-    // that miss what is left of it are not sent.
-    void replay(const Box* clip) {
+    // that miss what is left of it are not sent. With `ranges` (the culled ones of that rectangle), a
+    // draw sends only its triangles that meet it.
+    void replay(const Box* clip, const Range* ranges = nullptr) {
         StencilMode mode = StencilMode::Off;
         Box scissor = clip ? *clip : Box{};
         GLint box[4];
-        for (const Command& c : commands) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const Command& c = commands[i];
             switch (c.kind) {
             case Command::Scissor:
                 if (!clip) {
@@ -752,6 +804,8 @@ struct GlesBackend::State {
                 break;
             case Command::Draw: {
                 if (clip && c.bounds.intersected(scissor).empty()) break;
+                const Range range = ranges ? ranges[i] : Range{c.firstIndex, c.indexCount};
+                if (range.count == 0) break;
                 const bool masking = mode == StencilMode::Write || mode == StencilMode::Erase;
                 if (c.texture) {
                     useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
@@ -762,9 +816,11 @@ struct GlesBackend::State {
                 }
                 setBlend(masking ? Blend::None : c.blend);
                 pointAttributes(c.segment);
-                glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_SHORT,
-                               reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
+                glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(range.first * sizeof(std::uint16_t)));
                 ++calls;
+                ++sentDraws;
+                sentTriangles += range.count / 3;
                 break;
             }
             }
@@ -787,10 +843,11 @@ struct GlesBackend::State {
     // those rectangles of it; false when the window could not, and the frame is to be swapped.
     bool drawShown() {
         setView();
+        cullDraws();
         uploadFrame();
         for (int i = 0; i < damage.count(); ++i) {
             clearTarget(&damage[i]);
-            replay(&damage[i]);
+            replay(&damage[i], culled.data() + std::size_t(i) * commands.size());
         }
         applyScissor(false, nullptr);
         applyStencil(StencilMode::Off, 0);
@@ -816,15 +873,17 @@ struct GlesBackend::State {
 
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
         setView();
+        const bool whole = !canvasCurrent || damage.whole();
+        if (!whole) cullDraws();
         uploadFrame();
-        if (!canvasCurrent || damage.whole()) {
+        if (whole) {
             const Box all{0, 0, width, height};
             clearTarget(&all);
             replay(&all);
         } else {
             for (int i = 0; i < damage.count(); ++i) {
                 clearTarget(&damage[i]);
-                replay(&damage[i]);
+                replay(&damage[i], culled.data() + std::size_t(i) * commands.size());
             }
         }
         applyScissor(false, nullptr);
@@ -941,6 +1000,8 @@ void GlesBackend::beginFrame(int width, int height, eng::Color clear) {
     s_->width = std::max(1, width);
     s_->height = std::max(1, height);
     s_->calls = 0;
+    s_->sentDraws = 0;
+    s_->sentTriangles = 0;
 }
 
 void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
@@ -1109,6 +1170,7 @@ void GlesBackend::endFrame() {
     s.split = false;
     s.inFrame = false;
     lastFrameCalls_ = s.calls;
+    lastFrameSent_ = {s.sentDraws, s.sentTriangles};
 }
 
 bool GlesBackend::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

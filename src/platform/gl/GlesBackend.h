@@ -18,7 +18,8 @@ namespace platform {
 /// With partial redraw on, a frame is compared with the one before, call by call (state, texture
 /// and its content, vertices), and only the pixels that the differing calls cover, before and after,
 /// are drawn again: into a canvas of its own (colour and stencil) that keeps the last frame and is
-/// then copied to the window whole and unblended. A frame that differs over much of the window is
+/// then copied to the window whole and unblended. Within each damaged rectangle a draw sends only
+/// its triangles that meet it, and a draw with none is not sent. A frame that differs over much of the window is
 /// drawn to the window directly, and one that does not differ at all is not drawn. Where the window
 /// can show rectangles of its back buffer without swapping (`showThrough`), there is no canvas: the
 /// back buffer keeps the last frame, the damage is drawn into it and only the damage is shown.
@@ -69,6 +70,12 @@ public:
     [[nodiscard]] long lastFrameDamage() const { return lastDamage_; }
     /// GPU calls of the last frame (draws, binds and state changes), for tuning and tests.
     [[nodiscard]] int lastFrameCalls() const { return lastFrameCalls_; }
+    /// What the last frame sent the driver to draw: calls, and the triangles in them. A frame drawn in
+    /// part sends only the triangles that meet its damage.
+    struct Sent {
+        int draws = 0, triangles = 0;
+    };
+    [[nodiscard]] Sent lastFrameSent() const { return lastFrameSent_; }
 
 private:
     struct State;
@@ -78,6 +85,7 @@ private:
 
     std::unique_ptr<State> s_;
     int lastFrameCalls_ = 0;
+    Sent lastFrameSent_;
     FramePath lastPath_ = FramePath::Direct;
     long lastDamage_ = 0;
 };

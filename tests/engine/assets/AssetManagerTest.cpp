@@ -43,9 +43,25 @@ struct FakePictures : platform::Pictures {
     }
 };
 
+// With `later`, the answers of `loadLater` come from `finish`, which notes how many were waiting and
+// runs `beforeAnswers` first.
 struct FakeAudio : platform::Audio {
     int released = 0;
     platform::SoundId next = 1;
+    bool later = false;
+    std::vector<std::function<void()>> waiting;
+    std::vector<std::size_t> waitingAtFinish;
+    std::function<void()> beforeAnswers;
+    void loadLater(std::string bytes, Loaded done) override {
+        if (!later) return Audio::loadLater(std::move(bytes), std::move(done));
+        waiting.push_back([this, bytes, done] { Audio::loadLater(bytes, done); });
+    }
+    void finish() override {
+        if (!later) return;
+        waitingAtFinish.push_back(waiting.size());
+        if (beforeAnswers) std::exchange(beforeAnswers, {})();
+        for (auto answers = std::exchange(waiting, {}); auto& answer : answers) answer();
+    }
     platform::SoundId load(const std::string& bytes, std::string& error) override {
         if (bytes.starts_with("ID3")) return next++;
         error = "not a sound";
@@ -244,6 +260,7 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
 
 TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTheTurnEnds) {
     pictures_.later = true;
+    audio_.later = true;
     files_["assets/ui.png"] = "PIC 256 256 clear";
     files_["assets/ui.xml"] = kAtlasXml;
     files_["assets/BGHome.jpg"] = "PIC 1136 640 opaque";
@@ -262,6 +279,7 @@ TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTh
     // One turn: every picture went to the decoder before it was asked to finish, and all came back.
     ASSERT_TRUE(complete);
     EXPECT_EQ(pictures_.waitingAtFinish, (std::vector<std::size_t>{3}));
+    EXPECT_EQ(audio_.waitingAtFinish, (std::vector<std::size_t>{1})) << "the sound is decoded beside them";
     EXPECT_EQ(progress.size(), 5u);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 1.f);
@@ -321,6 +339,19 @@ TEST_F(AssetManagerTest, LoadsEndWithTheirOwner) {
     EXPECT_FALSE(assets.getTexture("slow"));
     EXPECT_EQ(http_.cancelled.size(), 1u) << "its download is cancelled";
     EXPECT_FALSE(assets.isLoading());
+
+    // A sound that comes in after its owner has gone is not kept.
+    audio_.later = true;
+    auto gone = make<Viewer>();
+    assets.enqueueBytes("late", "mp3", "ID3");
+    assets.loadQueue(*gone, {}, [&] { ++leavingCalls; });
+    audio_.beforeAnswers = [&] { gone.reset(); };
+    ctx_.clock().advance(16);
+    EXPECT_EQ(leavingCalls, 0);
+    EXPECT_FALSE(assets.getSound("late"));
+    EXPECT_EQ(audio_.released, 1);
+    EXPECT_FALSE(assets.isLoading());
+    audio_.later = false;
 
     // An owner that closes itself while hearing progress hears nothing more.
     auto closing = make<Viewer>();

@@ -214,7 +214,8 @@ TEST(ControllMiniGame, FoldingPutsTheButtonBackWhereItRested) {
     test::ClientFixture client;
     client.startLayers();
     auto& layer = ControllMiniGame::getInstall();
-    client.pump(300);
+    // The menu starts folded, so the layer's first fold does not show it shrinking over the home screen.
+    for (int frame = 0; frame < 20; ++frame, client.pump(16)) ASSERT_FALSE(layer.menu().visible()) << frame;
     const eng::Point home = layer.button().position();
     client.headless.tap(home);
     client.pump(300);

@@ -30,6 +30,7 @@
 #include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/ScreenPlayTable.h"
 #include "game/view/slotgame/slotbase/ScreenSlot20.h"
+#include "game/view/widget/SlotCurrentJackpot.h"
 #include "platform/Audio.h"
 #include "platform/Pictures.h"
 #include "platform/RememberingPictures.h"
@@ -167,11 +168,16 @@ std::vector<std::string> walk(Client& client, const std::vector<Visit>& visits) 
     const int n = rounds();
     const auto started = std::chrono::steady_clock::now();
     const eng::LiveCounts first = eng::LiveCounts::now();
-    for (const auto& v : visits) {
+    // A jackpot counter holds a timer only while it climbs, for two seconds after each new value.
+    const auto settle = [&] {
         client.wait(kSettleMs);
+        for (int i = 0; i < 50 && game::SlotCurrentJackpot::counting(); ++i) client.wait(100);
+    };
+    for (const auto& v : visits) {
+        settle();
         const eng::LiveCounts before = eng::LiveCounts::now();
         for (int i = 0; i < n; ++i) once(v);
-        client.wait(kSettleMs);
+        settle();
         const eng::LiveCounts left = eng::LiveCounts::now() - before;
         if (!(left == eng::LiveCounts{})) leaks.push_back(v.name + ": " + left.describe(true));
     }

@@ -9,9 +9,7 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
 #include "game/view/ScreenSize.h"
-#include "game/view/dialog/DialogConfirm.h"
 #include "game/view/dialog/DialogNoHu.h"
-#include "game/view/dialog/DialogXacNhan.h"
 #include "game/view/dialog/MessageError.h"
 
 #include <gtest/gtest.h>

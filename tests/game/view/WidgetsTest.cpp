@@ -11,8 +11,6 @@
 #include "game/view/widget/SlotCurrentJackpot.h"
 #include "game/view/widget/SlotHKMoneyWin.h"
 
-#include "engine/display/Image.h"
-
 #include <gtest/gtest.h>
 
 using game::MainData;
@@ -86,6 +84,31 @@ TEST(SlotCurrentJackpot, CountersMadeTogetherShareOneTimerAndEachTicksFromItsOwn
     counters.erase(counters.begin() + 2);
     EXPECT_EQ(clock.timerCount(), timers + 1);
     counters.clear();
+    EXPECT_EQ(clock.timerCount(), timers);
+}
+
+TEST(SlotCurrentJackpot, RestsAtItsValueAndTakesItsOwnBeatUpAgainForMore) {
+    test::ClientFixture client;
+    auto& clock = eng::Context::current().clock();
+    jackpots({{"SLOT_JACKPOT_CODE_100", 2000}});
+    const auto timers = clock.timerCount();
+    auto label = client.headless.stage().addChild<eng::Label>();
+    auto counter = std::make_unique<game::SlotCurrentJackpot>(*label); // its beat: every 100 ms from now
+    counter->setCode("SLOT_JACKPOT_CODE_100");
+    client.headless.advance(2000);
+    EXPECT_EQ(label->text(), "2.000");
+    EXPECT_EQ(clock.timerCount(), timers) << "at its value it wakes nothing";
+    client.headless.advance(510);
+    jackpots({{"SLOT_JACKPOT_CODE_100", 4000}});
+    EXPECT_EQ(clock.timerCount(), timers + 1);
+    client.headless.advance(80);
+    EXPECT_EQ(label->text(), "2.000");
+    client.headless.advance(10); // 2600 ms from its making: its tick
+    EXPECT_EQ(label->text(), "2.100");
+    client.headless.advance(100);
+    EXPECT_EQ(label->text(), "2.200");
+    client.headless.advance(2000);
+    EXPECT_EQ(label->text(), "4.000");
     EXPECT_EQ(clock.timerCount(), timers);
 }
 

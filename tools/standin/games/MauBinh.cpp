@@ -339,15 +339,15 @@ void MauBinhRoom::move(const Request& request) {
     Seat& seat = it->second;
     if (seat.white) return standin().refuse(request, "err:game_already_end");
     if (request.method == "maubinh_start_organize_cards_again") {
-        if (!seat.finished) return standin().refuse(request, "err:not_finished_organizing");
+        if (!seat.finished) return standin().refuse(request, "err:wrong_phase");
         seat.finished = false;
         allInTimer_.cancelOwned();
         standin().reply(request, eng::Json::object());
         return pushChange();
     }
-    if (seat.finished) return standin().refuse(request, "err:already_finished_organizing");
+    if (seat.finished) return standin().refuse(request, "err:wrong_phase");
     auto cards = readArrangement(player, request.data["cards_data"]);
-    if (!cards) return standin().refuse(request, "err:invalid_cards");
+    if (!cards) return standin().refuse(request, "err:invalid_cards_data");
     seat.arranged = *cards;
     standin().reply(request, eng::Json::object());
     if (request.method != "maubinh_finish_organize_cards") return;

@@ -31,7 +31,6 @@ public:
     [[nodiscard]] const std::string& vendor() const { return vendor_; }
     [[nodiscard]] std::int64_t money() const { return money_; }
     [[nodiscard]] const std::string& strCuPhap() const { return strCuPhap_; }
-    [[nodiscard]] TileGrid& shortCodes() const { return *codes_; }
     [[nodiscard]] TileGrid& carriers() const { return *carriers_; }
     [[nodiscard]] TileGrid& amounts() const { return *amounts_; }
 

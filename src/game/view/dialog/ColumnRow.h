@@ -34,7 +34,6 @@ public:
     void setHeader(bool on);
     /// The colour of the texts (dark, for paper, by default).
     void setInk(std::uint32_t color);
-    [[nodiscard]] bool isHeader() const { return header_; }
 
 protected:
     [[nodiscard]] eng::Rect contentBounds() const override { return {0, 0, width_, height_}; }

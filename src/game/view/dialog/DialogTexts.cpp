@@ -1,7 +1,6 @@
 #include "game/view/dialog/DialogTexts.h"
 
 #include "game/controller/ControllLanguage.h"
-#include "game/log/Console.h"
 
 #include <string>
 

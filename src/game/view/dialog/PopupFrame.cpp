@@ -11,7 +11,7 @@ namespace game {
 namespace {
 constexpr eng::Rect kPopupGrid{50, 50, 52, 52};
 constexpr eng::Rect kPopupPanelGrid{20, 20, 45, 45};
-constexpr float kPopupTitleTop = 15, kPopupTitleH = 60, kPopupCloseInset = 75;
+constexpr float kPopupTitleTop = 15, kPopupTitleH = 60, kPopupCloseInset = 75, kPopupTitleMinSize = 18;
 constexpr float kFieldH = 61, kFieldTextSize = 22;
 constexpr eng::Rect kWellGrid{20, 20, 50, 50}, kPaperGrid{20, 20, 20, 20}, kStripGrid{20, 20, 80, 16};
 } // namespace
@@ -22,10 +22,13 @@ eng::Ref<eng::Button> PopupFrame::buildFrame(BaseScreen& dialog, float width, fl
                                                  width - kPanelNarrower, height - kPanelLower);
     panel->setPosition(kPanelNarrower / 2, kPanelTop);
     dialog.addChild(ThemeGame::createBgTitle(width));
-    auto heading = ThemeGame::promptFactoryLoginCenter(width, kPopupTitleH);
+    // Clear of the close control on both sides, so that it stays centred; a title longer than that
+    // is drawn smaller rather than under the close control.
+    auto heading = ThemeGame::promptFactoryLoginCenter(width - 2 * kPopupCloseInset, kPopupTitleH);
     heading->field().setVAlign(eng::VAlign::Top);
+    heading->field().setShrinkToFit(true, kPopupTitleMinSize);
     heading->setMarkup(eng::Markup("<font size='30' bold='true'>") + title + eng::Markup("</font>"));
-    heading->setY(kPopupTitleTop);
+    heading->setPosition(kPopupCloseInset, kPopupTitleTop);
     dialog.addChild(heading);
     auto close = dialog.addChild<eng::Button>(eng::make<eng::Image>(BaseScreen::getTexture("PopupBtnClose")));
     close->setPressedScale(0.95f);

@@ -61,7 +61,6 @@ public:
     [[nodiscard]] eng::TextInput& vizInput() const { return *viz_; }
     [[nodiscard]] eng::TextInput& holderInput() const { return *holder_; }
     [[nodiscard]] eng::TextInput& bankInput() const { return *bank_; }
-    [[nodiscard]] eng::TextInput& branchInput() const { return *branch_; }
     [[nodiscard]] eng::TextInput& numberInput() const { return *number_; }
     [[nodiscard]] CaptchaField& captcha() const { return *captcha_; }
     [[nodiscard]] eng::Button& confirmButton() const { return *confirm_; }

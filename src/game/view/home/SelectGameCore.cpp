@@ -7,7 +7,6 @@
 #include "game/DeviceServices.h"
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
-#include "game/controller/theme/ThemeGame.h"
 #include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/model/Settings.h"

@@ -35,8 +35,6 @@ public:
     [[nodiscard]] eng::Button& tab(int index) const { return *tabs_[index]; }
     [[nodiscard]] eng::ScrollContainer& tileRow() const { return *row_; }
     [[nodiscard]] SelectGameItemSlot& jackpotRow(int index) const { return *rows_[index]; }
-    [[nodiscard]] eng::Button& fanPageButton() const { return *fanPage_; }
-    [[nodiscard]] eng::Button& supportButton() const { return *support_; }
     [[nodiscard]] eng::Button& guideButton() const { return *guide_; }
 
 private:

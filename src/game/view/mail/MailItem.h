@@ -25,7 +25,6 @@ public:
     void setColorRead();
     void setColorNoRead();
     [[nodiscard]] eng::Label& titleLabel() const { return *title_; }
-    [[nodiscard]] eng::Label& dateLabel() const { return *date_; }
 
 private:
     eng::Ref<eng::Label> title_, date_;

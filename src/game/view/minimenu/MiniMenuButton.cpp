@@ -32,6 +32,7 @@ MiniMenuButton::MiniMenuButton()
         dispatch(SHOW_MENU);
     });
     onEnterFrame([this](double) { glow->setRotation(glow->rotation() + kGlowTurn); });
+    framesWhileShown();
 }
 
 MiniMenuButton::~MiniMenuButton() = default;

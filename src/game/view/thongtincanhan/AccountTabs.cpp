@@ -17,7 +17,6 @@
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/BankPicker.h"
 #include "game/view/dialog/CaptchaField.h"
-#include "game/view/dialog/FormCheck.h"
 #include "game/view/dialog/PopupFrame.h"
 #include "game/view/giaodichkim/AgencyForm.h"
 #include "game/view/thongtincanhan/DialogThongTinCaNhan.h"

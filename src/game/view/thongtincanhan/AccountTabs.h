@@ -24,7 +24,6 @@ public:
     HoSoCaNhan();
     [[nodiscard]] const eng::Label& nameLine() const { return *name_; }
     [[nodiscard]] const eng::Label& moneyLine() const { return *money_; }
-    [[nodiscard]] const eng::Label& idLine() const { return *id_; }
     [[nodiscard]] const eng::Label& phoneLine() const { return *phone_; }
     /// The bank lines and the edit button, or null for a player without bank details.
     [[nodiscard]] const eng::Label* bankLine() const { return bank_.get(); }

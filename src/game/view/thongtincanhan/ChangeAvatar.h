@@ -19,7 +19,6 @@ public:
     static constexpr float kWidth = 900, kHeight = 560;
     ChangeAvatar();
 
-    [[nodiscard]] const std::string& currentAvatar() const { return currentAva; }
     [[nodiscard]] eng::ScrollContainer& grid() const { return *grid_; }
     /// The number that `currentAva` begins with, or 0 when it begins with none.
     [[nodiscard]] static int leadingNumber(std::string_view text);

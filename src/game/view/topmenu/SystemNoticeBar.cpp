@@ -25,6 +25,8 @@ SystemNoticeBar::SystemNoticeBar()
         after(kPollMs, [this] { beginGetData(); });
     });
     onEnterFrame([this](double seconds) { step(seconds); });
+    // A hidden bar or one with nothing to say holds still, and lets the loop sleep.
+    framesWhileShown([this] { return !line_->text().empty(); });
 }
 
 void SystemNoticeBar::_addToStage() {

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] BaseScreen* form() const { return form_.get(); }
     [[nodiscard]] std::string_view formName() const { return formName_; }
     [[nodiscard]] SystemNoticeBar& ticker() const { return *ticker_; }
-    [[nodiscard]] ControllScreenLogin& loginController() const { return *controller_; }
 
 private:
     void _addToStage() override;

@@ -17,7 +17,6 @@ public:
     [[nodiscard]] eng::Button& facebookButton() const { return *facebook_; }
     [[nodiscard]] eng::Button& loginButton() const { return *login_; }
     [[nodiscard]] eng::Button& registerButton() const { return *register_; }
-    [[nodiscard]] eng::Button& shopButton() const { return *shop_; }
 
 private:
     void loginWithFacebook();

@@ -4,7 +4,6 @@
 #include "engine/display/NineSlice.h"
 #include "engine/ui/Button.h"
 #include "game/controller/theme/ThemeGame.h"
-#include "game/model/MainData.h"
 #include "game/model/Settings.h"
 #include "game/view/dialog/PopupFrame.h"
 #include "game/view/web/WebPageView.h"

@@ -18,20 +18,38 @@ namespace {
 constexpr eng::Millis kTickMs = 100;
 }
 
+eng::Millis phaseOf(eng::Millis at) { return ((at % kTickMs) + kTickMs) % kTickMs; }
+
 /// The counters' ticks: one repeating timer for each phase of the 100 ms period at which counters
 /// were made, so that each counter still ticks every 100 ms from its own making, and a timer that no
-/// counter needs any more goes.
+/// counter needs any more goes. A counter that has reached its value leaves until it has more to
+/// count, so that a still screen's counters wake nothing.
 class JackpotTicks final : public eng::Owner {
 public:
-    void join(SlotCurrentJackpot& counter) {
-        auto& clock = clock_;
-        const eng::Millis phase = ((clock.now() % kTickMs) + kTickMs) % kTickMs;
-        Group& group = groups_[phase];
-        group.members.push_back({&counter, clock.now()});
-        if (!group.timer) group.timer = clock.every(*this, kTickMs, [this, phase] { tick(phase); });
+    /// Makes `counter` one of these ticks' counters, not yet ticking.
+    void adopt(SlotCurrentJackpot& counter) {
         counter.ticks_ = this;
         counter.ticking_ = alive_;
+        counter.made_ = clock_.now();
     }
+    void join(SlotCurrentJackpot& counter) {
+        const eng::Millis phase = phaseOf(counter.made_);
+        Group& group = groups_[phase];
+        group.members.push_back({&counter, counter.made_});
+        if (group.timer) return;
+        // On its phase: at once for a counter made now, else at the next tick of its beat.
+        if (const eng::Millis wait = phaseOf(phase - clock_.now()); wait == 0) {
+            group.timer = clock_.every(*this, kTickMs, [this, phase] { tick(phase); });
+        } else {
+            group.timer = clock_.after(*this, wait, [this, phase] {
+                auto it = groups_.find(phase);
+                if (it == groups_.end()) return;
+                it->second.timer = clock_.every(*this, kTickMs, [this, phase] { tick(phase); });
+                tick(phase);
+            });
+        }
+    }
+    [[nodiscard]] bool empty() const { return groups_.empty(); }
     void leave(SlotCurrentJackpot& counter) {
         for (auto it = groups_.begin(); it != groups_.end(); ++it) {
             auto& members = it->second.members;
@@ -89,15 +107,29 @@ SlotCurrentJackpot::~SlotCurrentJackpot() { stopTicking(); }
 
 void SlotCurrentJackpot::begin() {
     show();
-    eng::Context::current().instance<JackpotTicks>().join(*this);
+    eng::Context::current().instance<JackpotTicks>().adopt(*this);
     EventGame::getInstall().addListener(*this, EventGame::CHANG_JACKPOT_GAME, [this](const eng::Event&) { aim(); });
 }
 
 void SlotCurrentJackpot::stopTicking() {
-    if (!ticking_.expired()) ticks_->leave(*this);
+    rest();
     ticking_.reset();
     ticks_ = nullptr;
 }
+
+void SlotCurrentJackpot::wake() {
+    if (joined_ || ticking_.expired()) return;
+    joined_ = true;
+    ticks_->join(*this);
+}
+
+void SlotCurrentJackpot::rest() {
+    if (!joined_) return;
+    joined_ = false;
+    if (!ticking_.expired()) ticks_->leave(*this);
+}
+
+bool SlotCurrentJackpot::counting() { return !eng::Context::current().instance<JackpotTicks>().empty(); }
 
 void SlotCurrentJackpot::setCode(const std::string& code) {
     code_ = code;
@@ -119,13 +151,16 @@ void SlotCurrentJackpot::aim() {
         if (currentJackpotMoney_ > totalJackpotMoney_) currentJackpotMoney_ = 0;
         spaceCall_ = (totalJackpotMoney_ - currentJackpotMoney_) / totalCal;
         show();
+        if (currentJackpotMoney_ < totalJackpotMoney_) wake();
     });
 }
 
 void SlotCurrentJackpot::tick() {
-    if (currentJackpotMoney_ >= totalJackpotMoney_) return;
-    currentJackpotMoney_ = std::min(currentJackpotMoney_ + spaceCall_, totalJackpotMoney_);
-    show();
+    if (currentJackpotMoney_ < totalJackpotMoney_) {
+        currentJackpotMoney_ = std::min(currentJackpotMoney_ + spaceCall_, totalJackpotMoney_);
+        show();
+    }
+    if (currentJackpotMoney_ >= totalJackpotMoney_) rest();
 }
 
 void SlotCurrentJackpot::show() {

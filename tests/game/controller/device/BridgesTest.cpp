@@ -7,7 +7,6 @@
 #include "game/controller/device/LoginFbMobile.h"
 #include "game/controller/event/EventGame.h"
 #include "game/model/MainData.h"
-#include "game/model/UserData.h"
 
 #include <gtest/gtest.h>
 

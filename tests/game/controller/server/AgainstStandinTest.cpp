@@ -2,7 +2,6 @@
 #include "Standin.h"
 
 #include "game/Fakes.h"
-#include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/getDataServer/GetLoginServer.h"
 #include "game/controller/server/getDataServer/GetPlayerData.h"
 #include "game/controller/server/sendDataServer/LoginRequests.h"

@@ -5,9 +5,7 @@
 #include "game/controller/event/EventGame.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllLoading.h"
-#include "game/view/ControllScreenDialog.h"
 #include "game/view/dialog/DialogNoHu.h"
-#include "game/view/dialog/MessageError.h"
 
 #include <gtest/gtest.h>
 

@@ -113,7 +113,7 @@ TEST_F(MauBinhClient, ARefusalReopensTheOverlayWithoutUploadingAgainAndTheEndClo
     dealt();
     MauBinhCore& t = *table();
     ASSERT_TRUE(t.sortCard().visible());
-    client.server.refuseNext("maubinh_upload_cards", "err:invalid_cards");
+    client.server.refuseNext("maubinh_upload_cards", "err:invalid_cards_data");
     press(t.sortCard().swapButton());
     EXPECT_EQ(sent("maubinh_upload_cards"), 2u);
     EXPECT_EQ(t.sortCard().ids(), kMauBinhHand) << "the refusal brings back the cards held";

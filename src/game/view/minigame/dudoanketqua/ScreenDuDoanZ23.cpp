@@ -9,7 +9,6 @@
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/MiniGameRequests.h"
-#include "game/controller/theme/ThemeGame.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/minigame/vevido/VevIdoBanPhimAo.h"

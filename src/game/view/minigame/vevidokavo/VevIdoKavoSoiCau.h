@@ -46,7 +46,6 @@ public:
         std::array<bool, 3> diceShown{};
     };
     [[nodiscard]] const Picture& picture() const { return picture_; }
-    [[nodiscard]] eng::Button& soiCauTab() const { return *btnSoiCau; }
     [[nodiscard]] eng::Button& thongKeTab() const { return *btnThongKe; }
     [[nodiscard]] eng::Button& chartTab(int i) const { return *arrTabThongKe[std::size_t(i)]; }
     [[nodiscard]] eng::Button& closeButton() const { return *btnClose_; }

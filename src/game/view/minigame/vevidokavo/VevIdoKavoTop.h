@@ -47,7 +47,6 @@ public:
     [[nodiscard]] const VevIdoKavoItemTop& header() const { return *header_; }
     [[nodiscard]] bool forwardShown() const;
     [[nodiscard]] eng::Button& backButton() const { return *btnBack_; }
-    [[nodiscard]] eng::Button& forwardButton() const { return *btnNext_; }
     [[nodiscard]] eng::Button& winnersTab() const { return *tabWin_; }
     [[nodiscard]] eng::Button& losersTab() const { return *tabLose_; }
     [[nodiscard]] eng::Button& closeButton() const { return *btnClose_; }

@@ -51,7 +51,7 @@ constexpr eng::Point kOwnBadge{298, 474};
 constexpr float kBadgeW = 60, kBadgeH = 34, kBadgeTitleW = 56, kBadgeTitleH = 16;
 constexpr float kWinW = 450, kWinOwnY = 452, kWinOpponentY = 70;
 constexpr eng::Rect kAutoBox{112.5f, 522, 150, 29};
-constexpr float kArrowInset = 22;
+constexpr float kArrowInset = 22, kAutoPad = 8, kAutoMinSize = 10;
 constexpr float kTextSize = 20, kSmallSize = 16;
 constexpr std::uint32_t kMoneyColor = 0xFFD968;
 
@@ -150,9 +150,13 @@ ZadAzIrCore::ZadAzIrCore() {
     btnAuto_ = Widgets::add(*this, eng::make<eng::Button>(eng::make<eng::Image>(getTexture("OTTBgItemRandom"))));
     btnAuto_->resize(kAutoBox.width, kAutoBox.height);
     btnAuto_->setPosition(kAutoBox.x, kAutoBox.y);
-    lbAuto_ = ThemeGame::promptFactoryLoginCenter(kAutoBox.width - 2 * kArrowInset, kAutoBox.height);
+    // The caption takes the button but for the arrow at its right, and a long one ("Tự động: Ngẫu nhiên")
+    // is drawn smaller rather than under the arrow and past the button's ends.
+    lbAuto_ = ThemeGame::promptFactoryLoginCenter(kAutoBox.width - kArrowInset - kAutoPad, kAutoBox.height);
     resizeText(*lbAuto_, kSmallSize);
+    lbAuto_->field().setShrinkToFit(true, kAutoMinSize);
     btnAuto_->setLabel(lbAuto_);
+    btnAuto_->setLabelOffset((kAutoPad - kArrowInset) / 2, 0);
     btnAuto_->onTriggered([this] { toggleAuto(); });
     autoArrow_ = addChild<eng::Image>(getTexture("OTTIconLen"));
     autoArrow_->alignPivot();

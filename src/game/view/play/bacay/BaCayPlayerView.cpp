@@ -1,7 +1,5 @@
 #include "game/view/play/bacay/BaCayPlayerView.h"
 
-#include "game/controller/logic/PlayingLogic.h"
-
 #include <string>
 
 namespace game {

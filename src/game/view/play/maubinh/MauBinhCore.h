@@ -37,7 +37,6 @@ public:
     [[nodiscard]] const std::string& whiteWinType() const { return white_win_type; }
     [[nodiscard]] bool dealing() const { return ktChiaBai; }
     [[nodiscard]] bool ended() const { return ktEndGame; }
-    [[nodiscard]] eng::Node& dealLayer() const { return *layerDeal_; }
     /// The plan of the latest reveal.
     [[nodiscard]] const MauBinhReveal& reveal() const { return reveal_; }
 

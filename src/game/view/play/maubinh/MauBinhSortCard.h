@@ -45,7 +45,6 @@ public:
     [[nodiscard]] bool foulShown() const { return binhLung_->visible(); }
     [[nodiscard]] eng::Button& swapButton() const { return *btnDaoChi_; }
     [[nodiscard]] eng::Button& doneButton() const { return *btnXong_; }
-    [[nodiscard]] eng::Node& cardLayer() const { return *layerCard_; }
     [[nodiscard]] const eng::Node& veil() const { return *veil_; }
 
     /// The numbered text of a hand type, "" for none.

@@ -5,7 +5,6 @@
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/BankerTableRequests.h"
-#include "game/log/Console.h"
 #include "game/model/MainData.h"
 #include "game/model/RoomCurrency.h"
 #include "game/view/play/xocdia/XocDiaButtonCuoc.h"

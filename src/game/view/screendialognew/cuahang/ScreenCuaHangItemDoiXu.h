@@ -30,7 +30,6 @@ public:
     [[nodiscard]] std::string name() const;
     [[nodiscard]] std::string price() const;
     [[nodiscard]] bool badgeShown() const;
-    [[nodiscard]] eng::Button& buyButton() const { return *buy_; }
 
 protected:
     [[nodiscard]] eng::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }

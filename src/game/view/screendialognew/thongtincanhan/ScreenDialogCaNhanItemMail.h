@@ -23,8 +23,6 @@ public:
     void setData(const eng::Json& message);
     [[nodiscard]] std::int64_t id() const { return id_; }
     [[nodiscard]] eng::Label& titleLabel() const { return *title_; }
-    [[nodiscard]] eng::Label& timeLabel() const { return *time_; }
-    [[nodiscard]] eng::Label& bodyLabel() const { return *body_; }
     [[nodiscard]] eng::Button& deleteButton() const { return *delete_; }
     void _deleteMail() const;
 

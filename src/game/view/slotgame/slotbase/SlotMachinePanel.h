@@ -71,7 +71,6 @@ public:
     [[nodiscard]] eng::Button& helpButton() const { return *btnHelp; }
     [[nodiscard]] eng::Label& winLabel() const { return *lbWinMoney; }
     [[nodiscard]] eng::Label& jackpotLabel() const { return *lbJackpot; }
-    [[nodiscard]] eng::Label& betLabel() const { return *lbBet; }
     [[nodiscard]] eng::Label& totalLabel() const { return *lbTotalBet; }
     [[nodiscard]] SlotHKMoneyWin& floatingWin() const { return *lbMoneyWin; }
     [[nodiscard]] const SlotFamily& family() const { return family_; }

@@ -55,7 +55,6 @@ public:
     [[nodiscard]] int state() const { return state_; }
     [[nodiscard]] bool targetWritten() const { return targetAssigned_; }
     [[nodiscard]] int base_cursor_target() const { return baseCursorTarget_; }
-    [[nodiscard]] double steadySpeed() const { return speed_; }
     /// The strip slots that the stop shows, top first.
     [[nodiscard]] std::vector<int> targetSlots() const;
 
@@ -65,7 +64,6 @@ private:
     void extraRunEnded();
     void startLoop();
     void onLoopUpdate();
-    void loopEnded();
     void resumeMain();
     [[nodiscard]] bool inStep() const;
     [[nodiscard]] int pitch() const;

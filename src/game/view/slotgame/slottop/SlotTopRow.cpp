@@ -4,7 +4,6 @@
 #include "engine/display/NineSlice.h"
 #include "game/controller/ControllLanguage.h"
 #include "game/controller/logic/PlayingLogic.h"
-#include "game/controller/theme/ThemeGame.h"
 #include "game/view/widget/Widgets.h"
 
 #include <limits>

@@ -17,7 +17,6 @@ public:
     /// Keeps the record {title, money, nSpin} and shows its title and its price grouped by three.
     void setData(const eng::Json& record);
     [[nodiscard]] const eng::Json& getData() const { return data_; }
-    [[nodiscard]] const eng::Label& titleLine() const { return *lbTitle; }
     [[nodiscard]] const eng::Label& priceLine() const { return *lbPrice; }
 
 private:

@@ -78,6 +78,7 @@ VongQuayTambaCore::VongQuayTambaCore() {
     // The spin packages' place; this window shows none.
     groupButton_ = addChild<eng::Node>();
     onEnterFrame([this](double) { step(); });
+    framesWhen([this] { return ktQuay && !ktDungVQ1; });
 }
 
 void VongQuayTambaCore::_addToStage() {
