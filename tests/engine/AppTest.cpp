@@ -290,6 +290,7 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_EQ(listFrames, 0);
     EXPECT_EQ(glowFrames, 0) << "hidden, it holds still";
     EXPECT_LE(window.waits.size(), 12u);
+    EXPECT_TRUE(app.stage().frameWanters().empty());
 
     coasting = true;
     holder->setVisible(true);
@@ -298,6 +299,7 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_NEAR(listFrames, 60, 1);
     EXPECT_NEAR(glowFrames, 60, 1);
     EXPECT_GE(window.waits.size() - turns, 59u);
+    EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{list.get(), glow.get()}));
 }
 
 TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
