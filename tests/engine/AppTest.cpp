@@ -39,7 +39,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     float pixelRatio() const override { return ratio_; }
-    void swapBuffers() override { ++swaps; }
+    void swapBuffers() override { ++swaps, swapTimes.push_back(now_); }
     void setTitle(const std::string&) override {}
     void startTextInput(float, float, float, float) override {}
     void stopTextInput() override {}
@@ -64,6 +64,7 @@ public:
     std::deque<platform::InputEvent> queued;
     std::deque<std::pair<double, platform::InputEvent>> timed;
     std::vector<int> waits;
+    std::vector<double> swapTimes;
     int swaps = 0;
 
 private:
@@ -290,6 +291,7 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_EQ(listFrames, 0);
     EXPECT_EQ(glowFrames, 0) << "hidden, it holds still";
     EXPECT_LE(window.waits.size(), 12u);
+    EXPECT_TRUE(app.stage().frameWanters().empty());
 
     coasting = true;
     holder->setVisible(true);
@@ -298,6 +300,7 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_NEAR(listFrames, 60, 1);
     EXPECT_NEAR(glowFrames, 60, 1);
     EXPECT_GE(window.waits.size() - turns, 59u);
+    EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{list.get(), glow.get()}));
 }
 
 TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
@@ -322,4 +325,41 @@ TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
     EXPECT_EQ(ticks, 3) << "the beat goes on from where it stopped";
     EXPECT_NEAR(double(ctx.clock().now()), 2500 + window.nowMs() - back, 17);
     EXPECT_GT(window.nowMs() - start, 30'000);
+}
+
+TEST(App, AMessageThatArrivesWhileTheLoopSleepsIsShownWithinTheLongestSleep) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto box = app.stage().addChild<Quad>(10, 10);
+    // A socket that nobody hears until the loop polls it, as the desktop's is: messages land at odd
+    // times inside the sleeps, and each moves the box and starts a tween, as a dealt card would.
+    const double start = window.nowMs();
+    std::deque<double> arriving;
+    for (double at = 1003.5; at < 9000; at += 977.25) arriving.push_back(start + at);
+    std::vector<double> arrived, behind;
+    app.addPoller([&] {
+        while (!arriving.empty() && arriving.front() <= window.nowMs()) {
+            arrived.push_back(arriving.front());
+            arriving.pop_front();
+            box->setX(float(arrived.size()));
+            box->tween(*box, 0.1).to(NodeProp::Y, 50).onComplete([&] { box->setY(0); });
+            behind.push_back(window.nowMs() - start - double(ctx.clock().now()));
+        }
+    });
+    runFor(app, window, 10'000);
+    ASSERT_EQ(arrived.size(), 9u);
+    EXPECT_LE(window.waits.size(), 160u) << "the loop slept between the messages";
+    // The longest sleep is the frames it runs over and the one it wakes for.
+    constexpr double kLongest = 7 * 1000.0 / 60 + 1;
+    for (double at : arrived) {
+        const auto shown = std::lower_bound(window.swapTimes.begin(), window.swapTimes.end(), at);
+        ASSERT_NE(shown, window.swapTimes.end()) << "the message at " << at - start << " ms is drawn";
+        EXPECT_LE(*shown - at, kLongest) << "the message at " << at - start << " ms";
+    }
+    // The frames slept over were counted before the message was heard, so its tween is not played
+    // ahead by them.
+    for (double ms : behind) EXPECT_LE(ms, 1000.0 / 60 + 2);
+    EXPECT_EQ(box->y(), 0);
 }

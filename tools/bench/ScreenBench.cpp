@@ -101,6 +101,7 @@ public:
             inner_->pollEvents(out, waitMs);
         }
         inputMs += threadMs() - start;
+        ++turns;
     }
     void swapBuffers() override {
         const double start = threadMs();
@@ -122,6 +123,7 @@ public:
     void setIcon(int width, int height, const std::uint8_t* rgba) override { inner_->setIcon(width, height, rgba); }
 
     double inputMs = 0, swapMs = 0;
+    int turns = 0; // waits for input, one a turn of the loop
     /// Runs once each frame is on the screen.
     std::function<void()> afterSwap;
 
@@ -181,6 +183,8 @@ public:
         if (!gles) return;
         ++paths[int(gles->lastFramePath())];
         damaged += double(gles->lastFrameDamage());
+        sentDraws += gles->lastFrameSent().draws;
+        sentTriangles += gles->lastFrameSent().triangles;
     }
     /// What the frames since the last call redrew, for SHOW_MOVING: how each reached the window, and
     /// the pixels drawn again in all.
@@ -190,8 +194,11 @@ public:
         for (int i = 0; i < 4; ++i) out += std::string(kNames[i]) + " " + std::to_string(paths[i]) + ", ";
         const int drawn = paths[0] + paths[1] + paths[3];
         out += "mean damage " + std::to_string(drawn ? long(damaged / drawn) : 0L) + " px";
+        out += ", sent " + std::to_string(drawn ? sentDraws / drawn : 0) + " draws of " +
+               std::to_string(drawn ? sentTriangles / drawn : 0) + " triangles a frame";
         std::fill(std::begin(paths), std::end(paths), 0);
         damaged = 0;
+        sentDraws = sentTriangles = 0;
         return out;
     }
     [[nodiscard]] bool lastFrameShown() const override { return inner_->lastFrameShown(); }
@@ -205,6 +212,7 @@ public:
     platform::GlesBackend* gles = nullptr; // the GL back end within, for its frame paths
     int paths[4] = {};
     double damaged = 0;
+    long sentDraws = 0, sentTriangles = 0;
     /// Runs as each frame begins.
     std::function<void()> onBeginFrame;
     /// With `recording`, the frame's calls: texture, blend (Z none, N normal, A add) and quads;
@@ -367,6 +375,23 @@ double residentMiB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The times the process's other threads (the rasteriser's, the sound's) have gone to sleep, in all.
+long otherThreadsSlept() {
+    long total = 0;
+    const auto self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::FILE* f = std::fopen((task.path() / "status").c_str(), "r");
+        if (!f) continue;
+        char line[256];
+        long n = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1) total += n;
+        std::fclose(f);
+    }
+    return total;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -405,6 +430,11 @@ public:
         walk(root, "", now, changed);
         last_ = std::move(now);
         return changed;
+    }
+
+    /// Where `node` is in its tree, as `changes` names it.
+    static std::string path(const eng::Node& node) {
+        return node.parent() ? path(*node.parent()) + "/" + label(node) : "/" + label(node);
     }
 
 private:
@@ -470,23 +500,10 @@ public:
         const int open = int(std::lround(double(clock.now() - opening) * eng::FrameTimer::kRate / 1000));
         tour_.wait(settings_.settleMs);
 
-        const int before = backend_.frames;
-        backend_.damageSince();
-        TreeWatch watch;
-        std::map<std::string, int> moving;
         // Over the time of that many frames: a turn of a loop that sleeps may cover several.
         const eng::Millis stillSpan = eng::Millis(settings_.stillFrames) * 1000 / eng::FrameTimer::kRate;
-        for (const eng::Millis end = clock.now() + stillSpan; clock.now() < end;) {
-            tour_.wait(1);
-            if (settings_.showMoving)
-                for (const auto& path : watch.changes(tour_.stage())) ++moving[path];
-        }
-        for (const auto& [path, times] : moving)
-            std::fprintf(stderr, "moving on %s: %s (%d frames)\n", view.name.c_str(), path.c_str(), times);
-        const int stillDrawn = backend_.frames - before;
-        if (settings_.showMoving)
-            std::fprintf(stderr, "damage on %s: %s\n", view.name.c_str(), backend_.damageSince().c_str());
-        const double stillCpu = stillShare();
+        const int stillDrawn = watchStill(view.name, stillSpan);
+        const double stillCpu = stillShare(view.name);
         // The same with the two pieces that move over every screen by design held out of sight.
         const bool button = minis.button().visible();
         auto* bar = dynamic_cast<game::TopMenu*>(game::ControlTopMenu::getInstall().topMenu());
@@ -494,13 +511,8 @@ public:
         minis.button().setVisible(false);
         if (bar) bar->ticker().setVisible(false);
         tour_.wait(1);
-        const int heldBefore = backend_.frames;
-        backend_.damageSince();
-        tour_.wait(stillSpan);
-        const int heldDrawn = backend_.frames - heldBefore;
-        if (settings_.showMoving)
-            std::fprintf(stderr, "damage on %s, held: %s\n", view.name.c_str(), backend_.damageSince().c_str());
-        const double heldCpu = stillShare();
+        const int heldDrawn = watchStill(view.name + ", held", stillSpan);
+        const double heldCpu = stillShare(view.name + ", held");
         minis.button().setVisible(button);
         if (bar) bar->ticker().setVisible(ticker);
 
@@ -533,12 +545,52 @@ public:
     }
 
 private:
+    /// The frames drawn over `span` of the client's time, stepped at full speed. With SHOW_MOVING,
+    /// names on stderr the nodes that changed meanwhile and how the frames reached the window.
+    int watchStill(const std::string& name, eng::Millis span) {
+        auto& clock = eng::Context::current().clock();
+        const int before = backend_.frames;
+        backend_.damageSince();
+        TreeWatch watch;
+        std::map<std::string, int> moving;
+        for (const eng::Millis end = clock.now() + span; clock.now() < end;) {
+            tour_.wait(1);
+            if (!settings_.showMoving) continue;
+            for (const auto& path : watch.changes(tour_.stage())) ++moving[path];
+            for (const eng::Node* node : tour_.stage().frameWanters()) ++moving[TreeWatch::path(*node) + " [frames]"];
+        }
+        const int drawn = backend_.frames - before;
+        if (!settings_.showMoving) return drawn;
+        for (const auto& [path, times] : moving)
+            std::fprintf(stderr, "moving on %s: %s (%d frames)\n", name.c_str(), path.c_str(), times);
+        std::fprintf(stderr, "damage on %s: %s\n", name.c_str(), backend_.damageSince().c_str());
+        return drawn;
+    }
+
     /// The share of a core, in percent, that the process takes over real time with nothing touched.
-    double stillShare() {
+    /// With SHOW_MOVING, says on stderr how it went: the turns of the loop and the frames drawn each
+    /// second, and the milliseconds each second that the loop's thread spent in the client, in the
+    /// GL driver and taking input, beside those of the whole process (the rasteriser's threads too).
+    double stillShare(const std::string& name) {
         window_.setFast(false);
-        const double wall = wallMs(), cpu = processMs();
+        const double wall = wallMs(), cpu = processMs(), thread = threadMs(), driver = backend_.driverMs,
+                     input = window_.inputMs, swap = window_.swapMs;
+        const int turns = window_.turns, frames = backend_.frames;
+        const long slept = settings_.showMoving ? otherThreadsSlept() : 0;
         tour_.wait(settings_.stillMs);
+        const double seconds = (wallMs() - wall) / 1000;
         const double share = 100 * (processMs() - cpu) / (wallMs() - wall);
+        if (settings_.showMoving) {
+            const double driverMs = backend_.driverMs - driver,
+                         inputMs = window_.inputMs - input + window_.swapMs - swap,
+                         clientMs = threadMs() - thread - driverMs - inputMs;
+            std::fprintf(stderr,
+                         "pace on %s: %.1f turns and %.1f frames a second; ms a second: client %.2f, driver %.2f, "
+                         "input and swap %.2f, process %.2f; the other threads slept %.0f times a second\n",
+                         name.c_str(), (window_.turns - turns) / seconds, (backend_.frames - frames) / seconds,
+                         clientMs / seconds, driverMs / seconds, inputMs / seconds, (processMs() - cpu) / seconds,
+                         double(otherThreadsSlept() - slept) / seconds);
+        }
         window_.setFast(true);
         return share;
     }

@@ -291,6 +291,9 @@ game::DataEvent someEvent() {
     return event;
 }
 
+/// Whether the live Ror Ere window, whose atlas its history and daily top draw from, is open.
+bool rorEreShown() { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::TAI_XIU) != nullptr; }
+
 /// The popups, each opened as its opener in the client opens it, with made-up arguments where it
 /// takes some. The slots' help is left to their panels: its picture is in the slot's own atlas.
 const std::vector<Opening>& dialogs() {
@@ -312,8 +315,8 @@ const std::vector<Opening>& dialogs() {
         {"web page", [](std::mt19937_64&) { D::getInstall().addView("http://127.0.0.1:2095/huong-dan"); }},
         {"events", of(&D::addEventInGame)},
         {"ror ere history",
-         [](std::mt19937_64&) { D::getInstall().addSoiCau(eng::parseJson(R"([{"dice":[1,2,3]},{}])")); }},
-        {"ror ere top", of(&D::addTopVevIdoKavo)},
+         [](std::mt19937_64&) { D::getInstall().addSoiCau(eng::parseJson(R"([{"dice":[1,2,3]},{}])")); }, rorEreShown},
+        {"ror ere top", of(&D::addTopVevIdoKavo), rorEreShown},
         {"prediction", of(&D::addDuDoan)},
         {"riding-hood pick", of(&D::addMiniGameZUVUZ), [] { return onScreen(game::ConfigNameScreen::SLOT_ZUVUZ); }},
         {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); },
@@ -359,7 +362,8 @@ const std::vector<Opening>& messages() {
         {"ror ere chat",
          [](std::mt19937_64&) {
              M::getInstall().addDialogChatVevIdo({"a: xin chào", "<b>"});
-         }},
+         },
+         rorEreShown},
     };
     return all;
 }
@@ -586,6 +590,7 @@ Monkey::Step Monkey::dialog() {
 
 Monkey::Step Monkey::message() {
     const Opening& opening = messages()[std::size_t(below(messages().size()))];
+    if (opening.over && !opening.over()) return miniGame();
     return {std::string("open message ") + opening.name, [this, &opening] { opening.open(random_); }};
 }
 

@@ -59,8 +59,8 @@ eng::Node* showTile(Tour& t, std::string_view code) {
         auto* tile = t.find(code);
         if (!tile) return nullptr;
         const auto right = tile->localToGlobal({tile->localBounds().width, 0}).x;
-        if (right <= 1080) return tile;
-        t.drag({900, 300}, {500, 300});
+        if (right <= t.onStage({1080, 0}).x) return tile;
+        t.drag(t.onStage({900, 300}), t.onStage({500, 300}));
         t.wait(800);
     }
     return t.find(code);
@@ -102,7 +102,7 @@ RegisterStop
                       t.expect(core->tileRow().content().numChildren() == 3, "the house's tab shows its three entries");
                       t.wait(2200); // the block's counters climb to their jackpots in 2 s
                       t.save("house");
-                      t.drag({900, 350}, {400, 350});
+                      t.drag(t.onStage({900, 350}), t.onStage({400, 350}));
                       t.wait(500);
                       t.save("house-scrolled");
                   },

@@ -47,7 +47,7 @@ Tour::Tour(const Machine& machine, std::string stop, Fault fault)
     : machine_(machine), stop_(std::move(stop)), fault_(fault) {
     if (!machine_.app) {
         context_ = std::make_unique<eng::Context>();
-        headless_ = std::make_unique<eng::Headless>(1136, 640, machine_.backend);
+        headless_ = std::make_unique<eng::Headless>(machine_.width, machine_.height, machine_.backend);
     }
     auto& context = eng::Context::current();
     context.logger().setSink([this](std::string_view line) {
@@ -169,6 +169,11 @@ void Tour::tap(eng::Point p) {
     wait(kFrameMs);
     stage().pointerUp(0, p);
     wait(kFrameMs);
+}
+
+eng::Point Tour::onStage(eng::Point design) {
+    const float scale = float(game::MainData::getInstall().scaleMin);
+    return {(stage().stageWidth() - 1136 * scale) / 2 + design.x * scale, design.y * scale};
 }
 
 void Tour::tap(eng::Node& node) {

@@ -46,6 +46,8 @@ public:
         std::string assetRoot;
         std::string pictureDir;
         int density = 2; // pixels per design unit of the pictures
+        /// The window the client is given, in pixels: the design size unless a look at another is asked.
+        float width = 1136, height = 640;
         /// Notes the classes on the stage after each frame, for `shownClasses`; a program that times
         /// the client's frames turns it off, since the walk is the tour's and not the client's.
         bool noteShown = true;
@@ -63,6 +65,9 @@ public:
     void login(bool keepRorEre = false);
     void tap(eng::Point p);
     void drag(eng::Point from, eng::Point to, int steps = 10);
+    /// Where a point of a screen's 1136 x 640 design area shows on the stage: scaled by the smaller
+    /// ratio, centred across and against the top edge, as the screens lay themselves out.
+    [[nodiscard]] eng::Point onStage(eng::Point design);
     /// Taps the middle of a node as it shows on the stage.
     void tap(eng::Node& node);
     /// Types into the focused field, as a keyboard would, and presses a key.

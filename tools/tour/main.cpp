@@ -80,6 +80,17 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the sample");
     cli.add_option("--fault", only_fault, "With --faults, play only the fault of this number");
     cli.add_flag("--window", window, "Play the stop in a window and go on playing");
+    std::string size;
+    cli.add_option("--size", size, "Give the client a window of WIDTHxHEIGHT pixels (default 1136x640)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int w = 0, h = 0;
+                char x = 0;
+                return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 320 && h >= 240
+                           ? std::string()
+                           : "expected WIDTHxHEIGHT, at least 320x240";
+            },
+            "WIDTHxHEIGHT"));
     bool monkey = false;
     tour::MonkeyOptions monkeyOptions;
     cli.add_flag("--monkey", monkey, "Play the client at random instead of the stops, from --seed");
@@ -95,10 +106,13 @@ int main(int argc, char** argv) {
     if (!coverage.empty()) return tour::reportCoverage(coverage, shown);
     if (assets.empty()) assets = std::filesystem::canonical("/proc/self/exe").parent_path().string();
 
+    int width = 1136, height = 640;
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &width, &height);
     eng::Context outer; // the window's and the back end's
     std::string error;
     platform::WindowOptions options;
     options.visible = window;
+    options.width = width, options.height = height;
     auto win = platform::openWindow(options, error);
     if (!win) return std::fprintf(stderr, "tour: %s\n", error.c_str()), 1;
     auto backend = platform::GlesBackend::create(error);
@@ -108,6 +122,7 @@ int main(int argc, char** argv) {
     std::string note;
     auto audio = platform::openAudio(note);
     Tour::Machine machine{backend.get(), &pictures, audio.get(), nullptr, assets, out};
+    machine.width = float(width), machine.height = float(height);
 
     if (monkey) {
         monkeyOptions.seed = seed;

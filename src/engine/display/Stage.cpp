@@ -205,6 +205,13 @@ bool Stage::wantsFrames() const {
     return std::any_of(nodes.begin(), nodes.end(), [this](const auto& n) { return hears(n, this); });
 }
 
+std::vector<Node*> Stage::frameWanters() const {
+    std::vector<Node*> out;
+    for (const auto& n : Context::current().instance<FrameListeners>().nodes)
+        if (hears(n, this)) out.push_back(n.node.get());
+    return out;
+}
+
 void Stage::advanceFrame(double seconds) {
     auto& nodes = Context::current().instance<FrameListeners>().nodes;
     countLive(Live::FrameListeners,

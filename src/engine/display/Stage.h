@@ -71,6 +71,9 @@ public:
     static void setFrameCondition(Node& node, std::function<bool()> wanted);
     /// Whether a node of this stage would hear the next frame: while none would, a frame only moves time.
     [[nodiscard]] bool wantsFrames() const;
+    /// The nodes of this stage that would hear the next frame, in the order they asked: what keeps a
+    /// loop awake, for tuning.
+    [[nodiscard]] std::vector<Node*> frameWanters() const;
     /// Raises ENTER_FRAME on every registered node of this stage, covering `seconds`.
     void advanceFrame(double seconds);
     /// Draws the tree into a frame of the painter, scaled by `pixelScale` window pixels per unit.

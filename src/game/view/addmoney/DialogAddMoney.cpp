@@ -20,7 +20,7 @@
 namespace game {
 
 namespace {
-constexpr float kAddTabGap = 4, kAddTabRight = 15, kAddChosenTabH = 70, kAddStripX = 80;
+constexpr float kAddTabGap = 4, kAddTabRight = 15, kAddChosenTabH = 70, kAddStripX = 80, kAddTabTextSize = 20;
 
 struct Tab {
     int type;
@@ -71,7 +71,11 @@ DialogAddMoney::DialogAddMoney() {
         eng::ScrollContainer::Horizontal);
     strip_->resize(kWidth - kAddStripX, kStripH);
     strip_->setX(kAddStripX);
-    tabs_ = strip_->addChild<DialogTabs>(DialogTabs::popup(kTabW, kAddChosenTabH), kAddTabGap);
+    // Five tabs and their gaps stand whole between the back button and the right edge, the longest
+    // label ("NẠP NGÂN HÀNG") with room on both sides.
+    auto look = DialogTabs::popup(kTabW, kAddChosenTabH);
+    look.textSize = kAddTabTextSize;
+    tabs_ = strip_->addChild<DialogTabs>(look, kAddTabGap);
     auto& texts = ControllLanguage::getInstall();
     const auto offered = offeredTabs(mainData);
     for (int type : offered)

@@ -23,7 +23,7 @@ class DialogAddMoney final : public BaseScreen {
 public:
     static constexpr int TYPE_KIMSANGXU = 0, TYPE_NAPTHE = 1, TYPE_NAPNGANHANG = 2, TYPE_NAPSMS = 3, TYPE_NAPINAPP = 4,
                          TYPE_NAPTHE_VT = 5;
-    static constexpr float kWidth = 1136, kHeight = 640, kStripH = 72, kTabW = 210;
+    static constexpr float kWidth = 1136, kHeight = 640, kStripH = 72, kTabW = 200;
     DialogAddMoney();
     ~DialogAddMoney() override;
 

@@ -100,6 +100,19 @@ TEST_F(TopUp, OpensOnItsFirstTabAndATabChosenAgainStartsAfresh) {
     EXPECT_FALSE(game::ControllScreenDialog::getInstall().shadowShown(1));
 }
 
+TEST_F(TopUp, AllFiveTabsStandWholeBetweenTheBackButtonAndTheRightEdge) {
+    platform("and");
+    data().upStore = false;
+    data().setIsCardPayOn(true);
+    data().isShowInapp = data().isShowNapSms = data().isCardChargeOn = data().isSmsChargeOn = true;
+    auto& d = open();
+    ASSERT_EQ(d.tabs().numTabs(), 5);
+    const auto back = d.backButton().boundsIn(&d), first = d.tabs().tabAt(0)->boundsIn(&d),
+               last = d.tabs().tabAt(4)->boundsIn(&d);
+    EXPECT_GE(first.x, back.x + back.width);
+    EXPECT_LE(last.x + last.width, DialogAddMoney::kWidth);
+}
+
 TEST_F(TopUp, APhoneWithoutStorePacksOpensOnItsFirstOfferedTabAndInReviewOnNothing) {
     platform("and");
     data().upStore = false;

@@ -16,6 +16,8 @@ VevIdoKavo8Loading::VevIdoKavo8Loading() {
     eng::Image* turning = picture.get();
     onEnterFrame(
         [turning](double seconds) { turning->setRotation(turning->rotation() + kSpinTurnPerSecond * float(seconds)); });
+    // Out of sight (its window hidden, its row not shown) it wakes no frame.
+    framesWhileShown();
 }
 
 } // namespace game
