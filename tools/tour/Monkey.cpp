@@ -18,6 +18,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/GameAssets.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/minigame/vevido/ScreenMiniGameVevIdo.h"
 #include "game/view/minimenu/MiniMenuButton.h"
@@ -294,6 +295,9 @@ game::DataEvent someEvent() {
 /// Whether the live Ror Ere window, whose atlas its history and daily top draw from, is open.
 bool rorEreShown() { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::TAI_XIU) != nullptr; }
 
+/// Whether a slot is shown whose atlas holds the pictures of its top and history, which only a slot opens.
+bool slotShown() { return game::GameAssets::getInstall().texture("HomeIconJackpot0000") != nullptr; }
+
 /// The popups, each opened as its opener in the client opens it, with made-up arguments where it
 /// takes some. The slots' help is left to their panels: its picture is in the slot's own atlas.
 const std::vector<Opening>& dialogs() {
@@ -308,7 +312,7 @@ const std::vector<Opening>& dialogs() {
         {"older personal info", of(&D::addInfoUser)},
         {"trading", of(&D::addChangeViz)},
         {"prize exchange", of(&D::addDoiThuong)},
-        {"slot top", [](std::mt19937_64& r) { D::getInstall().addSlotTop(int(r() % 12)); }},
+        {"slot top", [](std::mt19937_64& r) { D::getInstall().addSlotTop(int(r() % 12)); }, slotShown},
         {"create table", of(&D::addCreateTableLobby)},
         {"enter table", of(&D::addVaoBan)},
         {"mail", of(&D::addDialogMail)},
