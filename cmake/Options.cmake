@@ -2,9 +2,16 @@
 add_library(nimbo_options INTERFACE)
 target_compile_options(nimbo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                                -Wno-missing-field-initializers)
-# GCC 12 reports an overlapping copy in every optimised `"text" + std::string` (its bug 105329).
+# GCC 12 reports an overlapping copy in every optimised `"text" + std::string` (its bug 105329),
+# and before 13 a copy of an impossible size or past the end in many an optimised
+# `"text" + std::to_string(n)` (its bug 105651): two dozen false warnings in the release build, which
+# the unoptimised check build never shows.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(nimbo_options INTERFACE -Wno-restrict)
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(nimbo_options INTERFACE
+                               "$<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow;-Wno-array-bounds>")
+    endif()
 endif()
 if(NIMBO_WERROR)
     target_compile_options(nimbo_options INTERFACE -Werror)

@@ -29,6 +29,9 @@ std::atomic<long> gAllocations{0};
 } // namespace
 
 // Every form of new and delete goes through malloc here, so that frames can count what they allocate.
+// Optimised, GCC 12 inlines a delete below into its free() and then takes the pair for new and free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -46,6 +49,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using eng::Blend;
 using eng::StencilMode;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -23,6 +24,12 @@ struct RoomGame {
     std::function<int(const std::string& gameCode)> seats;
     std::function<std::unique_ptr<Room>(Standin&, Rooms&, RoomSetup)> make;
 };
+
+/// The `make` of a room game whose room class takes what every room does.
+template <class GameRoom>
+std::unique_ptr<Room> makeRoom(Standin& standin, Rooms& rooms, RoomSetup setup) {
+    return std::make_unique<GameRoom>(standin, rooms, std::move(setup));
+}
 
 /// Registers a room game at start-up, from the game's own file.
 struct RegisterRoomGame {

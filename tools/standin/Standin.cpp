@@ -6,6 +6,7 @@
 #include "games/TopUp.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace standin {
 
@@ -26,6 +27,16 @@ std::string pathOf(std::string_view target) {
 HttpAnswer json(int status, const eng::Json& doc) { return {.status = status, .body = eng::writeJson(doc)}; }
 
 } // namespace
+
+std::string startedTime(eng::Millis now) {
+    constexpr std::time_t kEpoch = 1'798'513'200;
+    const std::time_t t = kEpoch + std::time_t(now / 1000) + 7 * 3600;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+07:00", &tm);
+    return text;
+}
 
 Standin::Standin(eng::Clock& clock, Options options)
     : clock_(clock), options_(std::move(options)), random_(options_.seed) {

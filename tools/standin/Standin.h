@@ -128,4 +128,8 @@ private:
     std::vector<eng::Json> received_;
 };
 
+/// The date of a round that started at `now` on the stand-in's clock, as the service writes it
+/// ("2026-12-29T10:00:00+07:00"): the clock's zero is that moment, in UTC+7.
+std::string startedTime(eng::Millis now);
+
 } // namespace standin

@@ -18,6 +18,7 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/GameAssets.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/minigame/vevido/ScreenMiniGameVevIdo.h"
 #include "game/view/minimenu/MiniMenuButton.h"
@@ -55,6 +56,10 @@ constexpr eng::Millis kSecond = 1000;
 constexpr std::int64_t kEpochMs = 1798545600000;
 /// A busy overlay that stays this long, with the network answering at once, never goes.
 constexpr eng::Millis kBusyLimitMs = 30 * kSecond;
+/// The ready account's password, which the tour logs in with, and one that it mistypes: neither
+/// may show in the log, and neither is among the texts typed at random.
+constexpr std::string_view kPassword = "demo1234";
+constexpr std::string_view kWrongPassword = "wrong1234";
 /// A frame drawn every this many frames, so that drawing is played too.
 constexpr int kDrawEvery = 60;
 /// A line of progress every this much of the client's time.
@@ -168,7 +173,6 @@ std::string typeName(const eng::Node& node) {
 const std::vector<std::string>& texts() {
     static const std::vector<std::string> all = {
         "demo",
-        "demo1234",
         "0987654321",
         "NIMBO2026",
         "TANTHU",
@@ -294,6 +298,9 @@ game::DataEvent someEvent() {
 /// Whether the live Ror Ere window, whose atlas its history and daily top draw from, is open.
 bool rorEreShown() { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::TAI_XIU) != nullptr; }
 
+/// Whether a slot is shown whose atlas holds the pictures of its top and history, which only a slot opens.
+bool slotShown() { return game::GameAssets::getInstall().texture("HomeIconJackpot0000") != nullptr; }
+
 /// The popups, each opened as its opener in the client opens it, with made-up arguments where it
 /// takes some. The slots' help is left to their panels: its picture is in the slot's own atlas.
 const std::vector<Opening>& dialogs() {
@@ -308,7 +315,7 @@ const std::vector<Opening>& dialogs() {
         {"older personal info", of(&D::addInfoUser)},
         {"trading", of(&D::addChangeViz)},
         {"prize exchange", of(&D::addDoiThuong)},
-        {"slot top", [](std::mt19937_64& r) { D::getInstall().addSlotTop(int(r() % 12)); }},
+        {"slot top", [](std::mt19937_64& r) { D::getInstall().addSlotTop(int(r() % 12)); }, slotShown},
         {"create table", of(&D::addCreateTableLobby)},
         {"enter table", of(&D::addVaoBan)},
         {"mail", of(&D::addDialogMail)},
@@ -435,6 +442,9 @@ private:
     /// Lets `ms` of the client's time pass frame by frame, checking the clock and each frame's time.
     void pass(eng::Millis ms);
     void check(const Step& step);
+    /// Fails on a line of the client's log that shows a password that the monkey typed or the
+    /// player's token.
+    void watchForSecrets(std::string_view line);
     void fail(const std::string& why);
     void noteStep(const Step& step);
     void remember();
@@ -621,7 +631,7 @@ Monkey::Step Monkey::login() {
                 auto* dialog = dynamic_cast<game::DialogLogin*>(popups.shown("login"));
                 if (!dialog) return;
                 dialog->userName().setText("demo");
-                dialog->password().setText(wrong ? "wrong1234" : "demo1234");
+                dialog->password().setText(std::string(wrong ? kWrongPassword : kPassword));
                 tapAt(eng::Headless::centreOf(dialog->loginButton()));
             }};
 }
@@ -745,6 +755,18 @@ void Monkey::check(const Step& step) {
     }
 }
 
+void Monkey::watchForSecrets(std::string_view line) {
+    if (failed_) return;
+    const auto* player = tour_.server().accounts().find("demo");
+    const std::pair<std::string_view, const char*> secrets[] = {
+        {kPassword, "the password"},
+        {kWrongPassword, "a mistyped password"},
+        {player ? std::string_view(player->token) : std::string_view(), "the token"}};
+    for (const auto& [secret, what] : secrets)
+        if (!secret.empty() && line.find(secret) != std::string_view::npos)
+            return fail("the log shows " + std::string(what) + ": " + std::string(line.substr(0, 160)));
+}
+
 void Monkey::fail(const std::string& why) {
     if (failed_) return;
     failed_ = true;
@@ -777,6 +799,7 @@ int Monkey::run() {
     context.setCalendar([&clock] { return kEpochMs + clock.now(); });
     context.random().seed(options_.seed);
     const auto wallStart = Clock::now();
+    tour_.watchLog([this](std::string_view line) { watchForSecrets(line); });
 
     static constexpr Kind kinds[] = {
         {30, &Monkey::tapTarget}, {12, &Monkey::tapAnywhere}, {8, &Monkey::drag},       {2, &Monkey::twoFingers},
@@ -848,6 +871,7 @@ int Monkey::run() {
     std::printf("monkey: reached %zu views:", seen_.size());
     for (const auto& view : seen_) std::printf(" %s;", view.c_str());
     std::printf("\n");
+    tour_.watchLog({}); // the client's teardown outlives the monkey
     std::snprintf(gNote, sizeof gNote, "monkey: seed %llu died after its last step, in the client's teardown\n",
                   (unsigned long long)options_.seed);
     return failed_ ? 1 : 0;

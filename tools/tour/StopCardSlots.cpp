@@ -13,6 +13,9 @@
 #include "game/view/slotgame/slotbase/SlotWheelBase.h"
 #include "game/view/slotgame/slottop/SlotTopPlayer.h"
 
+#include <cmath>
+#include <utility>
+
 namespace tour {
 namespace {
 
@@ -48,6 +51,22 @@ std::vector<std::string> middleRow(const CardSlotPanel& p) {
                                                                            : "?");
     }
     return cards;
+}
+
+/// Whether every reel shows its middle card whole in the middle of the clip, `clip` high from the
+/// reel view's top, and nothing of the cards above and below it.
+bool middleCardsWhole(const CardSlotPanel& p, float clip) {
+    for (const auto& wheel : p.reels().wheels()) {
+        const auto row = [&](int r) {
+            const float top = wheel->y() + wheel->img_icons()[std::size_t(r)].image().y() * wheel->scaleY();
+            return std::pair{top, top + float(wheel->icon_height()) * wheel->scaleY()};
+        };
+        const auto [top, bottom] = row(1);
+        if (wheel->rows() != 3 || std::abs(top - (clip - bottom)) > 1 || row(0).second > 0.5f ||
+            row(2).first < clip - 0.5f)
+            return false;
+    }
+    return true;
 }
 
 RegisterStop slotbacay(
@@ -100,6 +119,8 @@ RegisterStop slotbacay(
              t.expect(!p->reels().turning() && middleRow(*p) == std::vector<std::string>{"d 4", "c 5", "h 6"},
                       "the reels stop on the server's cards");
              t.expect(p->floatingWin().visible(), "the win floats up");
+             t.expect(middleCardsWhole(*p, game::SlotBaCayTambaSpin::reelsLayout().clipHeight),
+                      "each reel shows its middle card whole, and nothing of the next");
              t.expect(game::MainData::getInstall().player().money == balanceBefore - 1'000 + 10'000,
                       "a run pays ten times the stake");
              t.save("win");
@@ -203,6 +224,9 @@ RegisterStop slotpoker(
              if (auto* p = poker())
                  t.expect(middleRow(*p) == std::vector<std::string>{"h k", "d k", "s k", "c 3", "s 3"},
                           "Poker stops on its five cards");
+             if (auto* p = poker(); p && game::BaseScreen::getTexture("SlotPokerMask"))
+                 t.expect(middleCardsWhole(*p, game::BaseScreen::getTexture("SlotPokerMask")->height()),
+                          "Poker's reels show their middle cards whole, and nothing of the next");
              if (auto* p = baCay())
                  t.expect(middleRow(*p) == std::vector<std::string>{"s 7", "h 7", "c 7"}, "Ba Cây on its three");
              t.save("win");

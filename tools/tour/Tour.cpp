@@ -52,6 +52,7 @@ Tour::Tour(const Machine& machine, std::string stop, Fault fault)
     auto& context = eng::Context::current();
     context.logger().setSink([this](std::string_view line) {
         if (line.find("error:") != std::string_view::npos) errors_.emplace_back(line);
+        if (logWatcher_) logWatcher_(line);
         if (machine_.app) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     });
     standin::Options serverOptions;
@@ -157,6 +158,11 @@ void Tour::login(bool keepRorEre) {
     // The login opens the Ror Ere window over everything; a stop about something else closes it,
     // as a player would.
     if (!keepRorEre) game::ControllMiniGame::getInstall().removeWindow(game::ConfigGameCode::TAI_XIU);
+}
+
+void Tour::watchLog(std::function<void(std::string_view)> watcher) {
+    logWatcher_ = std::move(watcher);
+    eng::Context::current().logger().setDebug(true);
 }
 
 void Tour::push(const eng::Json& message) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_set>
 #include <vector>
@@ -86,6 +87,8 @@ public:
     void draw();
 
     [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
+    /// Hands every line of the client's log to `watcher` as well, debug lines included.
+    void watchLog(std::function<void(std::string_view)> watcher);
     /// The classes of the nodes that were on the stage and seen at the end of some frame of a run
     /// without a fault: shown, or an invisible controller of a shown view.
     [[nodiscard]] std::vector<std::string> shownClasses() const;
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<game::Nimbo> nimbo_;
     std::vector<std::string> failures_;
     std::vector<std::string> errors_;
+    std::function<void(std::string_view)> logWatcher_;
     std::unordered_set<std::type_index> shown_;
 };
 

@@ -6,7 +6,8 @@
 // places where a person sees them. It fails on a console error or a screen that does not open.
 // Saves build/tour/web-look-WIDTHxHEIGHT[@2x]-SCREEN.png.
 // usage: node tools/tour/web-look.mjs [SITE_FOLDER [DESKTOP_BUILD [WIDTHxHEIGHT[@RATIO] ...]]]
-// (by default each of 1136x640, 1920x1080 and 1024x768 at the pixel ratios 1 and 2)
+// (by default each of 1136x640, 1920x1080 and 1024x768 at the pixel ratios 1 and 2, and a phone's
+// 844x390 at 3)
 import { cpSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { check, failed, findChromium, launchWithWebGL, startStandin, summary, waitLine } from './web-common.mjs';
@@ -14,7 +15,7 @@ import { check, failed, findChromium, launchWithWebGL, startStandin, summary, wa
 const site = process.argv[2] || 'build/web/www';
 const desktop = process.argv[3] || 'build/check';
 const sizes = (process.argv.length > 4 ? process.argv.slice(4) :
-    ['1136x640', '1920x1080', '1024x768'].flatMap((s) => [s, s + '@2']))
+    [...['1136x640', '1920x1080', '1024x768'].flatMap((s) => [s, s + '@2']), '844x390@3'])
     .map((s) => [...s.split('@')[0].split('x').map(Number), Number(s.split('@')[1] || 1)]);
 const out = 'build/tour';
 mkdirSync(out, { recursive: true });
@@ -45,9 +46,10 @@ async function serve() {
 
 /// Where a point of the 1136 × 640 design lands on a page of `width` × `height` CSS pixels. A page
 /// larger than the design both ways shows the stage enlarged; the views scale by the smaller of
-/// the stage's two ratios to the design, at most 1. Screens stand at the top, centred across, and
+/// the stage's two ratios to the design, at most 1. Screens and the top bar stand at the top,
+/// centred across (on a stage wider than the design, as a phone's, the sides are left over), and
 /// on a taller stage the home's middle and the lobby stand in the middle; dialogs and floating
-/// windows are centred; the top bar's right part keeps to the right edge.
+/// windows are centred; Ror Ere's chat is placed from the stage's top-left corner.
 function layout(width, height) {
     const enlarge = Math.max(1, Math.min(width / 1136, height / 640));
     const sw = width / enlarge, sh = height / enlarge;
@@ -60,12 +62,11 @@ function layout(width, height) {
         home: (x, y) => css((sw - 1136 * s) / 2 + x * s, (y + Math.round(taller / 2)) * s),
         lobby: (x, y) => css((sw - 1136 * s) / 2 + x * s, Math.round(taller * s / 2) + y * s),
         dialog: (x, y) => css(sw / 2 + (x - 568) * s, sh / 2 + (y - 320) * s),
-        right: (x, y) => css(sw - (1136 - x) * s, y * s),
         bottom: (x, y) => css((sw - 1136 * s) / 2 + x * s, sh - (640 - y) * s),
+        stage: (x, y) => css(x * s, y * s),
         // Ror Ere's chooser of stakes: under its window, whose bottom is 197.5 below the middle,
         // unless that passes the stage's bottom, as at 1136 × 640, where it stands at 465.
         chooser: (x, y) => css(sw / 2 + (x - 568) * s, Math.min(sh / 2 + 197.5 * s, sh - 175 * s) + (y - 465) * s),
-        left: (x, y) => css(x * s, y * s),
     };
 }
 
@@ -117,7 +118,7 @@ async function visit(width, height, ratio) {
         };
     };
     const login = async (name) => {
-        await tap(at.right(615, 34), 800);
+        await tap(at.screen(615, 34), 800);
         if (name) {
             await tap(at.dialog(567, 213), 200);
             await page.keyboard.type(name, { delay: 20 });
@@ -157,13 +158,13 @@ async function visit(width, height, ratio) {
         await tap(at.dialog(884, 149), 1000); // its close button
         await shot('home-in');
 
-        await tap(at.left(50, 35), 1500); // the avatar
+        await tap(at.screen(50, 35), 1500); // the avatar
         await shot('account');
         await tap(at.dialog(567, 136), 1500); // the mail's tab
         await shot('mail');
         await tap(at.dialog(978, 90), 1000);
 
-        await tap(at.right(958, 34), 1500); // the shop
+        await tap(at.screen(958, 34), 1500); // the shop
         await shot('shop');
         await tap(at.dialog(978, 90), 1000);
 
@@ -223,7 +224,7 @@ async function visit(width, height, ratio) {
     async function rorEre() {
         // A line of Vietnamese in its chat: "ơi" composed as an input method composes it, the rest
         // typed as text.
-        await tap(at.screen(178, 480), 300); // the chat's field
+        await tap(at.stage(178, 480), 300); // the chat's field
         await page.keyboard.type('Tài đi anh em ', { delay: 20 });
         const ime = await page.context().newCDPSession(page);
         await ime.send('Input.imeSetComposition', { text: 'o', selectionStart: 1, selectionEnd: 1 });
@@ -236,16 +237,16 @@ async function visit(width, height, ratio) {
             const r = document.getElementById('nimbo-text').getBoundingClientRect();
             return { x: Math.round(r.x + r.width / 2), y: Math.round(r.y + r.height / 2), focused: document.activeElement.id };
         });
-        const middle = at.screen(178, 480);
+        const middle = at.stage(178, 480);
         check(field.focused === 'nimbo-text' && Math.abs(field.x - middle.x) < 25 * at.enlarge && Math.abs(field.y - middle.y) < 10 * at.enlarge,
             `${size}: the page's text field is focused over the chat's field, about ${JSON.stringify(middle)}: ${JSON.stringify(field)}`);
         await ime.send('Input.insertText', { text: 'ơi' });
         await ime.detach();
         const said = next(/^senData : .*"VevidoChat".*Tài đi anh em ơi/);
-        await tap(at.screen(323, 480), 0); // send
+        await tap(at.stage(323, 480), 0); // send
         check(await said(), `${size}: a line of Vietnamese typed and composed in Ror Ere's chat is sent as it stands`);
         await page.waitForTimeout(800);
-        await tap(at.screen(348, 133), 800); // the chat's close button
+        await tap(at.stage(348, 133), 800); // the chat's close button
         const betted = /^handleWebSocketMessage : .*"moneyValue":10000/;
         for (let i = 0; i < 12 && !lines.some((l) => betted.test(l)); ++i) {
             await tap(at.dialog(785, 336), 800); // Xỉu's box

@@ -221,7 +221,6 @@ protected:
 
 private:
     friend class Stage;
-    void setParent(Node* parent);
     /// Unlinks a child, with no stage events and no release: what removing and moving share.
     void takeOut(int index);
     static void broadcastStage(Node& node, bool entered);

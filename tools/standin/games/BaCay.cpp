@@ -394,9 +394,7 @@ const RegisterRoomGame kBaCay({
     .moves = {"bacay2_mandatory_bet", "bacay2_join_group_bet", "bacay2_join_pair_bet", "bacay2_join_all_pair_bet",
               "bacay2_get_all_pair_bet", "bacay2_best_hand_become_owner"},
     .seats = [](const std::string&) { return 8; },
-    .make = [](Standin& s, Rooms& rooms, RoomSetup setup) -> std::unique_ptr<Room> {
-        return std::make_unique<BaCayRoom>(s, rooms, std::move(setup));
-    },
+    .make = makeRoom<BaCayRoom>,
 });
 
 } // namespace

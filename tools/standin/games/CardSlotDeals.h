@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <deque>
 #include <map>
 #include <string>
@@ -92,17 +91,6 @@ inline std::vector<int> groups(const std::vector<Card>& cards) {
     for (auto [rank, n] : counts) out.push_back(n);
     std::sort(out.rbegin(), out.rend());
     return out;
-}
-
-/// The rounds of a game are dated from this moment (2026-12-29 10:00:00 in UTC+7) on the stand-in's clock.
-inline std::string startedTime(eng::Millis now) {
-    constexpr std::time_t kEpoch = 1'798'513'200;
-    const std::time_t t = kEpoch + std::time_t(now / 1000) + 7 * 3600;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+07:00", &tm);
-    return text;
 }
 
 /// The value of a jackpot of the catalogue now, or 0.

@@ -480,9 +480,7 @@ const RegisterRoomGame kMauBinh({
     .codes = {"maubinh"},
     .moves = {"maubinh_upload_cards", "maubinh_finish_organize_cards", "maubinh_start_organize_cards_again"},
     .seats = [](const std::string&) { return 4; },
-    .make = [](Standin& s, Rooms& rooms, RoomSetup setup) -> std::unique_ptr<Room> {
-        return std::make_unique<MauBinhRoom>(s, rooms, std::move(setup));
-    },
+    .make = makeRoom<MauBinhRoom>,
 });
 
 } // namespace

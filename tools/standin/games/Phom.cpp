@@ -635,9 +635,7 @@ const RegisterRoomGame kPhom({
     .codes = {"phom", "phomSolo"},
     .moves = {"PhomDrawCard", "PhomEatCard", "PhomPopCard", "PhomHangCard", "PhomShowCombosByUser"},
     .seats = [](const std::string& code) { return code == "phomSolo" ? 2 : 4; },
-    .make = [](Standin& s, Rooms& rooms, RoomSetup setup) -> std::unique_ptr<Room> {
-        return std::make_unique<PhomRoom>(s, rooms, std::move(setup));
-    },
+    .make = makeRoom<PhomRoom>,
 });
 
 } // namespace

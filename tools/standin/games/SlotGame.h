@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <deque>
 #include <map>
 #include <set>
@@ -74,19 +73,7 @@ inline constexpr std::array<std::array<int, 3>, kSymbols> kPays = {{
     {20, 100, 0},
 }};
 
-/// The stand-in's rounds are dated from this moment (2026-12-29 10:00:00 in UTC+7) on its clock.
-inline constexpr std::time_t kEpoch = 1'798'513'200;
-
 using Grid = std::array<std::array<int, kRows>, kReels>;
-
-inline std::string startedTime(eng::Millis now) {
-    const std::time_t t = kEpoch + std::time_t(now / 1000) + 7 * 3600;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+07:00", &tm);
-    return text;
-}
 
 inline std::string tierCode(const Game& game, std::int64_t stake) {
     return std::string(game.jackpotPrefix) + game.tiers[stake < 101 ? 0 : stake < 1001 ? 1 : 2];

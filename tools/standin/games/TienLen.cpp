@@ -554,9 +554,7 @@ const RegisterRoomGame kTienLen({
     .codes = {"tienlen", "tienlenSolo"},
     .moves = {"tienlen_play_cards", "tienlen_skip_turn"},
     .seats = [](const std::string& code) { return code == "tienlenSolo" ? 2 : 4; },
-    .make = [](Standin& s, Rooms& rooms, RoomSetup setup) -> std::unique_ptr<Room> {
-        return std::make_unique<TienLenRoom>(s, rooms, std::move(setup));
-    },
+    .make = makeRoom<TienLenRoom>,
 });
 
 } // namespace

@@ -46,7 +46,7 @@ constexpr std::array<std::pair<int, std::int64_t>, 4> kPackages = {
 class Wheel2 final : public GameHandler {
 public:
     explicit Wheel2(Standin& s) : s_(s) {
-        const eng::Json win = {{"startedTime", cardslots::startedTime(-3'600'000)},
+        const eng::Json win = {{"startedTime", startedTime(-3'600'000)},
                                {"username", "vongquay88"},
                                {"winningMoney", 1'000'000},
                                {"winningTestMoney", 0},
@@ -130,7 +130,7 @@ private:
         player.money += prize.money;
         player.testMoney += prize.testMoney;
         player.wheel2Spins += prize.spins;
-        const eng::Json entry = {{"startedTime", cardslots::startedTime(s_.clock().now())},
+        const eng::Json entry = {{"startedTime", startedTime(s_.clock().now())},
                                  {"username", player.username},
                                  {"winningMoney", prize.money},
                                  {"winningTestMoney", prize.testMoney},

@@ -419,9 +419,7 @@ const RegisterRoomGame kXocDia({
     .codes = {"xocdia2"},
     .moves = {"Xocdia2AddBet", "Xocdia2AcceptBet", "Xocdia2BecomeHost"},
     .seats = [](const std::string&) { return 9; },
-    .make = [](Standin& s, Rooms& rooms, RoomSetup setup) -> std::unique_ptr<Room> {
-        return std::make_unique<XocDiaRoom>(s, rooms, std::move(setup));
-    },
+    .make = makeRoom<XocDiaRoom>,
 });
 
 } // namespace

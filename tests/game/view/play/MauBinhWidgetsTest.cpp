@@ -4,6 +4,9 @@
 #include "game/view/play/maubinh/MauBinhEffectChi.h"
 #include "game/view/play/maubinh/MauBinhTitleSoChi.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace game;
 
 namespace {
@@ -40,6 +43,21 @@ TEST(MauBinhCountDown, ShowsTheSecondsLeftAndSaysWhenTheTimeIsUp) {
     ring->starTime(55, 60);
     run.ctx.clock().advance(100);
     EXPECT_EQ(completed, 2) << "a start past the end ends at the first tick";
+}
+
+TEST(MauBinhCountDown, CountsFromAnyNumberOfSecondsThatAMessageGives) {
+    struct Case {
+        double seconds;
+        const char* first;
+    };
+    for (const Case& c : {Case{1e300, "9000000000000000s"}, Case{-5, "0s"}, Case{std::nan(""), "0s"},
+                          Case{std::numeric_limits<double>::infinity(), "0s"}}) {
+        fakes::Run run;
+        auto ring = eng::make<MauBinhCountDown>();
+        ring->starTime(c.seconds, 0);
+        run.ctx.clock().advance(100);
+        EXPECT_EQ(ring->text(), c.first) << c.seconds;
+    }
 }
 
 TEST(MauBinhEffectChi, WritesGainsLossesAndNothingThenRisesAndClears) {

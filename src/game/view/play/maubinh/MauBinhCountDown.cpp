@@ -2,6 +2,7 @@
 
 #include "game/controller/theme/ThemeGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,8 @@ constexpr eng::Color kRingSecondsColour = eng::Color::rgb(0xFF0000);
 // The copy under the ring is the same picture, darkened, so that the sweep shows against it.
 constexpr eng::Color kRingUnderTint = eng::Color::rgb(0x3A3A3A);
 constexpr float kRingLabelHeight = 34;
+/// The most seconds that the label counts down from, within what the ring counts in milliseconds.
+constexpr double kMaxSeconds = 9e15;
 } // namespace
 
 MauBinhCountDown::MauBinhCountDown()
@@ -32,8 +35,10 @@ void MauBinhCountDown::starTime(double maxTime, double beginTime) {
     setVisible(true);
     ring_->setVisible(true);
     label_->setText("");
-    maxTime_ = maxTime;
-    ring_->starTime(maxTime, beginTime);
+    // The seconds come from a message and may be any number: the label counts whole ones from within
+    // the ring's range.
+    maxTime_ = std::isfinite(maxTime) ? std::clamp(maxTime, 0.0, kMaxSeconds) : 0;
+    ring_->starTime(maxTime_, beginTime);
 }
 
 void MauBinhCountDown::ticked() {

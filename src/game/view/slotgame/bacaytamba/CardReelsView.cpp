@@ -9,6 +9,7 @@
 #include "game/view/slotgame/slotbase/SlotWheelRotationRealisticBase.h"
 
 #include <array>
+#include <cmath>
 
 namespace game {
 
@@ -39,11 +40,19 @@ CardReelsView::CardReelsView(const CardReelsLayout& layout) : layout_(layout), d
         icons.push_back(getTexure(deck_[i]));
     }
     auto holder = addChild<eng::Node>();
+    // The middle row stands in the middle of the clip, whatever the height of the card pictures: a
+    // fixed place that suits one height shows a strip of the next row under cards of another. The
+    // reels turn by whole units of their own, so the gap is rounded up to one, never down into the
+    // next card.
+    const auto mask = layout_.maskPicture.empty() ? nullptr : getTexture(layout_.maskPicture);
+    const float clipHeight = mask ? mask->height() : layout_.clipHeight;
     for (int i = 0; i < layout_.reels; ++i) {
-        auto wheel = eng::make<SlotWheelBase>(ROWS, icons, CARD_GAP / CARD_SCALE, 0, true);
+        auto wheel = eng::make<SlotWheelBase>(ROWS, icons, std::ceil(CARD_GAP / CARD_SCALE), 0, true);
         wheel->setRotationHandler(eng::make<SlotWheelRotationRealisticBase>(*wheel));
         wheel->setScale(CARD_SCALE);
-        wheel->setPosition(layout_.reelX + 100 * float(i) - layout_.maskX, layout_.reelY);
+        const float reelY =
+            (clipHeight - float(wheel->icon_height()) * CARD_SCALE) / 2 - float(wheel->pitch()) * CARD_SCALE;
+        wheel->setPosition(layout_.reelX + 100 * float(i) - layout_.maskX, reelY);
         wheels_.push_back(wheel);
     }
     wheelmatrix = eng::make<SlotWheelMatrixBase>(wheels_);

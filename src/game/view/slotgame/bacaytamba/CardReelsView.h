@@ -21,7 +21,8 @@ struct CardReelsLayout {
     /// From the result to the reels' stop targets.
     eng::Millis stopAfter = 2000;
     std::string_view miniGame = "slotbacay";
-    float reelX = 8, reelY = -130;
+    /// The first reel's x; the reels stand so that their middle row is in the middle of the clip.
+    float reelX = 8;
     /// The clip: a rectangle at the origin, or the alpha of a picture placed `maskX` to the right.
     float clipWidth = 300, clipHeight = 146;
     std::string_view maskPicture;

@@ -12,7 +12,6 @@ const CardReelsLayout& SlotBaCayTambaSpin::reelsLayout() {
                                         .stopAfter = 2000,
                                         .miniGame = "slotbacay",
                                         .reelX = 8,
-                                        .reelY = -130,
                                         .clipWidth = 300,
                                         .clipHeight = 146,
                                         .resultType = "SlotbacayResult",

@@ -12,7 +12,6 @@ const CardReelsLayout& SlotPokerTambaSpin::reelsLayout() {
                                         .stopAfter = 2000,
                                         .miniGame = "slotpoker",
                                         .reelX = 8,
-                                        .reelY = -133,
                                         .maskPicture = "SlotPokerMask",
                                         .maskThreshold = 0.0001f,
                                         .maskX = 5,

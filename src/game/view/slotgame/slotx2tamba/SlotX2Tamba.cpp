@@ -37,7 +37,6 @@ const CardReelsLayout& SlotX2Spin::reelsLayout() {
                                         .stopAfter = 1500,
                                         .miniGame = "slotbacay",
                                         .reelX = 12.5f,
-                                        .reelY = -120,
                                         .maskPicture = "SlotX2Mask1",
                                         .maskThreshold = 0.1f,
                                         .maskX = 0,

@@ -16,7 +16,8 @@
 namespace game {
 
 namespace {
-constexpr eng::Point kWheelCentre{250.5f, 265}, kWheelPointer{250.5f, 52}, kWheelClose{462, 42};
+constexpr eng::Point kWheelCentre{250.5f, 265}, kWheelPointer{250.5f, 52}, kWheelClose{462, 42},
+    kWheelTitle{250.5f, 482};
 constexpr float kWheelCountBelow = 25, kWheelCountW = 120, kWheelCountH = 34;
 constexpr double kWheelEffectFps = 10;
 constexpr int kWheelEffectFrames = 4;
@@ -59,6 +60,11 @@ VongQuayTambaCore::VongQuayTambaCore() {
     pointer->alignPivot();
     pointer->setPosition(kWheelPointer);
     pointer->setTouchable(false);
+    // The title plate hangs across the rim's foot, over the lights that run there.
+    auto title = addChild<eng::Image>(getTexture("VQTBTitle"));
+    title->alignPivot();
+    title->setPosition(kWheelTitle);
+    title->setTouchable(false);
 
     btnQuay = Widgets::add(*this, Widgets::picture("VQTBBtnQuay"));
     btnQuay->setSkin(eng::ButtonState::Hover, eng::make<eng::Image>(getTexture("VQTBBtnQuayHover")));
