@@ -52,6 +52,8 @@ void ScreenCuaHangItemDoiXu::setData(const eng::Json& item) {
 }
 
 std::string ScreenCuaHangItemDoiXu::name() const { return name_->text(); }
+
+bool ScreenCuaHangItemDoiXu::nameFits() const { return name_->field().textWidth() <= name_->field().boxWidth(); }
 std::string ScreenCuaHangItemDoiXu::price() const { return price_->text(); }
 bool ScreenCuaHangItemDoiXu::badgeShown() const { return badge_->visible(); }
 
