@@ -171,7 +171,7 @@ void squeeze(Tour& t) {
     t.expect(open, "the own cards open in the squeeze");
     if (!open) return;
     t.save("squeeze");
-    t.drag({568, 320}, {700, 330});
+    t.drag(t.onStage({568, 320}), t.onStage({700, 330}));
     t.wait(200);
     if (!table()) return;
     t.save("squeeze-dragged");

@@ -4,19 +4,23 @@
 // the table asks the server nothing more.
 #include "Tour.h"
 
+#include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/home/ScreenSelectGame.h"
 #include "game/view/play/dragontiger/DragonTigerScreen.h"
 #include "game/view/web/AddWebView.h"
 
+#include <cmath>
 #include <functional>
 
 // Its own namespace: the stops are compiled in batches, and each has its own `table()`.
 namespace tour::dragontiger {
 namespace {
 
+// The table is laid out on the design stage, whatever the window.
 constexpr float kStageWidth = 1136;
 
 game::DragonTigerCore* table() {
@@ -42,6 +46,11 @@ void open(Tour& t) {
     game::ControllScreen::getInstall().changeScreenWithGameCode("dragontiger");
     t.wait(800);
     t.expect(table() != nullptr, "the game code opens the table");
+    if (auto* core = table()) {
+        const float left = core->dragon().x() + core->dragon().betBigType->x();
+        const float right = core->tiger().x() + core->tiger().betBigType->x() + game::DragonTigerChooseBig::kWidth;
+        t.expect(std::abs(left + right - kStageWidth) < 1, "the two large doors stand mirrored about the middle");
+    }
     t.save("open");
 }
 
@@ -95,7 +104,8 @@ void help(Tour& t) {
 void back(Tour& t) {
     // The rules page closes by its button at the top right, then the table's back button goes home.
     if (game::ControllScreenDialog::getInstall().shown("web_view")) {
-        t.tap({kStageWidth - game::AddWebView::kBand / 2, game::AddWebView::kBand / 2});
+        const float band = game::AddWebView::kBand * float(game::MainData::getInstall().scaleMin);
+        t.tap({float(game::ScreenSize::getInstall().width) - band / 2, band / 2});
         t.wait(300);
     }
     if (!table()) return;

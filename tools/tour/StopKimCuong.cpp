@@ -84,7 +84,7 @@ RegisterStop
                       t.save("chooser");
                       // The panel's own background, beside its title, is no tap outside the panel.
                       const std::size_t choices = sent(t, "SlotChoosePaylines").size();
-                      t.tap({700, 100});
+                      t.tap(t.onStage({700, 100}));
                       t.wait(300);
                       t.expect(c->lineChooser().visible() && sent(t, "SlotChoosePaylines").size() == choices,
                                "a tap on the chooser's panel keeps it open");
@@ -182,7 +182,7 @@ RegisterStop
                       t.wait(500);
                       t.expect(c->helpPopup() != nullptr && c->topPopup() == nullptr, "the help opens");
                       t.save("help");
-                      t.drag({568, 480}, {568, 130});
+                      t.drag(t.onStage({568, 480}), t.onStage({568, 130}));
                       t.wait(600);
                       t.save("help-lines");
                       if (auto* help = c->helpPopup()) help->dispatch(game::BaseScreen::CLOSE);

@@ -3,6 +3,7 @@
 #include "Tour.h"
 
 #include "game/view/ControllMiniGame.h"
+#include "game/view/ScreenSize.h"
 #include "game/view/minimenu/MiniMenuButton.h"
 #include "game/view/minimenu/ScreenMiniMenu.h"
 
@@ -10,6 +11,11 @@ namespace tour {
 namespace {
 
 game::ControllMiniGame& layer() { return game::ControllMiniGame::getInstall(); }
+/// The window's size in stage pixels, as the tour was given it.
+eng::Point stageSize() {
+    const auto& size = game::ScreenSize::getInstall();
+    return {size.width, size.height};
+}
 eng::Point buttonAt() {
     auto& button = layer().button();
     return button.localToGlobal({button.localBounds().width / 2, button.localBounds().height / 2});
@@ -35,26 +41,28 @@ RegisterStop miniMenu({"mini-menu",
                                t.expect(!layer().menuShown(), "a click elsewhere folds it");
                            },
                            [](Tour& t) {
-                               t.drag(buttonAt(), {1120, 610});
+                               const eng::Point corner = stageSize();
+                               t.drag(buttonAt(), {corner.x - 16, corner.y - 30});
                                t.wait(100);
                                const eng::Point at = buttonAt();
-                               t.expect(at.x > 1000 && at.y > 500, "the button follows a drag");
+                               t.expect(at.x > corner.x - 136 && at.y > corner.y - 140, "the button follows a drag");
                                t.tap(at);
                                t.wait(300);
                                const eng::Rect menu = layer().menu().boundsIn(nullptr);
-                               t.expect(layer().menuShown() && menu.x + menu.width <= 1137 &&
-                                            menu.y + menu.height <= 641,
+                               t.expect(layer().menuShown() && menu.x + menu.width <= corner.x + 1 &&
+                                            menu.y + menu.height <= corner.y + 1,
                                         "the menu unfolds inside the screen");
                                t.save("edge");
                            },
                            [](Tour& t) {
                                // The headless surface keeps its size, so this step takes no picture.
                                t.tap({300, 420});
+                               const eng::Point size = stageSize();
                                t.stage().setStageSize(1280, 720);
                                t.wait(400);
                                const eng::Point at = buttonAt();
                                t.expect(at.x > 1100 && at.x < 1280 && at.y < 200, "a resize brings it home");
-                               t.stage().setStageSize(1136, 640);
+                               t.stage().setStageSize(size.x, size.y);
                                t.wait(400);
                            },
                        }});

@@ -23,6 +23,7 @@
 #include "game/view/doithuong/DoiThuongXacThucMuaVatPham.h"
 #include "game/view/doithuong/RadioDoiThuong.h"
 #include "game/view/screendialognew/cuahang/RadioSms.h"
+#include "game/view/screendialognew/cuahang/ScreenCuaHangItemDoiXu.h"
 #include "game/view/screendialognew/cuahang/ScreenDialogCuaHang.h"
 #include "game/view/thongtincanhan/DialogDoiTichLuy.h"
 #include "platform/Window.h"
@@ -70,6 +71,11 @@ RegisterStop cuaHang(
          [](Tour& t) {
              openShopTab(t, "1", 1500);
              t.expect(tiles(shop()) == 8, "the items tab shows the eight shop items");
+             bool fit = true;
+             if (auto* s = shop(); s && s->grid())
+                 for (const auto& tile : s->grid()->children())
+                     if (auto* item = dynamic_cast<game::ScreenCuaHangItemDoiXu*>(tile.get())) fit &= item->nameFits();
+             t.expect(fit, "every item's name stays inside its card");
              t.save("items");
          },
          [](Tour& t) {

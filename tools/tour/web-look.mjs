@@ -3,7 +3,8 @@
 // stand-in, it visits at each size the home screen, the login dialog, the Ror Ere window with a bet
 // on it, the account dialog and its mail, the shop, the guide, Dragon Tiger, Vu Va Dar with a spin,
 // and the lobby and a table of each card and banker game that a link names, all by pointer at the
-// places where a person sees them. It fails on a console error or a screen that does not open.
+// places where a person sees them (the first login's password by Tab from the name). It fails on a
+// console error or a screen that does not open.
 // Saves build/tour/web-look-WIDTHxHEIGHT[@2x]-SCREEN.png.
 // usage: node tools/tour/web-look.mjs [SITE_FOLDER [DESKTOP_BUILD [WIDTHxHEIGHT[@RATIO] ...]]]
 // (by default each of 1136x640, 1920x1080 and 1024x768 at the pixel ratios 1 and 2, and a phone's
@@ -117,13 +118,15 @@ async function visit(width, height, ratio) {
             }
         };
     };
-    const login = async (name) => {
+    /// The login dialog's fields filled in: the password's tapped, or reached by Tab from the name.
+    const login = async (name, { byTab = false } = {}) => {
         await tap(at.screen(615, 34), 800);
         if (name) {
             await tap(at.dialog(567, 213), 200);
             await page.keyboard.type(name, { delay: 20 });
         }
-        await tap(at.dialog(567, 288), 200);
+        if (byTab) await page.keyboard.press('Tab');
+        else await tap(at.dialog(567, 288), 200);
         await page.keyboard.type('demo1234', { delay: 20 });
         await page.waitForTimeout(300);
     };
@@ -147,11 +150,11 @@ async function visit(width, height, ratio) {
         check(paths.some((p) => p.endsWith(dense ? '/BGHome@2x.jpg' : '/BGHome.jpg')),
             `${size}: the home's background is drawn at ${dense ? 2 : 1}x`);
 
-        await login('demo');
+        await login('demo', { byTab: true });
         await shot('login');
         const loggedIn = next(/^handleWebSocketMessage : \{"success":true,"callId":"5"/);
         await tap(at.dialog(665, 372), 0);
-        if (!check(await loggedIn(), `${size}: a login typed at the fields' places logs in`)) return;
+        if (!check(await loggedIn(), `${size}: a login typed at the name's place and, after a Tab, in the password logs in`)) return;
         await page.waitForTimeout(2500); // the Ror Ere window, which a login opens
         await shot('ror-ere');
         await rorEre();

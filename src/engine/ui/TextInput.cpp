@@ -365,6 +365,9 @@ void TextInput::onKey(const Event& e) {
         else
             dispatch(events::ENTER);
         break;
+    case platform::KeyTab:
+        handled = focusNeighbour(shift ? -1 : 1);
+        break;
     case platform::KeyA:
         handled = ctrl;
         if (ctrl && selectable_) selectAll();
@@ -385,6 +388,33 @@ void TextInput::onKey(const Event& e) {
         handled = false;
     }
     if (handled) e.stopPropagation();
+}
+
+bool TextInput::focusNeighbour(int step) {
+    const auto collect = [](const auto& self, const Node& node, std::vector<TextInput*>& into) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->visible()) continue;
+            if (auto* input = dynamic_cast<TextInput*>(child.get())) {
+                if (input->editable_) into.push_back(input);
+            } else {
+                self(self, *child, into);
+            }
+        }
+    };
+    // The stage holds every window and dialog: a form's fields are looked for below it.
+    for (Node* group = parent(); group && group->parent(); group = group->parent()) {
+        std::vector<TextInput*> inputs;
+        collect(collect, *group, inputs);
+        if (inputs.size() < 2) continue;
+        const auto at = std::find(inputs.begin(), inputs.end(), this);
+        if (at == inputs.end()) return false;
+        const auto n = std::ptrdiff_t(inputs.size());
+        TextInput* next = inputs[std::size_t(((at - inputs.begin()) + step + n) % n)];
+        next->focus();
+        if (next->selectable_) next->selectAll();
+        return true;
+    }
+    return false;
 }
 
 void TextInput::endComposition() {

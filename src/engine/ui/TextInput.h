@@ -98,6 +98,10 @@ private:
     void endComposition();
     void onFocusIn();
     void onFocusOut();
+    /// Gives the keyboard to the next (`step` 1) or the previous (-1) shown, editable input of the
+    /// smallest group above this one that holds another, as Tab does in a form, round and round;
+    /// false where there is none.
+    bool focusNeighbour(int step);
     void onStageRelease(const Event& e);
     void onWheel(const Event& e);
     void onPointer(const Touch& t);

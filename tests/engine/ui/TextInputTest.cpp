@@ -229,6 +229,37 @@ TEST_F(InputFixture, FocusStartsAndStopsTheSystemInput) {
     EXPECT_FALSE(host().active());
 }
 
+TEST_F(InputFixture, TabGoesRoundTheShownFieldsOfItsForm) {
+    // A form of a name, a hidden field, a read-only one and a password, beside the fixture's own
+    // input, which is of no form.
+    auto form = h.stage().addChild<Node>();
+    auto name = form->addChild<TextInput>(TextFormat{}, 200);
+    auto box = form->addChild<Node>();
+    auto hidden = box->addChild<TextInput>(TextFormat{}, 200);
+    hidden->setVisible(false);
+    auto shown = box->addChild<TextInput>(TextFormat{}, 200);
+    shown->setEditable(false);
+    auto password = box->addChild<TextInput>(TextFormat{}, 200);
+    password->setPassword(true);
+    name->setText("demo");
+    name->focus();
+    h.type("x");
+    h.key(KeyTab);
+    EXPECT_TRUE(password->focused());
+    h.type("secret");
+    EXPECT_EQ(password->text(), "secret");
+    EXPECT_EQ(name->text(), "demox");
+    h.key(KeyTab);
+    EXPECT_TRUE(name->focused());
+    EXPECT_EQ(name->selectedText(), "demox") << "the field comes back selected, to be typed over";
+    h.key(KeyTab, ModShift);
+    EXPECT_TRUE(password->focused());
+    // A field alone keeps the keyboard: the stage's other fields are another form's.
+    input->focus();
+    h.key(KeyTab);
+    EXPECT_TRUE(input->focused());
+}
+
 TEST_F(InputFixture, LongTextScrollsToKeepTheCaretInView) {
     // A short text keeps its alignment; one longer than the box runs from its start.
     TextFormat centred;

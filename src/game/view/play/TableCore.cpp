@@ -7,13 +7,13 @@
 #include "game/controller/playgame/SeatMapping.h"
 #include "game/controller/server/ClientToServer.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
-#include "game/controller/theme/ThemeGame.h"
 #include "game/log/Console.h"
 #include "game/model/LocalData.h"
 #include "game/model/MainData.h"
 #include "game/model/RoomCurrency.h"
 #include "game/view/ControllLoading.h"
 #include "game/view/ControllScreen.h"
+#include "game/view/widget/Widgets.h"
 
 #include <algorithm>
 
@@ -21,8 +21,9 @@ namespace game {
 
 namespace {
 constexpr float kTableFeltBorder = 50;
-constexpr eng::Point kTableStakeAt{65, 5}, kTableMatchAt{65, 33}, kTableCloseAt{5, 5};
-constexpr float kTableLabelWidth = 600, kTableLabelHeight = 30;
+constexpr eng::Point kTableStakeAt{68, 6}, kTableMatchAt{68, 36}, kTableCloseAt{5, 5};
+constexpr float kTableLabelWidth = 600, kTableLabelHeight = 30, kTableStakeSize = 24, kTableMatchSize = 17;
+constexpr float kTableHaloBlur = 4, kTableHaloStrength = 2;
 } // namespace
 
 TableCore::TableCore(TableTraits tableTraits) : traits(std::move(tableTraits)) {
@@ -47,11 +48,14 @@ TableCore::TableCore(TableTraits tableTraits) : traits(std::move(tableTraits)) {
         image->setTouchable(false);
     }
     gameLayer_ = addChild<eng::Node>();
-    lbScoreRoom = ThemeGame::promptFactoryLogin(kTableLabelWidth, kTableLabelHeight);
-    lbIdRoom = ThemeGame::promptFactoryLogin(kTableLabelWidth, kTableLabelHeight);
+    // The table's name in gold over its match number, both haloed so that they read over the room.
+    lbScoreRoom =
+        Widgets::label(kTableStakeSize, 0xFFD968, eng::Align::Left, kTableLabelWidth, kTableLabelHeight, true);
+    lbIdRoom = Widgets::label(kTableMatchSize, 0xFFF3D6, eng::Align::Left, kTableLabelWidth, kTableLabelHeight);
     lbScoreRoom->setPosition(kTableStakeAt);
     lbIdRoom->setPosition(kTableMatchAt);
     for (auto* label : {lbScoreRoom.get(), lbIdRoom.get()}) {
+        label->field().setGlow({eng::Color::rgb(0x1E0306), kTableHaloBlur, kTableHaloStrength});
         label->setTouchable(false);
         addChild(eng::Ref<eng::Node>(label));
     }

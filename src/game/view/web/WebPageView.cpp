@@ -92,6 +92,7 @@ void WebPageView::show(const std::string& url, std::string_view html) {
     table_.reset();
     for (const auto& block : document_.blocks) addBlock(block);
     scroll_->scrollToStart();
+    dispatch(eng::events::CHANGE);
 }
 
 void WebPageView::showNotice(std::string_view text) {

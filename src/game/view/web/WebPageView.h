@@ -26,7 +26,7 @@ public:
     ~WebPageView() override;
 
     void load(const std::string& url);
-    /// Shows a page's text as if it had been fetched from `url`.
+    /// Shows a page's text as if it had been fetched from `url`, then dispatches "change".
     void show(const std::string& url, std::string_view html);
 
     [[nodiscard]] const std::string& url() const { return url_; }

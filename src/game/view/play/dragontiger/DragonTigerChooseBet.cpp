@@ -23,7 +23,10 @@ DragonTigerChooseBet::DragonTigerChooseBet(std::string_view type) {
     for (std::size_t i = 0; i < grid.size(); ++i)
         grid[i]->setPosition(float(i % 3) * (DragonTigerChooseSmall::kWidth + kGap),
                              float(i / 3) * (DragonTigerChooseSmall::kHeight + kGap));
-    betBigType->setPosition(0, 2 * (DragonTigerChooseSmall::kHeight + kGap));
+    // The large tile stands under the small ones against the group's outer edge, as they do.
+    const float rowWidth = 3 * DragonTigerChooseSmall::kWidth + 2 * kGap;
+    betBigType->setPosition(dragon ? 0 : rowWidth - DragonTigerChooseBig::kWidth,
+                            2 * (DragonTigerChooseSmall::kHeight + kGap));
     const std::string prefix = "C_" + side;
     doors_ = {{prefix, betBigType.get()},       {prefix + "_SPADE", betBich.get()},
               {prefix + "_HEART", betCo.get()}, {prefix + "_DIAMOND", betRo.get()},

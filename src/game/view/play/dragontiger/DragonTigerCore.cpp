@@ -1,6 +1,7 @@
 #include "game/view/play/dragontiger/DragonTigerCore.h"
 
 #include "engine/core/Context.h"
+#include "engine/display/NineSlice.h"
 #include "engine/text/Markup.h"
 #include "game/Config/ConfigNameScreen.h"
 #include "game/DeviceServices.h"
@@ -28,6 +29,8 @@ constexpr eng::Point kDtDragonIcon{250, 88}, kDtTigerIcon{886, 88}, kDtDragonCar
 constexpr eng::Point kDtDeckAt{568, 125}, kDtCountAt{475.5f, 18};
 constexpr float kDtPromptY = 2, kDtPromptH = 30, kDtBalanceY = 420, kDtWinY = 390, kDtChipsY = 520, kDtChip = 120,
                 kDtChipGap = 15, kDtChipLabelSize = 20, kDtIconTween = 40, kDtChipStart = 30;
+constexpr eng::Rect kDtTable{92, 146, 952, 386}, kDtTableGrid{40, 40, 40, 40}, kDtBalanceGrid{20, 14, 20, 12};
+constexpr float kDtBalanceW = 220;
 constexpr double kDtChipFlight = 0.3, kDtCardFlight = 0.5, kDtPulse = 0.2;
 constexpr float kDtDeckScale = 0.75f, kDtPulseScale = 1.1f;
 constexpr std::array<const char*, 5> kDtChipPictures = {"ZurAvoMiniXu1", "ZurAvoMiniXu2", "ZurAvoMiniXu3",
@@ -35,6 +38,15 @@ constexpr std::array<const char*, 5> kDtChipPictures = {"ZurAvoMiniXu1", "ZurAvo
 } // namespace
 
 DragonTigerCore::DragonTigerCore() {
+    // The baize under the doors and the recess of the balance, behind everything else.
+    auto table =
+        addChild<eng::NineSlice>(getTexture("DragonTigerBgTable"), kDtTableGrid, kDtTable.width, kDtTable.height);
+    table->setPosition(kDtTable.x, kDtTable.y);
+    auto recess =
+        addChild<eng::NineSlice>(getTexture("DragonTigerBgBalance"), kDtBalanceGrid, kDtBalanceW, kDtPromptH + 10);
+    recess->setPosition((kDtWidth - kDtBalanceW) / 2, kDtBalanceY - 5);
+    for (eng::Node* under : {static_cast<eng::Node*>(table.get()), static_cast<eng::Node*>(recess.get())})
+        under->setTouchable(false);
     auto image = [this](std::string_view texture, eng::Point centre) {
         auto node = addChild<eng::Image>(getTexture(texture));
         node->setPivot(node->width() / 2, node->height() / 2);

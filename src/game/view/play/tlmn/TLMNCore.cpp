@@ -88,6 +88,8 @@ TLMNCore::TLMNCore() : TableCore(TableTraits{.codes = {"tienlen", "tienlenSolo"}
         buttons_[i] = b;
     }
     countDown_ = gameLayer().addChild<CountDownPlayer>();
+    // Alone on the felt the ring has a track under it, which comes and goes with it.
+    countDown_->addChildAt(eng::make<eng::Image>(getTexture("PlayingBgCountDownTrack")), 0);
     countDown_->setPosition(kCountDownCentre.x - countDown_->width() / 2,
                             kCountDownCentre.y - countDown_->height() / 2);
     countDown_->setVisible(false);

@@ -13,6 +13,7 @@ namespace game {
 
 namespace {
 constexpr float kPicture = 120, kItemPictureTop = 10, kItemNameY = 134, kItemNameH = 30;
+constexpr float kItemNameInset = 12, kItemNameMinSize = 13;
 constexpr float kBuyW = 135, kBuyH = 44, kBuyBottom = 8;
 } // namespace
 
@@ -25,8 +26,10 @@ ScreenCuaHangItemDoiXu::ScreenCuaHangItemDoiXu() {
     const auto badge = badge_->localBounds();
     badge_->setPosition((kWidth + kPicture) / 2 - badge.width * 0.75f, kItemPictureTop - badge.height * 0.25f);
     badge_->setVisible(false);
-    name_ = Widgets::label(18, 0x1C1418, eng::Align::Center, kWidth - 8, kItemNameH, true);
-    name_->setPosition(4, kItemNameY);
+    // A long name shrinks to stay inside the card's rim.
+    name_ = Widgets::label(18, 0x1C1418, eng::Align::Center, kWidth - 2 * kItemNameInset, kItemNameH, true);
+    name_->field().setShrinkToFit(true, kItemNameMinSize);
+    name_->setPosition(kItemNameInset, kItemNameY);
     addChild(name_);
     buy_ = addChild<eng::Button>(ThemeGame::createSkin(getTexture("ScreenDialogNewBgButtonBuy")));
     buy_->resize(kBuyW, kBuyH);
@@ -49,6 +52,8 @@ void ScreenCuaHangItemDoiXu::setData(const eng::Json& item) {
 }
 
 std::string ScreenCuaHangItemDoiXu::name() const { return name_->text(); }
+
+bool ScreenCuaHangItemDoiXu::nameFits() const { return name_->field().textWidth() <= name_->field().boxWidth(); }
 std::string ScreenCuaHangItemDoiXu::price() const { return price_->text(); }
 bool ScreenCuaHangItemDoiXu::badgeShown() const { return badge_->visible(); }
 

@@ -28,6 +28,8 @@ public:
     /// An entry of the shop-item list: `name`, `price`, `discount_rate` and `url`.
     void setData(const eng::Json& item);
     [[nodiscard]] std::string name() const;
+    /// Whether the name, as drawn, stays inside its box within the card's rim.
+    [[nodiscard]] bool nameFits() const;
     [[nodiscard]] std::string price() const;
     [[nodiscard]] bool badgeShown() const;
 

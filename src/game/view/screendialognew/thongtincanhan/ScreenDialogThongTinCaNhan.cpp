@@ -30,11 +30,13 @@ constexpr float kInfoTabW = 200, kInfoTabGap = 4;
 constexpr float kInfoX = PopupFrame::kLargePanelX, kInfoY = PopupFrame::kLargePanelY;
 constexpr float kInfoW = PopupFrame::kLargePanelW, kInfoH = PopupFrame::kLargePanelH;
 constexpr float kAvatarBox = 110, kLeft = 250, kBalanceW = 250, kBalanceH = 56, kButtonW = 220, kButtonH = 62;
+constexpr eng::Rect kBalanceGrid{44, 20, 16, 16};
 constexpr std::uint32_t kInfoInk = 0x38070C;
 constexpr std::string_view kInfoTabs[][2] = {{"0", "Tài khoản"}, {"1", "Hộp thư"}, {"2", "Lịch sử giao dịch"}};
 
 eng::Ref<eng::Button> balance(std::string_view skin, eng::Ref<eng::Label>& text) {
-    auto button = eng::make<eng::Button>(ThemeGame::createSkin(BaseScreen::getTexture(skin)));
+    // The coin stands in the grid's left column, which keeps its size as the well stretches.
+    auto button = eng::make<eng::Button>(eng::make<eng::NineSlice>(BaseScreen::getTexture(skin), kBalanceGrid));
     button->resize(kBalanceW, kBalanceH);
     text = Widgets::label(24, 0xFFD968, eng::Align::Right, kBalanceW - 70, kBalanceH, true);
     button->setLabel(text);
