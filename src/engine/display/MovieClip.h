@@ -17,11 +17,9 @@ public:
     void pause();
     [[nodiscard]] bool isPlaying() const { return playing_; }
     void setLoop(bool loop) { loop_ = loop; }
-    void setFps(float fps);
     [[nodiscard]] int numFrames() const { return int(frames_.size()); }
     [[nodiscard]] int currentFrame() const { return frame_; }
     void setCurrentFrame(int frame);
-    void setFrames(std::vector<Ref<Texture>> frames);
 
 private:
     void step(double seconds);
