@@ -7,7 +7,7 @@ namespace eng {
 MovieClip::MovieClip(std::vector<Ref<Texture>> frames, float fps) : frames_(std::move(frames)), fps_(fps) {
     setTexture(frames_.empty() ? Ref<Texture>() : frames_.front());
     onEnterFrame([this](double s) { step(s); });
-    framesWhen([this] { return playing_ && fps_ > 0 && frames_.size() >= 2; });
+    framesWhileShown([this] { return playing_ && fps_ > 0 && frames_.size() >= 2; });
 }
 
 void MovieClip::play() {

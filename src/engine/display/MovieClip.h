@@ -7,7 +7,8 @@
 namespace eng {
 
 /// A frame animation: pictures shown one after another at `fps`, looping or raising COMPLETE once
-/// at the end. It plays only while on the stage.
+/// at the end. It plays only while it shows (on the stage, it and its ancestors visible); hidden, it
+/// holds its frame.
 class MovieClip : public Image {
 public:
     MovieClip(std::vector<Ref<Texture>> frames, float fps = 12);
