@@ -78,12 +78,6 @@ void QuadSection::rebuild() {
     }
 }
 
-std::vector<eng::Point> QuadSection::texCoords() const {
-    std::vector<eng::Point> out;
-    for (const auto& v : vertices_) out.push_back({width_ > 0 ? v.x / width_ : 0, height_ > 0 ? v.y / height_ : 0});
-    return out;
-}
-
 std::vector<eng::Point> QuadSection::triangles() const {
     std::vector<eng::Point> out;
     for (std::uint16_t i : indices_) out.push_back(vertices_[i]);

@@ -31,8 +31,6 @@ public:
     [[nodiscard]] const std::vector<eng::Point>& vertices() const { return vertices_; }
     /// Three vertex indices per triangle.
     [[nodiscard]] const std::vector<std::uint16_t>& indices() const { return indices_; }
-    /// Texture coordinates of the vertices, x / width and y / height.
-    [[nodiscard]] std::vector<eng::Point> texCoords() const;
     /// The triangles as points, three to a triangle (a mesh mask).
     [[nodiscard]] std::vector<eng::Point> triangles() const;
 

@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Context.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/ParticleSystem.h"
 #include "engine/display/Quad.h"
 #include "engine/render/RecordingBackend.h"
 
@@ -301,6 +303,37 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_NEAR(glowFrames, 60, 1);
     EXPECT_GE(window.waits.size() - turns, 59u);
     EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{list.get(), glow.get()}));
+}
+
+TEST(App, AClipOrParticlesPlayingOutOfSightLetTheLoopSleepAndHoldStill) {
+    Context ctx;
+    FakeWindow window(320, 200, 1);
+    RecordingBackend backend;
+    App app(window, backend);
+    auto picture = [&backend] {
+        auto data = make<TextureData>(&backend, backend.createTexture(4, 4, nullptr, true), 4, 4, false);
+        return make<Texture>(data, Rect{0, 0, 4, 4});
+    };
+    auto holder = app.stage().addChild<Quad>(10, 10);
+    auto clip = holder->addChild<MovieClip>(std::vector<Ref<Texture>>{picture(), picture(), picture()}, 10);
+    clip->play();
+    auto burst = holder->addChild<ParticleSystem>(ParticleConfig{}, picture());
+    burst->start(-1);
+    holder->setVisible(false);
+
+    runFor(app, window, 1000);
+    EXPECT_EQ(clip->currentFrame(), 0);
+    EXPECT_EQ(burst->numParticles(), 0);
+    EXPECT_LE(window.waits.size(), 12u) << "what plays out of sight wakes no frame";
+    EXPECT_TRUE(app.stage().frameWanters().empty());
+
+    holder->setVisible(true);
+    const int swaps = window.swaps;
+    runFor(app, window, 1000);
+    EXPECT_NE(clip->currentFrame(), 0);
+    EXPECT_GT(burst->numParticles(), 0);
+    EXPECT_GE(window.swaps - swaps, 59);
+    EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{clip.get(), burst.get()}));
 }
 
 TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {

@@ -50,9 +50,17 @@ TEST(Clock, CallbacksEndWithTheirOwnerOrItsCancel) {
     clock.every(group, 10, [&] { ++runs; });
     clock.advance(10);
     EXPECT_EQ(runs, 3);
+    // What keeps a loop awake names live owners only.
+    const Owner* first = owner.get();
+    using Due = std::vector<std::pair<Millis, const Owner*>>;
+    EXPECT_EQ(clock.tweenOwners(), (std::vector<const Owner*>{first}));
+    EXPECT_EQ(clock.timersDue(19), Due{});
+    EXPECT_EQ(clock.timersDue(20), (Due{{20, first}, {20, &group}}));
     owner.reset();
     group.cancelOwned();
     clock.every(group, 10, [&] { runs += 100; }); // set after the cancel, so it lives
+    EXPECT_TRUE(clock.tweenOwners().empty());
+    EXPECT_EQ(clock.timersDue(30), (Due{{20, &group}}));
     clock.advance(100);
     EXPECT_EQ(runs, 3 + 1000);
     EXPECT_EQ(clock.tweenCount(), 0u);

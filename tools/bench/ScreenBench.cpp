@@ -7,12 +7,15 @@
 // be drawn while measuring work, and at the real pace while measuring a still view.
 //
 // Prints one line per view, "view NAME OPEN_FRAMES STILL_DRAWN STILL_CPU_PERCENT P50_MS P99_MS
-// MAX_DRAWS RESIDENT_MIB HELD_DRAWN HELD_CPU_PERCENT" (the last two with the floating button and the
-// notice ticker, which move on every screen, hidden), then "launch MS" (from PEER_LAUNCHED, or the
-// program's start, to the first frame of the home screen) and "memory MIB" (the peak resident size).
-// FRAMES and STILL_MS set the measured frames and the real time of a still view; ONLY=TEXT measures
-// the views whose names hold it; SHOW_MOVING=1 names on stderr what changes on a still view, and
-// SHOW_DRAWS=1 lists the calls of each view's busiest frame.
+// MAX_DRAWS RESIDENT_MIB HELD_DRAWN HELD_CPU_PERCENT STILL_LIVE HELD_LIVE" (HELD_ with the floating
+// button and the notice ticker, which move on every screen, hidden; _LIVE the frames drawn while the
+// share of a core was taken), each followed by "asked NAME as-is WHO" and
+// "asked NAME held WHO", what drew or kept the loop stepping over the still frames (see watchStill),
+// and by "moves NAME WHY" for a view that moves by design (see View::moves), then "launch MS" (from PEER_LAUNCHED, or
+// the program's start, to the first frame of the home screen) and "memory MIB" (the peak resident size). FRAMES and
+// STILL_MS set the measured frames and the real time of a still view; ONLY=TEXT measures the views whose names hold it;
+// SHOW_MOVING=1 names on stderr what changes on a still view, SHOW_LIVE=1 who asks for frames while its share of a core
+// is taken, and SHOW_DRAWS=1 lists the calls of each view's busiest frame.
 #include "Tour.h"
 
 #include "engine/app/App.h"
@@ -48,6 +51,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +60,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -140,11 +145,13 @@ public:
 
     eng::TextureHandle createTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override {
         Timed timed(*this);
+        ++textureWrites;
         return inner_->createTexture(width, height, rgba, smooth);
     }
     void updateTexture(eng::TextureHandle texture, int x, int y, int width, int height,
                        const std::uint8_t* rgba) override {
         Timed timed(*this);
+        ++textureWrites;
         inner_->updateTexture(texture, x, y, width, height, rgba);
     }
     void releaseTexture(eng::TextureHandle texture) override {
@@ -195,10 +202,12 @@ public:
         const int drawn = paths[0] + paths[1] + paths[3];
         out += "mean damage " + std::to_string(drawn ? long(damaged / drawn) : 0L) + " px";
         out += ", sent " + std::to_string(drawn ? sentDraws / drawn : 0) + " draws of " +
-               std::to_string(drawn ? sentTriangles / drawn : 0) + " triangles a frame";
+               std::to_string(drawn ? sentTriangles / drawn : 0) + " triangles a frame, " +
+               std::to_string(textureWrites) + " textures made or written";
         std::fill(std::begin(paths), std::end(paths), 0);
         damaged = 0;
         sentDraws = sentTriangles = 0;
+        textureWrites = 0;
         return out;
     }
     [[nodiscard]] bool lastFrameShown() const override { return inner_->lastFrameShown(); }
@@ -213,6 +222,7 @@ public:
     int paths[4] = {};
     double damaged = 0;
     long sentDraws = 0, sentTriangles = 0;
+    int textureWrites = 0;
     /// Runs as each frame begins.
     std::function<void()> onBeginFrame;
     /// With `recording`, the frame's calls: texture, blend (Z none, N normal, A add) and quads;
@@ -237,6 +247,7 @@ struct Settings {
     int stillMs = 1000;      // real time over which a still view's share of a core is taken
     int openLimit = 120;     // frames after which a view counts as not opened
     bool showMoving = false; // name on stderr the nodes that change on a view left alone
+    bool showLive = false;   // name on stderr who asks for frames in real time too (which costs a share)
 };
 
 int envInt(const char* name, int fallback) {
@@ -251,7 +262,22 @@ struct View {
     std::function<bool()> shown;
     bool alone = false; // measured as it is, with no window over it: a mini-game window, or logged out
     std::function<void(tour::Tour&)> before = {}; // the way to the place it opens from
+    /// What on it moves by design even with the floating button and the ticker held: the game's own
+    /// motion, which a still screen does not stop. Empty: nothing, so that it should be still.
+    std::string moves = {};
 };
+
+/// `view`, which moves by design as `why` says.
+View moving(View view, std::string why) {
+    view.moves = std::move(why);
+    return view;
+}
+
+constexpr const char* kRound = "the round in play: cards dealt and played, the turn's countdown ring";
+constexpr const char* kJackpots = "its jackpot counters climb for 2 s after each new value";
+constexpr const char* kBehind =
+    "over the screen left behind, whose jackpot counters climb for 2 s after each new value";
+constexpr const char* kStakes = "the round in play: the betting countdown, stakes of others that rise and burst";
 
 bool loading() { return game::ControllLoading::getInstall().isLoading(); }
 
@@ -307,19 +333,21 @@ View table(std::string code) {
             [](tour::Tour& t) {
                 if (auto* lobby = lobbyWithStakes()) t.tap(*lobby->stakes().front());
             },
-            [] { return game::MainData::getInstall().nameScreen == game::ConfigNameScreen::PLAYING; }, false,
+            [] { return game::MainData::getInstall().nameScreen == game::ConfigNameScreen::PLAYING; },
+            false,
             [code](tour::Tour& t) {
                 loginAfresh(t, "bench" + code);
                 game::ControllScreen::getInstall().changeScreenWithGameCode(code);
                 for (int i = 0; i < 120 && !lobbyWithStakes(); ++i) t.wait(1);
-            }};
+            },
+            kRound};
 }
 
 /// The views of a player who has not logged in, where no mini-game window can open.
 std::vector<View> loggedOutViews() {
     auto& dialogs = game::ControllScreenDialog::getInstall();
-    auto home = screen("home, logged out", game::ConfigNameScreen::SELECT_GAME);
-    auto login = dialog("login", [&dialogs] { dialogs.addLogin(); });
+    auto home = moving(screen("home, logged out", game::ConfigNameScreen::SELECT_GAME), kJackpots);
+    auto login = moving(dialog("login", [&dialogs] { dialogs.addLogin(); }), kBehind);
     home.alone = login.alone = true;
     return {home, login};
 }
@@ -329,38 +357,51 @@ std::vector<View> views() {
     using game::ConfigNameScreen;
     auto& dialogs = game::ControllScreenDialog::getInstall();
     return {
-        screen("home", ConfigNameScreen::SELECT_GAME),
+        moving(screen("home", ConfigNameScreen::SELECT_GAME), kJackpots),
         route("lobby", std::string(ConfigGameCode::TLMN), std::string(ConfigNameScreen::LOBBY)),
         table(std::string(ConfigGameCode::TLMN)),
         table(std::string(ConfigGameCode::TLMNSOLO)),
         table(std::string(ConfigGameCode::PHOM)),
         table(std::string(ConfigGameCode::BACAY)),
-        table(std::string(ConfigGameCode::XOCDIA)),
+        moving(table(std::string(ConfigGameCode::XOCDIA)),
+               "the round in play: the betting countdown ring, the results strip"),
         table(std::string(ConfigGameCode::MAUBINH)),
-        route("dragon tiger", std::string(ConfigGameCode::DRAGON_TIGER), std::string(ConfigNameScreen::DRAGON_TIGER)),
-        screen("zed eza table", ConfigNameScreen::BAU_CUA_CA),
-        route("slot acp", std::string(ConfigGameCode::SLOT_ZUZAVEZARIV),
-              std::string(ConfigNameScreen::SLOT_ZUZAVEZARIV)),
-        route("slot ax1to5", std::string(ConfigGameCode::SLOT_ZUVUZ), std::string(ConfigNameScreen::SLOT_ZUVUZ)),
-        route("slot dov", std::string(ConfigGameCode::SLOT_DOV), std::string(ConfigNameScreen::SLOT_VUVADAR)),
-        route("slot kimcuong", std::string(ConfigGameCode::SLOT_KIMCUONG), std::string(ConfigNameScreen::DEDARORO)),
-        route("slot ridizev", std::string(ConfigGameCode::SLOT_RIDIZEV), std::string(ConfigNameScreen::SLOT_RIDIZEV)),
-        route("slot z23", std::string(ConfigGameCode::SLOT_Z23), std::string(ConfigNameScreen::SLOT_Z23)),
-        dialog("shop", [&dialogs] { dialogs.addScreenCuaHang(); }),
-        dialog("prizes", [&dialogs] { dialogs.addDoiThuong(); }),
-        dialog("agents", [&dialogs] { dialogs.addChangeViz(); }),
-        dialog("mail", [&dialogs] { dialogs.addDialogMail(); }),
-        dialog("events", [&dialogs] { dialogs.addEventInGame(); }),
-        dialog("picture event", [&dialogs] { dialogs.addEventGhepTranh(); }),
-        dialog("account", [&dialogs] { dialogs.addScreenThongTinCaNhan(); }),
-        dialog("top-up", [&dialogs] { dialogs.addDialogAddMoney(); }),
-        dialog("guide", [&dialogs] { dialogs.addScreenHuongDan(); }),
-        window("ror ere", &game::ControllMiniGame::_showVevIdo, ConfigGameCode::TAI_XIU),
-        window("zed eza", &game::ControllMiniGame::_showZurAvo, ConfigGameCode::BAU_CUA_CA),
-        window("der er ez", &game::ControllMiniGame::_showZadAzIr, ConfigGameCode::OAN_TU_TI),
-        window("mini ba cay", &game::ControllMiniGame::_showBacay, ConfigGameCode::SLOT_BACAY),
-        window("mini poker", &game::ControllMiniGame::_showPoker, ConfigGameCode::SLOT_POKER),
-        window("x2", &game::ControllMiniGame::_showSlotX2, ConfigGameCode::SLOT_X2),
+        moving(route("dragon tiger", std::string(ConfigGameCode::DRAGON_TIGER),
+                     std::string(ConfigNameScreen::DRAGON_TIGER)),
+               "the round in play: the betting countdown pops in each second"),
+        moving(screen("zed eza table", ConfigNameScreen::BAU_CUA_CA), kStakes),
+        moving(route("slot acp", std::string(ConfigGameCode::SLOT_ZUZAVEZARIV),
+                     std::string(ConfigNameScreen::SLOT_ZUZAVEZARIV)),
+               kJackpots),
+        moving(route("slot ax1to5", std::string(ConfigGameCode::SLOT_ZUVUZ), std::string(ConfigNameScreen::SLOT_ZUVUZ)),
+               kJackpots),
+        moving(route("slot dov", std::string(ConfigGameCode::SLOT_DOV), std::string(ConfigNameScreen::SLOT_VUVADAR)),
+               kJackpots),
+        moving(
+            route("slot kimcuong", std::string(ConfigGameCode::SLOT_KIMCUONG), std::string(ConfigNameScreen::DEDARORO)),
+            kJackpots),
+        moving(route("slot ridizev", std::string(ConfigGameCode::SLOT_RIDIZEV),
+                     std::string(ConfigNameScreen::SLOT_RIDIZEV)),
+               kJackpots),
+        moving(route("slot z23", std::string(ConfigGameCode::SLOT_Z23), std::string(ConfigNameScreen::SLOT_Z23)),
+               kJackpots),
+        moving(dialog("shop", [&dialogs] { dialogs.addScreenCuaHang(); }), kBehind),
+        moving(dialog("prizes", [&dialogs] { dialogs.addDoiThuong(); }), kBehind),
+        moving(dialog("agents", [&dialogs] { dialogs.addChangeViz(); }), kBehind),
+        moving(dialog("mail", [&dialogs] { dialogs.addDialogMail(); }), kBehind),
+        moving(dialog("events", [&dialogs] { dialogs.addEventInGame(); }), kBehind),
+        moving(dialog("picture event", [&dialogs] { dialogs.addEventGhepTranh(); }), kBehind),
+        moving(dialog("account", [&dialogs] { dialogs.addScreenThongTinCaNhan(); }), kBehind),
+        moving(dialog("top-up", [&dialogs] { dialogs.addDialogAddMoney(); }), kBehind),
+        moving(dialog("guide", [&dialogs] { dialogs.addScreenHuongDan(); }), kBehind),
+        moving(window("ror ere", &game::ControllMiniGame::_showVevIdo, ConfigGameCode::TAI_XIU),
+               "the round in play: the betting countdown pops in each second, the spinner turns"),
+        moving(window("zed eza", &game::ControllMiniGame::_showZurAvo, ConfigGameCode::BAU_CUA_CA), kStakes),
+        moving(window("der er ez", &game::ControllMiniGame::_showZadAzIr, ConfigGameCode::OAN_TU_TI),
+               "the notice line blinks, and the opponent's avatar flickers while one is sought"),
+        moving(window("mini ba cay", &game::ControllMiniGame::_showBacay, ConfigGameCode::SLOT_BACAY), kJackpots),
+        moving(window("mini poker", &game::ControllMiniGame::_showPoker, ConfigGameCode::SLOT_POKER), kJackpots),
+        moving(window("x2", &game::ControllMiniGame::_showSlotX2, ConfigGameCode::SLOT_X2), kJackpots),
         window("wheel", &game::ControllMiniGame::_showVongQuay, ConfigGameCode::VONG_QUAY_VIZ),
     };
 }
@@ -423,10 +464,14 @@ public:
         }
     };
 
-    /// The nodes whose state differs from the last call, by path.
-    std::vector<std::string> changes(eng::Node& root) {
+    struct Change {
+        const eng::Node* node;
+        std::string path; // where it is and how it changed
+    };
+    /// The nodes whose state differs from the last call.
+    std::vector<Change> changes(eng::Node& root) {
         std::map<const eng::Node*, State> now;
-        std::vector<std::string> changed;
+        std::vector<Change> changed;
         walk(root, "", now, changed);
         last_ = std::move(now);
         return changed;
@@ -437,18 +482,42 @@ public:
         return node.parent() ? path(*node.parent()) + "/" + label(node) : "/" + label(node);
     }
 
-private:
-    static std::string label(const eng::Node& node) {
-        if (!node.name().empty()) return node.name();
+    /// The class of an object, or the name of a node that has one.
+    static std::string label(const std::type_info& type, const std::string& name = {}) {
+        if (!name.empty()) return name;
         int status = 0;
-        char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
-        std::string s = status == 0 ? name : typeid(node).name();
-        std::free(name);
+        char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        std::string s = status == 0 ? readable : type.name();
+        std::free(readable);
         return s;
     }
+    static std::string label(const eng::Node& node) { return label(typeid(node), node.name()); }
+    /// The owner of a tween or a timer, as `culprit` names a node.
+    static std::string culprit(const eng::Owner* owner) {
+        if (const auto* node = dynamic_cast<const eng::Node*>(owner)) return culprit(node);
+        return shorten(label(typeid(*owner)));
+    }
+
+    /// What a player would name for a change of `node`: the nearest of it and its ancestors that is a
+    /// view of the client rather than a plain engine node (a card, a counter, a button), or has a name.
+    static std::string culprit(const eng::Node* node) {
+        for (const eng::Node* n = node; n; n = n->parent()) {
+            const std::string l = label(*n);
+            if (l.rfind("eng::", 0) != 0) return shorten(l);
+        }
+        return node ? shorten(label(*node)) : "?";
+    }
+    /// A class name without its namespace.
+    static std::string shorten(const std::string& name) {
+        const auto at = name.rfind("::");
+        return at == std::string::npos ? name : name.substr(at + 2);
+    }
+
+private:
     void walk(eng::Node& node, const std::string& path, std::map<const eng::Node*, State>& now,
-              std::vector<std::string>& changed) {
-        const auto content = node.localBounds();
+              std::vector<Change>& changed) {
+        // A container's size follows its children, which are watched themselves.
+        const auto content = node.numChildren() ? eng::Rect{} : node.localBounds();
         State state{{node.x(), node.y(), node.scaleX(), node.scaleY(), node.rotation(), node.alpha(), node.visible(),
                      node.numChildren(), content.width, content.height},
                     nullptr,
@@ -463,13 +532,81 @@ private:
         const std::string here = path + "/" + label(node);
         if (auto it = last_.find(&node); it != last_.end()) {
             if (const std::string how = state.differences(it->second); !how.empty())
-                changed.push_back(here + " [" + how + "]");
+                changed.push_back({&node, here + " [" + how + "]"});
         }
         now[&node] = state;
         if (!node.visible()) return;
         for (const auto& child : node.children()) walk(*child, here, now, changed);
     }
     std::map<const eng::Node*, State> last_;
+};
+
+/// Who asks for the frames of a view left alone, turn by turn of the loop: for the nearest view of
+/// the client about each node (see `TreeWatch::culprit`), the turns in which it changed what shows
+/// (d), heard the frame (f), had a tween running (t) or had a timer fall due (w).
+class Asking {
+public:
+    /// With `paths`, `moving` counts the turns in which each node changed, by its path.
+    Asking(eng::Stage& stage, bool paths) : stage_(stage), paths_(paths) { watch_.changes(stage); }
+
+    /// Before a turn: who would keep it awake. Owners are named now, since one may go in the turn.
+    void before() {
+        auto& clock = eng::Context::current().clock();
+        heard_.clear(), tweening_.clear(), due_.clear();
+        for (const eng::Node* node : stage_.frameWanters()) heard_.push_back(TreeWatch::culprit(node));
+        for (const eng::Owner* owner : clock.tweenOwners()) tweening_.push_back(TreeWatch::culprit(owner));
+        for (const auto& [at, owner] : clock.timersDue(clock.now() + kLongestTurnMs))
+            due_.emplace_back(at, TreeWatch::culprit(owner));
+    }
+    /// After it: what changed, and which of the timers fell due in it.
+    void after() {
+        const eng::Millis now = eng::Context::current().clock().now();
+        std::vector<std::string> changed, timed;
+        for (const auto& change : watch_.changes(stage_)) {
+            changed.push_back(TreeWatch::culprit(change.node));
+            if (paths_) ++moving[change.path];
+        }
+        for (const auto& [at, who] : due_)
+            if (at <= now) timed.push_back(who);
+        count(changed, 0), count(heard_, 1), count(tweening_, 2), count(timed, 3);
+        if (!paths_) return;
+        for (const eng::Node* node : stage_.frameWanters()) ++moving[TreeWatch::path(*node) + " [frames]"];
+    }
+
+    /// The busiest few, as "NAME:dN,fN,tN,wN ..."; "-" for none.
+    [[nodiscard]] std::string summary() const {
+        std::vector<std::pair<int, std::string>> order;
+        for (const auto& [who, times] : asked_) order.emplace_back(-*std::max_element(times.begin(), times.end()), who);
+        std::sort(order.begin(), order.end());
+        std::string out;
+        for (std::size_t i = 0; i < order.size() && i < kNamed; ++i) {
+            const auto& times = asked_.at(order[i].second);
+            std::string counts;
+            for (std::size_t k = 0; k < times.size(); ++k)
+                if (times[k])
+                    counts += (counts.empty() ? "" : ",") + std::string(1, "dftw"[k]) + std::to_string(times[k]);
+            out += (out.empty() ? "" : " ") + order[i].second + ":" + counts;
+        }
+        return out.empty() ? "-" : out;
+    }
+
+    std::map<std::string, int> moving;
+
+private:
+    /// The longest a turn of the loop may step at once: a sleep over its quiet frames.
+    static constexpr eng::Millis kLongestTurnMs = 200;
+    static constexpr std::size_t kNamed = 4;
+
+    void count(const std::vector<std::string>& who, int kind) {
+        for (const auto& w : std::set<std::string>(who.begin(), who.end())) ++asked_[w][std::size_t(kind)];
+    }
+
+    eng::Stage& stage_;
+    bool paths_;
+    TreeWatch watch_;
+    std::vector<std::string> heard_, tweening_;
+    std::vector<std::pair<eng::Millis, std::string>> due_;
+    std::map<std::string, std::array<int, 4>> asked_;
 };
 
 class Bench {
@@ -502,8 +639,8 @@ public:
 
         // Over the time of that many frames: a turn of a loop that sleeps may cover several.
         const eng::Millis stillSpan = eng::Millis(settings_.stillFrames) * 1000 / eng::FrameTimer::kRate;
-        const int stillDrawn = watchStill(view.name, stillSpan);
-        const double stillCpu = stillShare(view.name);
+        const auto [stillDrawn, stillAsked] = watchStill(view.name, stillSpan);
+        const auto [stillCpu, stillLive] = stillShare(view.name);
         // The same with the two pieces that move over every screen by design held out of sight.
         const bool button = minis.button().visible();
         auto* bar = dynamic_cast<game::TopMenu*>(game::ControlTopMenu::getInstall().topMenu());
@@ -511,8 +648,8 @@ public:
         minis.button().setVisible(false);
         if (bar) bar->ticker().setVisible(false);
         tour_.wait(1);
-        const int heldDrawn = watchStill(view.name + ", held", stillSpan);
-        const double heldCpu = stillShare(view.name + ", held");
+        const auto [heldDrawn, heldAsked] = watchStill(view.name + ", held", stillSpan);
+        const auto [heldCpu, heldLive] = stillShare(view.name + ", held");
         minis.button().setVisible(button);
         if (bar) bar->ticker().setVisible(ticker);
 
@@ -539,45 +676,60 @@ public:
         if (backend_.recording) std::fprintf(stderr, "draws on %s: %s\n", view.name.c_str(), busiest.c_str());
         std::string name = view.name;
         std::replace(name.begin(), name.end(), ' ', '_');
-        std::printf("view %s %d %d %.2f %.3f %.3f %d %.0f %d %.2f\n", name.c_str(), open, stillDrawn, stillCpu,
-                    percentile(work, 0.5), percentile(work, 0.99), maxDraws, residentMiB(), heldDrawn, heldCpu);
+        std::printf("view %s %d %d %.2f %.3f %.3f %d %.0f %d %.2f %d %d\n", name.c_str(), open, stillDrawn, stillCpu,
+                    percentile(work, 0.5), percentile(work, 0.99), maxDraws, residentMiB(), heldDrawn, heldCpu,
+                    stillLive, heldLive);
+        std::printf("asked %s as-is %s\n", name.c_str(), stillAsked.c_str());
+        std::printf("asked %s held %s\n", name.c_str(), heldAsked.c_str());
+        if (!view.moves.empty()) std::printf("moves %s %s\n", name.c_str(), view.moves.c_str());
         std::fflush(stdout);
     }
 
 private:
-    /// The frames drawn over `span` of the client's time, stepped at full speed. With SHOW_MOVING,
-    /// names on stderr the nodes that changed meanwhile and how the frames reached the window.
-    int watchStill(const std::string& name, eng::Millis span) {
+    /// The frames drawn over `span` of the client's time, stepped at full speed, and who asked for
+    /// them (see `Asking`). With SHOW_MOVING, names on stderr the nodes that changed meanwhile and how
+    /// the frames reached the window.
+    std::pair<int, std::string> watchStill(const std::string& name, eng::Millis span) {
         auto& clock = eng::Context::current().clock();
         const int before = backend_.frames;
         backend_.damageSince();
-        TreeWatch watch;
-        std::map<std::string, int> moving;
+        Asking asking(tour_.stage(), settings_.showMoving);
         for (const eng::Millis end = clock.now() + span; clock.now() < end;) {
+            asking.before();
             tour_.wait(1);
-            if (!settings_.showMoving) continue;
-            for (const auto& path : watch.changes(tour_.stage())) ++moving[path];
-            for (const eng::Node* node : tour_.stage().frameWanters()) ++moving[TreeWatch::path(*node) + " [frames]"];
+            asking.after();
         }
         const int drawn = backend_.frames - before;
-        if (!settings_.showMoving) return drawn;
-        for (const auto& [path, times] : moving)
-            std::fprintf(stderr, "moving on %s: %s (%d frames)\n", name.c_str(), path.c_str(), times);
-        std::fprintf(stderr, "damage on %s: %s\n", name.c_str(), backend_.damageSince().c_str());
-        return drawn;
+        if (settings_.showMoving) {
+            for (const auto& [path, times] : asking.moving)
+                std::fprintf(stderr, "moving on %s: %s (%d frames)\n", name.c_str(), path.c_str(), times);
+            std::fprintf(stderr, "damage on %s: %s\n", name.c_str(), backend_.damageSince().c_str());
+        }
+        return {drawn, asking.summary()};
     }
 
-    /// The share of a core, in percent, that the process takes over real time with nothing touched.
-    /// With SHOW_MOVING, says on stderr how it went: the turns of the loop and the frames drawn each
-    /// second, and the milliseconds each second that the loop's thread spent in the client, in the
-    /// GL driver and taking input, beside those of the whole process (the rasteriser's threads too).
-    double stillShare(const std::string& name) {
+    /// The share of a core, in percent, that the process takes over real time with nothing touched,
+    /// and the frames drawn meanwhile. With SHOW_MOVING, says on stderr how it went: the turns of the loop and the
+    /// frames drawn each second, and the milliseconds each second that the loop's thread spent in the client, in the GL
+    /// driver and taking input, beside those of the whole process (the rasteriser's threads too).
+    std::pair<double, int> stillShare(const std::string& name) {
         window_.setFast(false);
         const double wall = wallMs(), cpu = processMs(), thread = threadMs(), driver = backend_.driverMs,
                      input = window_.inputMs, swap = window_.swapMs;
         const int turns = window_.turns, frames = backend_.frames;
         const long slept = settings_.showMoving ? otherThreadsSlept() : 0;
-        tour_.wait(settings_.stillMs);
+        if (settings_.showLive) {
+            auto& clock = eng::Context::current().clock();
+            Asking asking(tour_.stage(), false);
+            for (const eng::Millis end = clock.now() + settings_.stillMs; clock.now() < end;) {
+                asking.before();
+                tour_.wait(1);
+                asking.after();
+            }
+            std::fprintf(stderr, "asked in real time on %s: %s\n", name.c_str(), asking.summary().c_str());
+        } else {
+            tour_.wait(settings_.stillMs);
+        }
         const double seconds = (wallMs() - wall) / 1000;
         const double share = 100 * (processMs() - cpu) / (wallMs() - wall);
         if (settings_.showMoving) {
@@ -592,7 +744,7 @@ private:
                          double(otherThreadsSlept() - slept) / seconds);
         }
         window_.setFast(true);
-        return share;
+        return {share, backend_.frames - frames};
     }
 
     tour::Tour& tour_;
@@ -611,6 +763,7 @@ int main() {
     settings.frames = envInt("FRAMES", settings.frames);
     settings.stillMs = envInt("STILL_MS", settings.stillMs);
     settings.showMoving = envInt("SHOW_MOVING", 0) != 0;
+    settings.showLive = envInt("SHOW_LIVE", 0) != 0;
     const bool showDraws = envInt("SHOW_DRAWS", 0) != 0;
 
     eng::Context context;

@@ -6,7 +6,7 @@ namespace eng {
 
 TimerId Clock::schedule(const Owner& owner, Millis due, Millis period, std::function<void()> fn) {
     TimerId id = nextId_++;
-    Timer t{id, due, period, std::move(fn), owner.callbackToken()};
+    Timer t{id, due, period, std::move(fn), owner.callbackToken(), &owner};
     auto at = std::upper_bound(timers_.begin(), timers_.end(), t, [](const Timer& a, const Timer& b) {
         return a.due < b.due || (a.due == b.due && a.id < b.id);
     });
@@ -40,7 +40,7 @@ void Clock::runDueTimers(Millis until) {
         now_ = t.due;
         if (t.period > 0) {
             // Set again before running, so that the handler may cancel its own timer.
-            Timer next{t.id, t.due + t.period, t.period, t.fn, t.token};
+            Timer next{t.id, t.due + t.period, t.period, t.fn, t.token, t.owner};
             auto at = std::upper_bound(timers_.begin(), timers_.end(), next, [](const Timer& a, const Timer& b) {
                 return a.due < b.due || (a.due == b.due && a.id < b.id);
             });
@@ -57,7 +57,7 @@ Tween& Clock::add(const Owner& owner, Ref<Tween> tween) {
     if (t.clock_) t.clock_->remove(t);
     std::erase_if(tweens_, [](const Running& r) { return r.tween->clock_ == nullptr; });
     t.clock_ = this;
-    tweens_.push_back({std::move(tween), owner.callbackToken()});
+    tweens_.push_back({std::move(tween), owner.callbackToken(), &owner});
     return t;
 }
 
@@ -107,6 +107,23 @@ std::optional<Millis> Clock::nextDue() const {
 bool Clock::hasTweens() const {
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [this](const Running& r) { return r.tween->clock_ == this && !r.token.expired(); });
+}
+
+std::vector<const Owner*> Clock::tweenOwners() const {
+    std::vector<const Owner*> out;
+    for (const Running& r : tweens_)
+        if (r.tween->clock_ == this && !r.token.expired() && std::find(out.begin(), out.end(), r.owner) == out.end())
+            out.push_back(r.owner);
+    return out;
+}
+
+std::vector<std::pair<Millis, const Owner*>> Clock::timersDue(Millis until) const {
+    std::vector<std::pair<Millis, const Owner*>> out;
+    for (const Timer& t : timers_) {
+        if (t.due > until) break;
+        if (!t.token.expired()) out.emplace_back(t.due, t.owner);
+    }
+    return out;
 }
 
 std::size_t Clock::timerCount() const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -52,6 +53,11 @@ public:
     /// Whether a tween is running or waiting out its delay.
     [[nodiscard]] bool hasTweens() const;
 
+    /// What keeps a loop awake, for tuning: the owners of the live tweens, each once, and the owners
+    /// of the live timers due by `until`, with their times, in the order they fall due.
+    [[nodiscard]] std::vector<const Owner*> tweenOwners() const;
+    [[nodiscard]] std::vector<std::pair<Millis, const Owner*>> timersDue(Millis until) const;
+
     [[nodiscard]] std::size_t timerCount() const;
     [[nodiscard]] std::size_t tweenCount() const;
 
@@ -62,10 +68,12 @@ private:
         Millis period; // 0: once
         std::function<void()> fn;
         std::weak_ptr<const void> token;
+        const Owner* owner; // valid while `token` is
     };
     struct Running {
         Ref<Tween> tween;
         std::weak_ptr<const void> token;
+        const Owner* owner; // valid while `token` is
     };
     friend class Tween;
     /// Takes a property of an object away from every tween here that has started, but `by`; one

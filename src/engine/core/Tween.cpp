@@ -69,10 +69,6 @@ void Tween::reset(double seconds, std::string_view easing) {
     if (!easing.empty()) ease(easing);
 }
 
-void Tween::setEnd(double end, std::size_t property) {
-    if (property < props_.size()) props_[property].end = end;
-}
-
 double Tween::progress() const {
     if (duration_ <= 0) return current_ >= 0 && started_ ? 1 : 0;
     return std::clamp(current_ / duration_, 0.0, 1.0);
@@ -82,10 +78,6 @@ double Tween::easedProgress() const {
     double t = progress();
     return easing_(reversed_ ? 1 - t : t);
 }
-
-double Tween::endValue(std::size_t property) const { return property < props_.size() ? props_[property].end : 0; }
-
-bool Tween::isComplete() const { return finished_; }
 
 void Tween::remove() {
     if (clock_) clock_->remove(*this);

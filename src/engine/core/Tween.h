@@ -52,7 +52,6 @@ public:
 
     /// Starts over with new end values for the existing properties, duration and easing.
     void reset(double seconds, std::string_view easing = "");
-    void setEnd(double end, std::size_t property = 0);
 
     /// Advances by `seconds`, running the hooks that fall due.
     void advance(double seconds);
@@ -64,10 +63,8 @@ public:
     /// Eased progress of the current play.
     [[nodiscard]] double easedProgress() const;
     [[nodiscard]] const Easing& easing() const { return easing_; }
-    [[nodiscard]] double endValue(std::size_t property = 0) const;
     [[nodiscard]] int repeatCount() const { return repeat_; }
     void setRepeatCount(int count) { repeat_ = count; }
-    [[nodiscard]] bool isComplete() const;
     [[nodiscard]] bool isOn() const { return clock_ != nullptr; }
 
     /// Takes it off its clock; safe from its own hooks.

@@ -7,7 +7,7 @@ namespace eng {
 MovieClip::MovieClip(std::vector<Ref<Texture>> frames, float fps) : frames_(std::move(frames)), fps_(fps) {
     setTexture(frames_.empty() ? Ref<Texture>() : frames_.front());
     onEnterFrame([this](double s) { step(s); });
-    framesWhen([this] { return playing_ && fps_ > 0 && frames_.size() >= 2; });
+    framesWhileShown([this] { return playing_ && fps_ > 0 && frames_.size() >= 2; });
 }
 
 void MovieClip::play() {
@@ -22,20 +22,11 @@ void MovieClip::stop() {
 
 void MovieClip::pause() { playing_ = false; }
 
-void MovieClip::setFps(float fps) { fps_ = std::max(0.f, fps); }
-
 void MovieClip::setCurrentFrame(int frame) {
     if (frames_.empty()) return;
     frame_ = std::clamp(frame, 0, numFrames() - 1);
     elapsed_ = 0;
     setTexture(frames_[std::size_t(frame_)], false);
-}
-
-void MovieClip::setFrames(std::vector<Ref<Texture>> frames) {
-    frames_ = std::move(frames);
-    frame_ = 0;
-    elapsed_ = 0;
-    setTexture(frames_.empty() ? Ref<Texture>() : frames_.front());
 }
 
 void MovieClip::step(double seconds) {

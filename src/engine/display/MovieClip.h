@@ -7,7 +7,8 @@
 namespace eng {
 
 /// A frame animation: pictures shown one after another at `fps`, looping or raising COMPLETE once
-/// at the end. It plays only while on the stage.
+/// at the end. It plays only while it shows (on the stage, it and its ancestors visible); hidden, it
+/// holds its frame.
 class MovieClip : public Image {
 public:
     MovieClip(std::vector<Ref<Texture>> frames, float fps = 12);
@@ -17,11 +18,9 @@ public:
     void pause();
     [[nodiscard]] bool isPlaying() const { return playing_; }
     void setLoop(bool loop) { loop_ = loop; }
-    void setFps(float fps);
     [[nodiscard]] int numFrames() const { return int(frames_.size()); }
     [[nodiscard]] int currentFrame() const { return frame_; }
     void setCurrentFrame(int frame);
-    void setFrames(std::vector<Ref<Texture>> frames);
 
 private:
     void step(double seconds);

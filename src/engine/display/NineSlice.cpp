@@ -38,11 +38,6 @@ void NineSlice::setTexture(Ref<Texture> texture) {
     invalidate();
 }
 
-void NineSlice::setGrid(Rect grid) {
-    grid_ = grid;
-    invalidate();
-}
-
 void NineSlice::resize(float width, float height) {
     if (w_ != width || h_ != height) w_ = width, h_ = height, invalidate();
 }

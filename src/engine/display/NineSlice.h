@@ -14,7 +14,6 @@ public:
 
     void setTexture(Ref<Texture> texture);
     [[nodiscard]] const Ref<Texture>& texture() const { return texture_; }
-    void setGrid(Rect grid);
     /// Sets the size that the picture is stretched over; the node's scale stays.
     void resize(float width, float height);
     [[nodiscard]] Color color() const { return color_; }

@@ -106,7 +106,8 @@ ParticleSystem::ParticleSystem(ParticleConfig config, Ref<Texture> texture)
     : config_(config), texture_(std::move(texture)) {
     particles_.reserve(std::size_t(config_.maxParticles));
     onEnterFrame([this](double s) { advanceTime(s); });
-    framesWhen([this] { return !completed_ || !particles_.empty(); });
+    // Out of sight it holds still and lets the loop sleep.
+    framesWhileShown([this] { return !completed_ || !particles_.empty(); });
 }
 
 void ParticleSystem::start(float seconds) {

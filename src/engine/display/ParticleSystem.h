@@ -37,8 +37,9 @@ struct ParticleConfig {
     static bool fromPex(std::string_view xml, ParticleConfig& out, std::string& error);
 };
 
-/// Particles drawn with one texture from an emitter at this node's origin. It plays only while on
-/// the stage; COMPLETE is raised once when a finite emission has ended and its last particle died.
+/// Particles drawn with one texture from an emitter at this node's origin. It plays only while it
+/// shows (on the stage, it and its ancestors visible), and hidden it holds still; COMPLETE is raised
+/// once when a finite emission has ended and its last particle died.
 class ParticleSystem : public Node {
 public:
     ParticleSystem(ParticleConfig config, Ref<Texture> texture);
@@ -50,7 +51,7 @@ public:
     void stop(bool clear = false);
     [[nodiscard]] bool isEmitting() const { return emitLeft_ != 0; }
     [[nodiscard]] int numParticles() const { return int(particles_.size()); }
-    /// Moves the simulation on; the frame events call it while on the stage.
+    /// Moves the simulation on; the frame events call it while it shows.
     void advanceTime(double seconds);
     [[nodiscard]] const ParticleConfig& config() const { return config_; }
 

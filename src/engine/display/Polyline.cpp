@@ -15,16 +15,6 @@ void Polyline::setPoints(std::vector<Point> points) {
     build();
 }
 
-void Polyline::setColors(std::vector<Color> colors) {
-    colors_ = colors.empty() ? std::vector<Color>{kWhite} : std::move(colors);
-    build();
-}
-
-void Polyline::setLineWidth(float width) {
-    width_ = width;
-    build();
-}
-
 void Polyline::build() {
     corners_.clear();
     vertexColors_.clear();

@@ -14,8 +14,6 @@ public:
     Polyline(std::vector<Point> points, float width, std::vector<Color> colors = {kWhite});
 
     void setPoints(std::vector<Point> points);
-    void setColors(std::vector<Color> colors);
-    void setLineWidth(float width);
     [[nodiscard]] const std::vector<Point>& points() const { return points_; }
 
 protected:

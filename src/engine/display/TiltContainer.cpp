@@ -10,10 +10,6 @@ void TiltContainer::setTilt(float tiltX, float tiltY) {
     if (tiltX_ != tiltX || tiltY_ != tiltY) tiltX_ = tiltX, tiltY_ = tiltY, invalidate();
 }
 
-void TiltContainer::setFocalLength(float focal) {
-    if (focal > 0 && focal_ != focal) focal_ = focal, invalidate();
-}
-
 Node* TiltContainer::hitTest(Point local) {
     Projection p{{pivotX(), pivotY()}, tiltX_, tiltY_, focal_};
     return Node::hitTest(p.unapply(local));

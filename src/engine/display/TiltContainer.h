@@ -12,8 +12,6 @@ public:
     void setTilt(float tiltX, float tiltY = 0);
     [[nodiscard]] float tiltX() const { return tiltX_; }
     [[nodiscard]] float tiltY() const { return tiltY_; }
-    /// The distance of the eye, in local units.
-    void setFocalLength(float focal);
 
     Node* hitTest(Point local) override;
 

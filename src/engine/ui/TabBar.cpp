@@ -25,11 +25,6 @@ Ref<Radio> TabBar::addTab(Ref<Radio> tab) {
     return tab;
 }
 
-void TabBar::removeTabs() {
-    group_->removeAll();
-    removeChildren();
-}
-
 Radio* TabBar::tabAt(int index) const { return dynamic_cast<Radio*>(group_->itemAt(index)); }
 
 } // namespace eng

@@ -27,7 +27,6 @@ public:
     /// A new tab from the factory, showing `text` in its label.
     Ref<Radio> addTab(std::string_view text);
     Ref<Radio> addTab(Ref<Radio> tab);
-    void removeTabs();
     [[nodiscard]] int numTabs() const { return group_->size(); }
     [[nodiscard]] Radio* tabAt(int index) const;
 

@@ -66,8 +66,6 @@ int ToggleGroup::selectedIndex() const {
 
 void ToggleGroup::setSelectedIndex(int index) { select(itemAt(index)); }
 
-void ToggleGroup::setSelectedItem(ToggleButton* item) { select(item && indexOf(*item) >= 0 ? item : nullptr); }
-
 void ToggleGroup::setRequiresSelection(bool on) {
     required_ = on;
     if (required_ && !selected_) select(itemAt(0));

@@ -33,7 +33,6 @@ public:
     [[nodiscard]] ToggleButton* selectedItem() const { return selected_.get(); }
     /// Selects the toggle at `index`; -1 or an index out of range clears the selection.
     void setSelectedIndex(int index);
-    void setSelectedItem(ToggleButton* item);
 
     void setRequiresSelection(bool on);
     [[nodiscard]] bool requiresSelection() const { return required_; }

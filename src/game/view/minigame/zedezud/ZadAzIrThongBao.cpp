@@ -29,7 +29,8 @@ void ZadAzIrThongBao::setThongBao(const eng::Markup& str) {
 void ZadAzIrThongBao::blink() {
     killTweensOf(*lbMoney);
     lbMoney->setAlpha(1);
-    if (onStage()) tween(*lbMoney, kBlinkSeconds).alpha(kBlinkLow).reverse().repeat(0);
+    // A blank line would blink unseen, waking every frame for nothing.
+    if (onStage() && !lbMoney->text().empty()) tween(*lbMoney, kBlinkSeconds).alpha(kBlinkLow).reverse().repeat(0);
 }
 
 void ZadAzIrThongBao::_addToStage() {

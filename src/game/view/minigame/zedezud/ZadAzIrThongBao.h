@@ -10,7 +10,7 @@ class Label;
 namespace game {
 
 /// The Der Er Ez notice line: one of the game's own texts, white at size 20 in a 305 × 50 box,
-/// blinking to 0.2 and back every half second while it is on the stage.
+/// blinking to 0.2 and back every half second while it is on the stage and not blank.
 class ZadAzIrThongBao final : public BaseScreen {
 public:
     static constexpr float WIDTH = 305, HEIGHT = 50;

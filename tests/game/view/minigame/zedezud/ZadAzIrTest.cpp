@@ -1,5 +1,6 @@
 #include "game/ClientFixture.h"
 
+#include "engine/core/Context.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -85,6 +86,7 @@ TEST_F(DerErEz, TheGameCodeOpensAReadyTableThatPlaysTheServersMatchesToTheEnd) {
     ZadAzIrCore& c = *window()->core();
     EXPECT_TRUE(c.handsShown());
     EXPECT_EQ(notice(c), text("14"));
+    EXPECT_TRUE(eng::Context::current().clock().hasTweensOf(&c.notice().label())) << "the line blinks";
     EXPECT_EQ(c.text(ZadAzIrCore::AutoCaption), text("187"));
     EXPECT_EQ(lastData("ZadazirChooseRule"), (eng::Json{{"RequirementMoney", 1000}}));
     const auto& all = client.server.received();
@@ -187,6 +189,8 @@ TEST_F(DerErEz, EqualWinningsDrawAndOnlyAWinnerShowsAnAmount) {
         EXPECT_EQ(c.text(ZadAzIrCore::OwnStreak), "0-2");
         EXPECT_EQ(c.text(ZadAzIrCore::OpponentStreak), "4");
         EXPECT_FALSE(c.handsShown());
+        EXPECT_EQ(notice(c), "");
+        EXPECT_FALSE(eng::Context::current().clock().hasTweensOf(&c.notice().label())) << "a blank line does not blink";
     }
 }
 
