@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,9 +16,10 @@ using namespace eng;
 namespace {
 
 // "PIC w h opaque|clear" decodes to w x h pixels; anything else fails. Held answers come when released;
-// with `later`, the answers of `decodeLater` come from `finish`, which notes how many were waiting.
+// with `later`, the answers of `decodeLater` come from `finish`, which notes how many were waiting and,
+// with `backwards`, answers the last asked first.
 struct FakePictures : platform::Pictures {
-    bool hold = false, later = false;
+    bool hold = false, later = false, backwards = false;
     std::vector<std::function<void()>> held, waiting;
     std::vector<std::size_t> waitingAtFinish;
     void decodeLater(std::string bytes, const platform::PictureLimits& limits, Done done) override {
@@ -27,7 +29,9 @@ struct FakePictures : platform::Pictures {
     void finish() override {
         if (!later) return;
         waitingAtFinish.push_back(waiting.size());
-        for (auto answers = std::exchange(waiting, {}); auto& answer : answers) answer();
+        auto answers = std::exchange(waiting, {});
+        if (backwards) std::reverse(answers.begin(), answers.end());
+        for (auto& answer : answers) answer();
     }
     void decode(std::string bytes, const platform::PictureLimits&, Done done) override {
         auto answer = [bytes, done] {
@@ -260,6 +264,8 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
 
 TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTheTurnEnds) {
     pictures_.later = true;
+    // A decoder answers each picture as it comes in, in no set order: here the last asked first.
+    pictures_.backwards = true;
     audio_.later = true;
     files_["assets/ui.png"] = "PIC 256 256 clear";
     files_["assets/ui.xml"] = kAtlasXml;
