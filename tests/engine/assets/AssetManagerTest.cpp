@@ -246,6 +246,7 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
     bool complete = false;
     assets.loadQueue(
         *viewer, [&](float r) { last = r; }, [&] { complete = true; });
+    EXPECT_EQ(last, 0.f) << "the pictures that the decoder answered at once wait for the clock";
     ASSERT_TRUE(http_.answer("http://cdn.test/gone.png", 404, "nope"));
     run(complete);
     ASSERT_TRUE(complete);
@@ -281,6 +282,8 @@ TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTh
     bool complete = false;
     assets.loadQueue(
         *viewer, [&](float r) { progress.push_back(r); }, [&] { complete = true; });
+    EXPECT_EQ(pictures_.waiting.size(), 3u) << "the decoder starts as the batch is queued";
+    EXPECT_TRUE(progress.empty());
     ctx_.clock().advance(16);
     // One turn: every picture went to the decoder before it was asked to finish, and all came back.
     ASSERT_TRUE(complete);
