@@ -103,6 +103,28 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
+    // 64 by 64 black and white checks, `cell` pixels wide.
+    static std::vector<std::uint8_t> checkerboard(int cell) {
+        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                std::uint8_t* p = &rgba[(std::size_t(y) * 64 + x) * 4];
+                p[0] = p[1] = p[2] = (x / cell + y / cell) % 2 ? 255 : 0;
+                p[3] = 255;
+            }
+        return rgba;
+    }
+
+    // How many pixels of the box from (x0, y0) to (x1, y1) differ from an earlier frame's.
+    int differing(const std::vector<std::uint8_t>& before, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += std::memcmp(&before[(std::size_t(y) * kWidth + x) * 4],
+                                 &pixels_[(std::size_t(y) * kWidth + x) * 4], 4) != 0;
+        return n;
+    }
+
     static void expectNear(Rgba got, Rgba want, const char* where) {
         EXPECT_NEAR(got.r, want.r, 2) << where;
         EXPECT_NEAR(got.g, want.g, 2) << where;
@@ -175,14 +197,7 @@ TEST_F(GlesBackendTest, ATallPictureLandsWholeThroughTheUploadStrips) {
 
 TEST_F(GlesBackendTest, SmoothTexturesAverageWhenScaledDown) {
     // One-pixel black and white checks: sampled without mipmaps, an eighth of the size aliases.
-    std::vector<std::uint8_t> checks(64 * 64 * 4);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
-            std::uint8_t* p = &checks[(std::size_t(y) * 64 + x) * 4];
-            p[0] = p[1] = p[2] = v;
-            p[3] = 255;
-        }
+    const auto checks = checkerboard(1);
     const auto texture = backend_->createTexture(64, 64, checks.data(), true);
     backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
     quad(0, 0, 8, 8, pack(255, 255, 255, 255), texture);
@@ -197,14 +212,7 @@ TEST_F(GlesBackendTest, SmoothTexturesAverageWhenScaledDown) {
 TEST_F(GlesBackendTest, AShapeIsFilteredByItsOwnScaleWhateverItIsDrawnWith) {
     // A picture at three quarters of its size looks the same alone as in one call with a picture of
     // the same texture at an eighth, which reads the mipmaps.
-    std::vector<std::uint8_t> checks(64 * 64 * 4);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const std::uint8_t v = (x / 2 + y / 2) % 2 ? 255 : 0;
-            std::uint8_t* p = &checks[(std::size_t(y) * 64 + x) * 4];
-            p[0] = p[1] = p[2] = v;
-            p[3] = 255;
-        }
+    const auto checks = checkerboard(2);
     const auto texture = backend_->createTexture(64, 64, checks.data(), true);
     const auto white = pack(255, 255, 255, 255);
     backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
@@ -217,13 +225,44 @@ TEST_F(GlesBackendTest, AShapeIsFilteredByItsOwnScaleWhateverItIsDrawnWith) {
     const std::uint16_t i[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     backend_->drawTriangles(v, 8, i, 12, texture, Blend::None);
     finish();
-    int differing = 0;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 20; x < 68; ++x)
-            differing += std::memcmp(&alone[(std::size_t(y) * kWidth + x) * 4],
-                                     &pixels_[(std::size_t(y) * kWidth + x) * 4], 4) != 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing(alone, 20, 0, 68, 48), 0);
     EXPECT_NEAR(at(104, 4).r, 128, 20) << "the small one averages";
+    backend_->releaseTexture(texture);
+}
+
+TEST_F(GlesBackendTest, APictureShownTexelForTexelLooksAsFilteringShowsIt) {
+    // One-pixel checks: at whole pixels and its own size each pixel is one texel, and between pixels,
+    // or enlarged, filtering mixes them.
+    const auto checks = checkerboard(1);
+    const auto texture = backend_->createTexture(64, 64, checks.data(), true);
+    const auto white = pack(255, 255, 255, 255);
+    const auto mixed = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y).r > 20 && at(x, y).r < 235;
+        return n;
+    };
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(20, 0, 64, 64, white, texture);
+    finish();
+    const std::vector<std::uint8_t> alone = pixels_;
+    EXPECT_EQ(mixed(20, 0, 84, 64), 0);
+
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    quad(0, 0, 128, 128, white, texture); // twice its size, after a frame that read it texel for texel
+    finish();
+    EXPECT_GT(mixed(2, 2, 126, 118), 100 * 100);
+
+    // In one call with the same picture half a pixel off, which filtering mixes.
+    backend_->beginFrame(kWidth, kHeight, {0, 0, 0, 255});
+    const Vertex v[8] = {{20, 0, 0, 0, white},         {84, 0, 1, 0, white},       {84, 64, 1, 1, white},
+                         {20, 64, 0, 1, white},        {90.5f, 0.5f, 0, 0, white}, {154.5f, 0.5f, 1, 0, white},
+                         {154.5f, 64.5f, 1, 1, white}, {90.5f, 64.5f, 0, 1, white}};
+    const std::uint16_t i[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    backend_->drawTriangles(v, 8, i, 12, texture, Blend::None);
+    finish();
+    EXPECT_EQ(differing(alone, 20, 0, 84, 64), 0);
+    EXPECT_EQ(mixed(92, 2, 153, 63), 61 * 61);
     backend_->releaseTexture(texture);
 }
 

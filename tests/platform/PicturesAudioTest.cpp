@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -86,7 +87,7 @@ TEST(Pictures, RefusesWhatIsTooLargeOrNotAPicture) {
     }
 }
 
-TEST(Pictures, DecodedLaterTheyAreAnsweredByFinishInTheOrderAsked) {
+TEST(Pictures, DecodedLaterEachIsAnsweredOnceByFinish) {
     const std::string png = encode(false), jpeg = encode(true);
     ASSERT_FALSE(png.empty());
     ASSERT_FALSE(jpeg.empty());
@@ -108,6 +109,9 @@ TEST(Pictures, DecodedLaterTheyAreAnsweredByFinishInTheOrderAsked) {
     }
     EXPECT_TRUE(answers.empty()) << "nothing is answered before finish";
     pictures.finish();
+    // Each as soon as it is in, so in no set order.
+    std::sort(answers.begin(), answers.end());
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(answers, expected);
 
     // A picture asked for by an answer waits for the next finish.

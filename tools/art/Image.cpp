@@ -2,7 +2,7 @@
 
 #include "ArtError.h"
 
-#include <cairo.h>
+#include <png.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -75,10 +75,11 @@ void writeFileAtomically(const std::string& path, const std::string& bytes) {
 
 namespace {
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+void appendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
+
+void flushNothing(png_structp) {}
 
 void appendStb(void* context, void* data, int size) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
@@ -87,13 +88,43 @@ void appendStb(void* context, void* data, int size) {
 } // namespace
 
 void writePng(const Image& image, const std::string& path) {
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+    // Straight alpha, rounded as cairo rounds it.
+    std::vector<png_byte> rows(size_t(image.width) * size_t(image.height) * 4);
+    png_bytep out = rows.data();
+    for (uint32_t p : image.pixels) {
+        const uint32_t alpha = p >> 24;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t value = (p >> (16 - 8 * c)) & 0xFF;
+            *out++ = png_byte(alpha ? (value * 255 + alpha / 2) / alpha : 0);
+        }
+        *out++ = png_byte(alpha);
+    }
+    std::vector<png_bytep> pointers(size_t(image.height));
+    for (int y = 0; y < image.height; ++y) pointers[size_t(y)] = rows.data() + size_t(y) * size_t(image.width) * 4;
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw ArtError("cannot encode " + path);
+    }
     std::string bytes;
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw ArtError("cannot encode " + path);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw ArtError("cannot encode " + path);
+    }
+    png_set_write_fn(png, &bytes, appendPng, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The client decodes its atlases while the player waits: rows filtered only by their left or upper
+    // neighbours decode at nearly twice the speed of the default's choice, which is mostly the
+    // predictor of the three, for about the same size at the strongest compression.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     writeFileAtomically(path, bytes);
 }
 

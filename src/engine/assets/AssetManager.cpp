@@ -94,6 +94,7 @@ struct AssetManager::Batch : Owner {
     Complete onComplete;
     std::size_t done = 0;
     std::vector<std::string> xmls; // bound once every picture of the batch is in
+    std::size_t early = 0;         // bytes handed to the decoder as the batch was queued
     float reported = -1;
     bool ended = false;
 
@@ -203,17 +204,39 @@ void AssetManager::loadQueue(const Owner& owner, Progress onProgress, Complete o
             it.state = Item::State::Ready;
         });
     }
+    // The first pictures go to the decoder now, so that they come in while the frames before the
+    // first step are drawn; their answers wait for a step.
+    if (services_.pictures) {
+        holding_ = true;
+        for (auto& item : batch->items) {
+            if (batch->early >= kStepBytes) break;
+            if (item.origin != Item::Origin::Path || kindOf(item.extension) != Kind::Picture) continue;
+            // A file that cannot be read fails in its step, in order with the others.
+            std::string error;
+            if (!services_.readFile(item.source, item.bytes, error)) {
+                item.bytes = {};
+                continue;
+            }
+            item.origin = Item::Origin::Bytes;
+            item.state = Item::State::Working;
+            batch->early += std::max<std::size_t>(1, process(batch, item));
+        }
+        holding_ = false;
+    }
     Context::current().clock().after(*batch, 0, [this, weak] {
         if (auto b = weak.lock()) step(b);
     });
 }
 
 void AssetManager::step(const std::shared_ptr<Batch>& batch) {
+    // What a decoder answered at once while a batch was queued; it may end this batch or others.
+    for (auto answers = std::exchange(held_, {}); auto& answer : answers) answer();
+    if (batch->ended) return;
     if (batch->ownerGone()) {
         endBatch(batch);
         return;
     }
-    std::size_t spent = 0;
+    std::size_t spent = std::exchange(batch->early, 0);
     for (auto& item : batch->items) {
         if (batch->ownerGone() || batch->ended || spent >= kStepBytes) break;
         if (item.state != Item::State::Ready) continue;
@@ -253,8 +276,7 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
         std::weak_ptr<Batch> weak = shared;
         const std::size_t index = std::size_t(&item - batch.items.data());
         std::weak_ptr<char> alive = alive_;
-        decodePicture(
-            std::move(item.bytes),
+        std::function<void(Ref<Texture>, const std::string&)> answer =
             [this, weak, alive, index](Ref<Texture> texture, const std::string& e) {
                 auto b = weak.lock();
                 if (alive.expired() || !b || b->ended) return;
@@ -265,8 +287,14 @@ std::size_t AssetManager::process(const std::shared_ptr<Batch>& shared, Item& it
                     textures_[it.name] = std::move(texture);
                 }
                 finish(*b, it, e.empty() ? e : it.source + ": " + e);
-            },
-            0, true);
+            };
+        // An answer given while the batch is being queued waits for its step, as the others do.
+        if (holding_)
+            answer = [this, answer](Ref<Texture> texture, const std::string& e) {
+                if (!holding_) return answer(std::move(texture), e);
+                held_.push_back([answer, texture = std::move(texture), e] { answer(texture, e); });
+            };
+        decodePicture(std::move(item.bytes), std::move(answer), 0, true);
         return size;
     }
     case Kind::Xml:

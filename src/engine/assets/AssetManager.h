@@ -111,6 +111,8 @@ private:
     std::vector<Item> queue_;
     std::vector<std::shared_ptr<Batch>> batches_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    bool holding_ = false;                    // a batch is being queued: answers wait in `held_`
+    std::vector<std::function<void()>> held_; // for the next step of any batch
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

@@ -47,7 +47,12 @@ void SdlPictures::decodeLater(std::string bytes, const PictureLimits& limits, Do
     asked_.push_back(job);
     {
         std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(job));
+        // The largest files first: the last picture to come in, which the caller waits for, is then
+        // a small one rather than a big atlas begun late.
+        const auto before = std::find_if(waiting_.begin(), waiting_.end(), [&](const std::shared_ptr<Job>& waiting) {
+            return waiting->bytes.size() < job->bytes.size();
+        });
+        waiting_.insert(before, std::move(job));
     }
     if (workers_.empty())
         for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back(&SdlPictures::work, this);
@@ -86,24 +91,36 @@ void SdlPictures::run(Job& job) {
 }
 
 void SdlPictures::finish() {
-    // An answer may ask for more pictures: those wait for the next call.
-    const auto asked = std::exchange(asked_, {});
-    for (const auto& job : asked) {
-        std::unique_lock lock(mutex_);
-        while (!job->ready) {
-            if (waiting_.empty()) {
-                ready_.wait(lock);
-                continue;
+    // Each picture is answered as soon as it is in, so that the caller uploads one while the workers
+    // decode the others. An answer may ask for more pictures: those wait for the next call.
+    auto asked = std::exchange(asked_, {});
+    while (!asked.empty()) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                const auto in = std::find_if(asked.begin(), asked.end(), [](const auto& j) { return j->ready; });
+                if (in != asked.end()) {
+                    job = std::move(*in);
+                    asked.erase(in);
+                    break;
+                }
+                if (waiting_.empty()) {
+                    ready_.wait(lock);
+                    continue;
+                }
+                // Nothing to answer yet: this thread decodes too rather than only wait, taking the
+                // smallest file so that it is soon back to answer the others.
+                auto next = std::move(waiting_.back());
+                waiting_.pop_back();
+                lock.unlock();
+                run(*next);
+                lock.lock();
             }
-            // This thread decodes too rather than only wait.
-            auto next = std::move(waiting_.front());
-            waiting_.pop_front();
-            lock.unlock();
-            run(*next);
-            lock.lock();
         }
+        // Its pixels go with it, before the next answer.
+        job->done(job->picture, job->error);
     }
-    for (const auto& job : asked) job->done(job->picture, job->error);
 }
 
 std::string SdlPictures::decodeNow(const std::string& bytes, const PictureLimits& limits, Picture& out) {

@@ -13,8 +13,9 @@ namespace platform {
 
 /// Decodes with SDL2_image: PNG and JPEG only, and only within the limits that the header declares.
 /// `decode` answers at once; `decodeLater` hands the picture to a few worker threads, which start with
-/// the first such picture, and `finish` decodes beside them until every picture asked for is in, then
-/// answers in the order they were asked for, on its own thread. Nothing but the decoding runs on the workers.
+/// the first such picture and take the largest files first, and `finish` decodes beside them until
+/// every picture asked for is in, answering each on its own thread as soon as it is in, in no set
+/// order. Nothing but the decoding runs on the workers.
 class SdlPictures final : public Pictures {
 public:
     SdlPictures();

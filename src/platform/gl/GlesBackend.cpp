@@ -82,6 +82,22 @@ enum ProgramKind { kTextured, kPlain, kColoured, kMask, kProgramCount };
 // fifth more per pixel, so a 2x atlas at its design size does without.
 constexpr float kMinifiedAreaRatio = 4.5f;
 
+// How far from a texel's centre a pixel may sample for both filters to give the same colour: far
+// below the step of the weights that filtering mixes texels by.
+constexpr float kTexelSlack = 1.f / 1024;
+
+// Whether the triangle shows its texels one to one, each pixel's centre on a texel's centre: a
+// translation by whole pixels, where the nearest texel is what bilinear filtering gives, read once
+// instead of four times.
+bool texelExact(const Vertex& a, const Vertex& b, const Vertex& c, float texWidth, float texHeight) {
+    const float dx = a.u * texWidth - a.x, dy = a.v * texHeight - a.y;
+    if (std::abs(dx - std::round(dx)) > kTexelSlack || std::abs(dy - std::round(dy)) > kTexelSlack) return false;
+    for (const Vertex* v : {&b, &c})
+        if (std::abs(v->u * texWidth - v->x - dx) > kTexelSlack || std::abs(v->v * texHeight - v->y - dy) > kTexelSlack)
+            return false;
+    return true;
+}
+
 GLuint compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -246,6 +262,7 @@ struct GlesBackend::Command {
     Blend blend = Blend::None;
     StencilMode stencil = StencilMode::Off;
     bool minified = false;
+    bool exact = false; // every triangle maps texels to pixels one to one (texelExact)
     bool tinted = false;
     bool scissorOn = false;
     int level = 0;
@@ -262,7 +279,7 @@ struct GlesBackend::State {
         int width, height;
         bool smooth, canMipmap;
         bool mipmapped = false; // mipmaps exist and are current
-        GLint minFilter;
+        GLint minFilter, magFilter;
         std::uint32_t version; // changes with the content
     };
 
@@ -452,9 +469,12 @@ struct GlesBackend::State {
     }
 
     // Filters for this draw; mipmaps are made the first time a texture is drawn below half its size.
-    void prepareFilter(TextureInfo& info, bool minified) {
+    // A draw whose texels meet pixels one to one reads the nearest texel, which is what filtering
+    // would give there.
+    void prepareFilter(TextureInfo& info, bool minified, bool exact) {
+        const bool smooth = info.smooth && !exact;
         GLint wanted = GL_NEAREST;
-        if (info.smooth) wanted = minified && info.canMipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        if (smooth) wanted = minified && info.canMipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
         if (wanted == GL_LINEAR_MIPMAP_LINEAR && !info.mipmapped) {
             glGenerateMipmap(GL_TEXTURE_2D);
             info.mipmapped = true;
@@ -463,6 +483,11 @@ struct GlesBackend::State {
         if (info.minFilter != wanted) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted);
             info.minFilter = wanted;
+            ++calls;
+        }
+        if (const GLint mag = smooth ? GL_LINEAR : GL_NEAREST; info.magFilter != mag) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+            info.magFilter = mag;
             ++calls;
         }
     }
@@ -810,7 +835,7 @@ struct GlesBackend::State {
                 if (c.texture) {
                     useProgram(masking ? kMask : c.tinted ? kTextured : kPlain);
                     bindTexture(c.texture);
-                    prepareFilter(textures.at(c.texture), c.minified);
+                    prepareFilter(textures.at(c.texture), c.minified, c.exact);
                 } else {
                     useProgram(kColoured);
                 }
@@ -960,7 +985,7 @@ TextureHandle GlesBackend::createTexture(int width, int height, const std::uint8
         return 0;
     }
     const bool canMipmap = s_->npotMipmaps || (isPowerOfTwo(width) && isPowerOfTwo(height));
-    s_->textures[t] = {width, height, smooth, canMipmap, false, filter, s_->nextVersion++};
+    s_->textures[t] = {width, height, smooth, canMipmap, false, filter, filter, s_->nextVersion++};
     return t;
 }
 
@@ -1012,13 +1037,15 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
     Command c{Command::Draw};
     c.blend = blend;
     c.texture = s_->textures.contains(texture) ? texture : 0;
-    float texels = 0; // of a texture that may be read through its mipmaps, else 0
+    float texels = 0;                  // of a texture that may be read through its mipmaps, else 0
+    float texWidth = 0, texHeight = 0; // of a texture that is filtered, else 0
     if (c.texture) {
         c.tinted =
             std::any_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color != 0xffffffffu; });
         const auto& info = s_->textures.at(c.texture);
         c.version = info.version;
         if (info.smooth && info.canMipmap) texels = float(info.width) * float(info.height);
+        if (info.smooth) texWidth = float(info.width), texHeight = float(info.height);
     }
     // Indices count from the start of a segment of at most 65536 vertices, so that the vertex layout is
     // set once per segment and a draw in the same state as the one before joins it.
@@ -1030,7 +1057,9 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
     const auto shift = std::uint16_t(s.vertices.size() - s.segmentBase);
     s.vertices.insert(s.vertices.end(), vertices, vertices + vertexCount);
     // Each triangle is filtered by its own scale, so that a shape looks the same whatever it is batched
-    // with: one drawn at under half size reads the mipmaps.
+    // with: one drawn at under half size reads the mipmaps. A run of triangles that all show their
+    // texels one to one reads the nearest; one that is not makes its run filter, which gives the same
+    // pixels, so that a text of glyphs at whole and at part pixels stays one draw.
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &d = vertices[indices[i + 2]];
         if (texels > 0) {
@@ -1038,6 +1067,7 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
             const float area = std::abs((b.u - a.u) * (d.v - a.v) - (d.u - a.u) * (b.v - a.v)) * texels;
             c.minified = area > pixels * kMinifiedAreaRatio;
         }
+        c.exact = texWidth > 0 && texelExact(a, b, d, texWidth, texHeight);
         c.firstIndex = s.indices.size();
         for (int k = 0; k < 3; ++k) s.indices.push_back(std::uint16_t(indices[i + k] + shift));
         if (!s.commands.empty()) {
@@ -1046,6 +1076,7 @@ void GlesBackend::drawTriangles(const Vertex* vertices, int vertexCount, const s
                 last.minified == c.minified && last.tinted == c.tinted && last.segment == c.segment &&
                 last.firstIndex + last.indexCount == c.firstIndex) {
                 last.indexCount += 3;
+                last.exact = last.exact && c.exact;
                 continue;
             }
         }

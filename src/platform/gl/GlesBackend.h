@@ -13,7 +13,9 @@ namespace platform {
 /// context current. Draws of a frame are recorded and sent to the GPU at `endFrame` in one upload,
 /// so that the vertex buffers are never rewritten while the GPU reads them; buffers keep their size
 /// from frame to frame, and a steady frame allocates nothing. `readPixels` reads the frame that
-/// `endFrame` finished, so call it before the window swaps.
+/// `endFrame` finished, so call it before the window swaps. A smooth texture is read through its
+/// nearest texel in a draw that shows it texel for texel at whole pixels, where filtering would give
+/// the same colour at four times the reads.
 ///
 /// With partial redraw on, a frame is compared with the one before, call by call (state, texture
 /// and its content, vertices), and only the pixels that the differing calls cover, before and after,

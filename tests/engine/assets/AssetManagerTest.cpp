@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,9 +16,10 @@ using namespace eng;
 namespace {
 
 // "PIC w h opaque|clear" decodes to w x h pixels; anything else fails. Held answers come when released;
-// with `later`, the answers of `decodeLater` come from `finish`, which notes how many were waiting.
+// with `later`, the answers of `decodeLater` come from `finish`, which notes how many were waiting and,
+// with `backwards`, answers the last asked first.
 struct FakePictures : platform::Pictures {
-    bool hold = false, later = false;
+    bool hold = false, later = false, backwards = false;
     std::vector<std::function<void()>> held, waiting;
     std::vector<std::size_t> waitingAtFinish;
     void decodeLater(std::string bytes, const platform::PictureLimits& limits, Done done) override {
@@ -27,7 +29,9 @@ struct FakePictures : platform::Pictures {
     void finish() override {
         if (!later) return;
         waitingAtFinish.push_back(waiting.size());
-        for (auto answers = std::exchange(waiting, {}); auto& answer : answers) answer();
+        auto answers = std::exchange(waiting, {});
+        if (backwards) std::reverse(answers.begin(), answers.end());
+        for (auto& answer : answers) answer();
     }
     void decode(std::string bytes, const platform::PictureLimits&, Done done) override {
         auto answer = [bytes, done] {
@@ -242,6 +246,7 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
     bool complete = false;
     assets.loadQueue(
         *viewer, [&](float r) { last = r; }, [&] { complete = true; });
+    EXPECT_EQ(last, 0.f) << "the pictures that the decoder answered at once wait for the clock";
     ASSERT_TRUE(http_.answer("http://cdn.test/gone.png", 404, "nope"));
     run(complete);
     ASSERT_TRUE(complete);
@@ -260,6 +265,8 @@ TEST_F(AssetManagerTest, FailuresAreLoggedAndSkipped) {
 
 TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTheTurnEnds) {
     pictures_.later = true;
+    // A decoder answers each picture as it comes in, in no set order: here the last asked first.
+    pictures_.backwards = true;
     audio_.later = true;
     files_["assets/ui.png"] = "PIC 256 256 clear";
     files_["assets/ui.xml"] = kAtlasXml;
@@ -275,6 +282,8 @@ TEST_F(AssetManagerTest, TheDecoderTakesATurnsPicturesTogetherAndAnswersBeforeTh
     bool complete = false;
     assets.loadQueue(
         *viewer, [&](float r) { progress.push_back(r); }, [&] { complete = true; });
+    EXPECT_EQ(pictures_.waiting.size(), 3u) << "the decoder starts as the batch is queued";
+    EXPECT_TRUE(progress.empty());
     ctx_.clock().advance(16);
     // One turn: every picture went to the decoder before it was asked to finish, and all came back.
     ASSERT_TRUE(complete);
