@@ -108,8 +108,11 @@ void MailFeedbackAdmin::_getData(const eng::Event& event) {
     const auto index = std::size_t(it - serials_.begin());
     messages_.erase(messages_.begin() + std::ptrdiff_t(index));
     serials_.erase(it);
+    // The list learns its shorter count before it binds its rows again: rebinding at the old count
+    // read the message just erased.
+    _list->setCount(int(messages_.size()));
     _list->reload();
-    refresh();
+    _list->scrollToEnd();
     Console::log("UserSendMsgToAdmin refused");
 }
 

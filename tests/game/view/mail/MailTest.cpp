@@ -116,6 +116,18 @@ TEST_F(Mailbox, SendingAppendsAtOnceAndARefusalTakesItsOwnBubbleAway) {
     EXPECT_EQ(eng::JsonView(sent("UserSendMsgToAdmin")[1])["message"].str(), "   "); // sent untrimmed
 }
 
+TEST_F(Mailbox, ARefusalOfTheNewestMessageRebindsOnlyTheMessagesLeft) {
+    open();
+    const auto before = said();
+    // Long enough to live outside the string itself, so that reading it once erased is caught.
+    const std::string text = "một tin nhắn đủ dài để nằm ngoài chuỗi";
+    client.server.refuseNext("UserSendMsgToAdmin", "slow down");
+    say(text);
+    client.pump();
+    EXPECT_EQ(said(), before);
+    EXPECT_EQ(chat().list().count(), int(before.size()));
+}
+
 TEST_F(Mailbox, ASendDroppedWhileTheLinkIsDownKeepsItsBubbleThroughALaterRefusal) {
     game::ClientToServer::getInstall().disconnect();
     open();
