@@ -18,7 +18,6 @@
 #include "game/view/ControllMiniGame.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
-#include "game/view/GameAssets.h"
 #include "game/view/login/DialogLogin.h"
 #include "game/view/minigame/vevido/ScreenMiniGameVevIdo.h"
 #include "game/view/minimenu/MiniMenuButton.h"
@@ -272,7 +271,7 @@ struct Opening {
     const char* name;
     std::function<void(std::mt19937_64&)> open;
     /// Whether its opener, which holds its pictures, is shown; none when it has its own.
-    std::function<bool()> over = {};
+    std::function<bool(const Tour&)> over = {};
 };
 
 bool onScreen(std::string_view name) { return game::MainData::getInstall().nameScreen == name; }
@@ -296,10 +295,13 @@ game::DataEvent someEvent() {
 }
 
 /// Whether the live Ror Ere window, whose atlas its history and daily top draw from, is open.
-bool rorEreShown() { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::TAI_XIU) != nullptr; }
+bool rorEreShown(const Tour&) {
+    return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::TAI_XIU) != nullptr;
+}
 
-/// Whether a slot is shown whose atlas holds the pictures of its top and history, which only a slot opens.
-bool slotShown() { return game::GameAssets::getInstall().texture("HomeIconJackpot0000") != nullptr; }
+/// Whether a slot is shown whose atlas holds the pictures of its top and history, which only a slot
+/// opens.
+bool slotShown(const Tour& tour) { return tour.hasPicture("HomeIconJackpot0000"); }
 
 /// The popups, each opened as its opener in the client opens it, with made-up arguments where it
 /// takes some. The slots' help is left to their panels: its picture is in the slot's own atlas.
@@ -325,11 +327,16 @@ const std::vector<Opening>& dialogs() {
          [](std::mt19937_64&) { D::getInstall().addSoiCau(eng::parseJson(R"([{"dice":[1,2,3]},{}])")); }, rorEreShown},
         {"ror ere top", of(&D::addTopVevIdoKavo), rorEreShown},
         {"prediction", of(&D::addDuDoan)},
-        {"riding-hood pick", of(&D::addMiniGameZUVUZ), [] { return onScreen(game::ConfigNameScreen::SLOT_ZUVUZ); }},
+        {"riding-hood pick", of(&D::addMiniGameZUVUZ),
+         [](const Tour&) { return onScreen(game::ConfigNameScreen::SLOT_ZUVUZ); }},
         {"zed eza chart", [](std::mt19937_64&) { D::getInstall().addChartZurAvo(eng::Json::array(), "1"); },
-         [] { return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::BAU_CUA_CA) != nullptr; }},
+         [](const Tour&) {
+             return game::ControllMiniGame::getInstall().window(game::ConfigGameCode::BAU_CUA_CA) != nullptr;
+         }},
         {"ror ere chart", [](std::mt19937_64&) { D::getInstall().addChartVevIdo(eng::Json::array(), "1"); },
-         [] { return game::ControllMiniGame::getInstall().window(game::ScreenMiniGameVevIdo::ATLAS) != nullptr; }},
+         [](const Tour&) {
+             return game::ControllMiniGame::getInstall().window(game::ScreenMiniGameVevIdo::ATLAS) != nullptr;
+         }},
         {"bonus exchange", of(&D::addDoiTichLuy)},
         {"verification terms", of(&D::addDieuKienXacThuc)},
         {"bank transfer", [](std::mt19937_64&) { D::getInstall().addXacNhanCKNganHang(someAgency()); }},
@@ -594,13 +601,13 @@ Monkey::Step Monkey::screen() {
 
 Monkey::Step Monkey::dialog() {
     const Opening& opening = dialogs()[std::size_t(below(dialogs().size()))];
-    if (opening.over && !opening.over()) return miniGame();
+    if (opening.over && !opening.over(tour_)) return miniGame();
     return {std::string("open popup ") + opening.name, [this, &opening] { opening.open(random_); }};
 }
 
 Monkey::Step Monkey::message() {
     const Opening& opening = messages()[std::size_t(below(messages().size()))];
-    if (opening.over && !opening.over()) return miniGame();
+    if (opening.over && !opening.over(tour_)) return miniGame();
     return {std::string("open message ") + opening.name, [this, &opening] { opening.open(random_); }};
 }
 

@@ -153,8 +153,13 @@ void groupBet(Tour& t) {
 void rejoin(Tour& t) {
     for (auto link : t.server().links()) t.server().cut(link);
     t.wait(1'000);
-    t.tap(kNoticeOk);
+    t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the lost link is told");
+    // The notice is centred on the stage both ways, not against the top edge as the screens are.
+    const float scale = float(game::MainData::getInstall().scaleMin);
+    t.tap({t.stage().stageWidth() / 2 + (kNoticeOk.x - 568) * scale,
+           t.stage().stageHeight() / 2 + (kNoticeOk.y - 320) * scale});
     t.wait(300);
+    t.expect(game::ControllDialog::getInstall().shown("notice") == nullptr, "and the notice is dismissed");
     t.login();
     t.wait(1'500);
     game::BaCayCore* core = table();

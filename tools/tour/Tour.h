@@ -77,6 +77,8 @@ public:
     [[nodiscard]] eng::Node* find(std::string_view name);
     [[nodiscard]] eng::Stage& stage();
     [[nodiscard]] standin::Standin& server() { return *server_; }
+    /// Whether the client's store holds the picture `name` now, asked without failing the run.
+    [[nodiscard]] bool hasPicture(std::string_view name) const { return nimbo_ && nimbo_->assets().getTexture(name); }
     void push(const eng::Json& message);
 
     /// Records a failure unless a fault is being played in, where only crashes and leaks count.
