@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
             std::shuffle(all.begin(), all.end(), random);
             all.resize(std::size_t(sample));
         }
+        std::fprintf(stderr, "tour %s: %zu faults\n", stop->name.c_str(), all.size());
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (only_fault >= 0 && int(i) != only_fault) continue;
             const Fault& fault = all[i];
