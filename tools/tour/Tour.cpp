@@ -256,6 +256,22 @@ eng::Json lastSent(Tour& t, std::string_view method) {
     return nullptr;
 }
 
+void loseLinkAndLogIn(Tour& t) {
+    // Where the notice of a lost link shows its OK button on the design stage. The notice is centred
+    // on the stage both ways, not against the top edge as the screens are.
+    constexpr eng::Point kNoticeOk{568, 465}, kDesignMiddle{568, 320};
+    for (auto link : t.server().links()) t.server().cut(link);
+    t.wait(1'000);
+    t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the lost link is told");
+    const float scale = float(game::MainData::getInstall().scaleMin);
+    t.tap({t.stage().stageWidth() / 2 + (kNoticeOk.x - kDesignMiddle.x) * scale,
+           t.stage().stageHeight() / 2 + (kNoticeOk.y - kDesignMiddle.y) * scale});
+    t.wait(300);
+    t.expect(game::ControllDialog::getInstall().shown("notice") == nullptr, "and the notice is dismissed");
+    t.login();
+    t.wait(1'500);
+}
+
 bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step) {
     for (eng::Millis waited = 0; waited < ms; waited += step) {
         if (done()) return true;
