@@ -226,14 +226,17 @@ void results(Tour& t) {
     t.save("results");
 }
 
+/// Starts the client, logs in and sits down at a table of `code`.
+void enter(Tour& t, const std::string& code) {
+    t.start();
+    t.wait(2'000);
+    t.login();
+    sitDown(t, code);
+}
+
 RegisterStop phom({"phom",
                    {
-                       [](Tour& t) {
-                           t.start();
-                           t.wait(2'000);
-                           t.login();
-                           sitDown(t, "phom");
-                       },
+                       [](Tour& t) { enter(t, "phom"); },
                        [](Tour& t) { dealAndSort(t); },
                        [](Tour& t) { results(t); },
                        [](Tour& t) {
@@ -251,12 +254,7 @@ RegisterStop phom({"phom",
 
 RegisterStop phomSolo({"phomSolo",
                        {
-                           [](Tour& t) {
-                               t.start();
-                               t.wait(2'000);
-                               t.login();
-                               sitDown(t, "phomSolo");
-                           },
+                           [](Tour& t) { enter(t, "phomSolo"); },
                            [](Tour& t) { dealAndSort(t); },
                            [](Tour& t) { comeBack(t); },
                            [](Tour& t) { results(t); },
