@@ -7,11 +7,7 @@
 
 #include "engine/ui/Label.h"
 
-#include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/ControlCard.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/getDataServer/GetCurrentRoom.h"
-#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
@@ -101,21 +97,8 @@ eng::Button* buttonWithText(eng::Node& node, std::string_view text) {
 /// Asks for a seat as the lobby does and opens the table with the reply; the own hand of the first
 /// deal is fixed so that it holds a run and a set.
 void sitDown(Tour& t, const std::string& code) {
+    askForSeat(t, code, kStake);
     auto& data = game::MainData::getInstall();
-    game::GameData game;
-    game.game_code = code;
-    game.currency_type = "money";
-    data.currentGameData = game;
-    auto& link = game::ClientToServer::getInstall();
-    link.addListener(eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA,
-                     [](const eng::Event& e) {
-                         eng::JsonView m(e.data);
-                         if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-                         game::GetCurrentRoom::begin(m["data"]);
-                         game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
-                     });
-    link.senData(game::SendJoinRequirement::begin(kStake));
-    t.wait(300);
     eng::Json hands = eng::Json::array();
     const int seats = code == "phomSolo" ? 2 : 4;
     for (int s = 0; s < seats; ++s)

@@ -1,13 +1,17 @@
 #include "Tour.h"
 
 #include "game/Config/ConfigGameCode.h"
+#include "game/Config/ConfigNameScreen.h"
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/getDataServer/GetCurrentRoom.h"
+#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/BaseControllScreen.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
+#include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
 
@@ -254,6 +258,23 @@ eng::Json lastSent(Tour& t, std::string_view method) {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
     return nullptr;
+}
+
+void askForSeat(Tour& t, const std::string& code, std::int64_t stake) {
+    game::GameData game;
+    game.game_code = code;
+    game.currency_type = "money";
+    game::MainData::getInstall().currentGameData = game;
+    auto& link = game::ClientToServer::getInstall();
+    link.addListener(eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA,
+                     [](const eng::Event& e) {
+                         eng::JsonView m(e.data);
+                         if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
+                         game::GetCurrentRoom::begin(m["data"]);
+                         game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
+                     });
+    link.senData(game::SendJoinRequirement::begin(stake));
+    t.wait(300);
 }
 
 void loseLinkAndLogIn(Tour& t) {

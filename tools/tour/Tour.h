@@ -150,6 +150,9 @@ bool waitForTable(Tour& t, Table* (*table)(), const std::function<bool(Table&)>&
         },
         ms, 100);
 }
+/// Asks for a seat at `stake` in a room of `code` as the lobby does, opens the table with the reply
+/// as the lobby does, and lets 0.3 s pass for both.
+void askForSeat(Tour& t, const std::string& code, std::int64_t stake);
 /// Cuts every link in the middle of a hand, dismisses the notice that tells of it by its OK as a
 /// player would, and logs in again.
 void loseLinkAndLogIn(Tour& t);
