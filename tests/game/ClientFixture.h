@@ -122,6 +122,18 @@ struct ClientFixture {
                                                         {{"success", true}, {"callId", "72"}, {"data", data}});
         pump(16);
     }
+    /// Puts a finger on the point `at` of `node`, moves it by `move` and lifts it, a frame apart, as a
+    /// person touches.
+    void touch(const eng::Node& node, eng::Point at, eng::Point move = {}) {
+        const eng::Point from = node.localToGlobal(at), to{from.x + move.x, from.y + move.y};
+        auto& stage = headless.stage();
+        stage.pointerDown(0, from);
+        pump(16);
+        stage.pointerMove(0, to);
+        pump(16);
+        stage.pointerUp(0, to);
+        pump(16);
+    }
     /// The requests of `method` that the stand-in has received, oldest first.
     [[nodiscard]] std::vector<eng::Json> requests(std::string_view method) const {
         std::vector<eng::Json> out;

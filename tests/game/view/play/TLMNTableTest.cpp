@@ -61,16 +61,7 @@ struct TienLenClient : ::testing::Test {
         button.dispatch(eng::events::TRIGGERED);
         client.pump(100);
     }
-    void touch(CardGame& card, eng::Point move) {
-        const eng::Point at = card.localToGlobal({20, 60});
-        auto& stage = client.headless.stage();
-        stage.pointerDown(0, at);
-        client.pump(16);
-        stage.pointerMove(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-        stage.pointerUp(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-    }
+    void touch(CardGame& card, eng::Point move) { client.touch(card, {20, 60}, move); }
 };
 
 namespace {
