@@ -7,9 +7,6 @@
 
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
-#include "game/view/lobby/ButtonTable.h"
-#include "game/view/lobby/LobbyCore.h"
-#include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 
 #include <array>
@@ -52,10 +49,7 @@ bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
 void sitDown(Tour& t) {
     game::ControllScreen::getInstall().changeScreenWithGameCode("bacay2");
     t.wait(500);
-    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
-    t.expect(lobby && lobby->core() && lobby->core()->stakes().size() > kStakeIndex, "the lobby shows its stakes");
-    if (!lobby || !lobby->core() || lobby->core()->stakes().size() <= kStakeIndex) return;
-    t.tap(*lobby->core()->stakes()[kStakeIndex]);
+    if (!tapLobbyStake(t, kStakeIndex)) return;
     t.wait(500);
     game::BaCayCore* core = table();
     t.expect(core != nullptr, "a stake opens the table");

@@ -7,9 +7,6 @@
 #include "game/controller/server/ClientToServer.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
-#include "game/view/lobby/ButtonTable.h"
-#include "game/view/lobby/LobbyCore.h"
-#include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
 
 #include <functional>
@@ -42,10 +39,7 @@ bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
 
 /// Taps the lobby's third stake and checks the table that it opens.
 void sitDown(Tour& t) {
-    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
-    t.expect(lobby && lobby->core() && lobby->core()->stakes().size() > kStakeIndex, "the lobby shows its stakes");
-    if (!lobby || !lobby->core() || lobby->core()->stakes().size() <= kStakeIndex) return;
-    t.tap(*lobby->core()->stakes()[kStakeIndex]);
+    if (!tapLobbyStake(t, kStakeIndex)) return;
     t.wait(500);
     game::XocDiaCore* core = table();
     t.expect(core != nullptr, "a stake opens the table");

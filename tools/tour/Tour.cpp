@@ -14,6 +14,9 @@
 #include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
+#include "game/view/lobby/ButtonTable.h"
+#include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/ScreenLobby.h"
 
 #include <cxxabi.h>
 
@@ -258,6 +261,14 @@ eng::Json lastSent(Tour& t, std::string_view method) {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
     return nullptr;
+}
+
+bool tapLobbyStake(Tour& t, std::size_t index) {
+    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
+    const bool shown = lobby && lobby->core() && lobby->core()->stakes().size() > index;
+    t.expect(shown, "the lobby shows its stakes");
+    if (shown) t.tap(*lobby->core()->stakes()[index]);
+    return shown;
 }
 
 void askForSeat(Tour& t, const std::string& code, std::int64_t stake) {

@@ -150,6 +150,8 @@ bool waitForTable(Tour& t, Table* (*table)(), const std::function<bool(Table&)>&
         },
         ms, 100);
 }
+/// Taps the stake `index` of the lobby on show, checking that the lobby shows it; whether it did.
+bool tapLobbyStake(Tour& t, std::size_t index);
 /// Asks for a seat at `stake` in a room of `code` as the lobby does, opens the table with the reply
 /// as the lobby does, and lets 0.3 s pass for both.
 void askForSeat(Tour& t, const std::string& code, std::int64_t stake);
