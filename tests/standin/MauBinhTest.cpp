@@ -15,14 +15,8 @@ struct MauBinhTable : StandinFixture {
     void send(const std::string& method, const std::string& callId, Json data = Json::object()) {
         sendMove("maubinh", method, callId, std::move(data));
     }
-    Json until(const std::string& method, eng::Millis limit = 120'000) {
-        for (eng::Millis t = 0; t <= limit; t += 100) {
-            for (const auto& m : heard)
-                if (JsonView(m)["method"].str() == method) return m;
-            context.clock().advance(100);
-            socket.poll();
-        }
-        return Json();
+    Json until(const std::string& name, eng::Millis limit = 120'000) {
+        return StandinFixture::until(method(name), limit);
     }
     void fixMyHand(const std::vector<std::string>& mine) { StandinFixture::fixMyHand("maubinh", mine); }
     /// The own cards of the hand being dealt.
