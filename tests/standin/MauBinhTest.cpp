@@ -18,7 +18,7 @@ struct MauBinhTable : StandinFixture {
     Json until(const std::string& name, eng::Millis limit = 120'000) {
         return StandinFixture::until(method(name), limit);
     }
-    void fixMyHand(const std::vector<std::string>& mine) { StandinFixture::fixMyHand("maubinh", mine); }
+    void fixMyHand(const std::vector<std::string>& mine) { server.fixNextHand("maubinh", mySeat, mine); }
     /// The own cards of the hand being dealt.
     std::vector<std::string> dealt() {
         heard.clear();

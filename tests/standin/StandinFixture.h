@@ -83,13 +83,6 @@ struct StandinFixture : ::testing::Test {
             if (!it->contains("method") && eng::JsonView(*it)["callId"].str() == callId) return *it;
         return eng::Json();
     }
-    /// Fixes the next deal of a room of `code` with four seats: `mine` for the own seat, the rest
-    /// dealt from what is left.
-    void fixMyHand(const std::string& code, const std::vector<std::string>& mine) {
-        eng::Json hands = eng::Json::array();
-        for (int s = 0; s < 4; ++s) hands.push_back(s == mySeat ? eng::Json(mine) : eng::Json::array());
-        server.fixNextDeal(code, {{"hands", hands}});
-    }
     static std::function<bool(eng::JsonView)> method(const std::string& name) {
         return [name](eng::JsonView m) { return m["method"].str() == name; };
     }

@@ -19,7 +19,7 @@ struct TienLenTable : StandinFixture {
             socket.poll();
         }
     }
-    void fixMyHand(const std::vector<std::string>& mine) { StandinFixture::fixMyHand("tienlen", mine); }
+    void fixMyHand(const std::vector<std::string>& mine) { server.fixNextHand("tienlen", mySeat, mine); }
 };
 
 namespace {

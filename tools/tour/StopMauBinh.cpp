@@ -35,10 +35,7 @@ std::size_t sent(Tour& t, const std::string& method) {
 
 /// Fixes the own hand of the next deal.
 void fixOwnHand(Tour& t, const std::vector<std::string>& mine) {
-    eng::Json hands = eng::Json::array();
-    for (int s = 0; s < 4; ++s)
-        hands.push_back(s == game::MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
-    t.server().fixNextDeal("maubinh", {{"hands", hands}});
+    t.server().fixNextHand("maubinh", game::MainData::getInstall().player().localServer, mine);
 }
 
 eng::Point middleOf(const eng::Node& node) {

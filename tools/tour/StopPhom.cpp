@@ -99,13 +99,9 @@ eng::Button* buttonWithText(eng::Node& node, std::string_view text) {
 void sitDown(Tour& t, const std::string& code) {
     askForSeat(t, code, kStake);
     auto& data = game::MainData::getInstall();
-    eng::Json hands = eng::Json::array();
     const int seats = code == "phomSolo" ? 2 : 4;
-    for (int s = 0; s < seats; ++s)
-        hands.push_back(s == data.player().localServer
-                            ? eng::Json{"9c", "3s", "Jd", "4s", "7h", "5s", "7d", "Kh", "7c", "2d"}
-                            : eng::Json::array());
-    t.server().fixNextDeal(code, {{"hands", hands}});
+    t.server().fixNextHand(code, data.player().localServer,
+                           {"9c", "3s", "Jd", "4s", "7h", "5s", "7d", "Kh", "7c", "2d"}, seats);
     t.expect(table() != nullptr, "the table opens with the seat");
     if (table()) t.expect(int(table()->players().size()) == seats, "the others are seated around");
 }

@@ -36,10 +36,7 @@ struct TienLenClient : ::testing::Test {
     }
     std::int64_t me() const { return MainData::getInstall().player().player_id; }
     void fixMyHand(const std::vector<std::string>& mine) {
-        eng::Json hands = eng::Json::array();
-        for (int s = 0; s < 4; ++s)
-            hands.push_back(s == MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
-        client.server.fixNextDeal("tienlen", {{"hands", hands}});
+        client.server.fixNextHand("tienlen", MainData::getInstall().player().localServer, mine);
     }
     /// Moves on to the end of the deal of the first hand.
     void dealt() {
