@@ -105,6 +105,35 @@ struct ClientFixture {
         game::ClientToServer::getInstall().senData(game::SendJoinRequirement::begin(stake));
         pump(100);
     }
+    /// Makes a room of `game` at `stake` the current one, as the lobby does before its table opens.
+    static void enterRoom(const game::GameData& game, std::int64_t stake, std::int64_t roomId) {
+        auto& data = game::MainData::getInstall();
+        data.currentGameData = game;
+        game::RoomData room;
+        room.game_code = game.game_code;
+        room.currency_type = game.currency_type;
+        room.requirement = stake;
+        room.id = roomId;
+        data.currentRoomData = room;
+    }
+    /// Opens the playing screen on a join reply that carries `data`, and lets a frame pass.
+    void openTable(const eng::Json& data) {
+        game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING,
+                                                        {{"success", true}, {"callId", "72"}, {"data", data}});
+        pump(16);
+    }
+    /// Puts a finger on the point `at` of `node`, moves it by `move` and lifts it, a frame apart, as a
+    /// person touches.
+    void touch(const eng::Node& node, eng::Point at, eng::Point move = {}) {
+        const eng::Point from = node.localToGlobal(at), to{from.x + move.x, from.y + move.y};
+        auto& stage = headless.stage();
+        stage.pointerDown(0, from);
+        pump(16);
+        stage.pointerMove(0, to);
+        pump(16);
+        stage.pointerUp(0, to);
+        pump(16);
+    }
     /// The requests of `method` that the stand-in has received, oldest first.
     [[nodiscard]] std::vector<eng::Json> requests(std::string_view method) const {
         std::vector<eng::Json> out;
@@ -123,5 +152,15 @@ struct ClientFixture {
         return false;
     }
 };
+
+/// A player as a room's list seats it: online, with 100,000 money and nothing else.
+inline eng::Json seatedPlayer(std::int64_t id, const char* name) {
+    return {{"id", id},
+            {"username", "u" + std::to_string(id)},
+            {"display_name", name},
+            {"avatar_url", "avatar3.png"},
+            {"is_online", true},
+            {"currency", {{"money", 100'000}, {"test_money", 0}, {"CustomMoney", 0}, {"vip_point", 0}}}};
+}
 
 } // namespace test

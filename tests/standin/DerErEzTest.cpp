@@ -8,8 +8,6 @@ using eng::JsonView;
 
 /// A player of the stand-in's Der Er Ez.
 struct DerErEzMatches : StandinFixture {
-    std::int64_t me = 0;
-
     void SetUp() override {
         connect();
         me = JsonView(login())["data"]["player_id"].i64();

@@ -8,44 +8,17 @@ using eng::JsonView;
 
 /// A player at a Mậu Binh table of the stand-in, on the test's clock.
 struct MauBinhTable : StandinFixture {
-    std::int64_t me = 0;
-    int mySeat = -1;
-
     void sit() {
-        connect();
-        me = JsonView(login())["data"]["player_id"].i64();
-        Json reply = ask("join_requirement", "72",
-                         {{"game_code", "maubinh"}, {"currency_type", "money"}, {"requirement", 1'000}});
-        JsonView(reply)["data"]["players"].forEachMember([&](std::string_view seat, JsonView p) {
-            if (p["id"].i64() == me) mySeat = std::stoi(std::string(seat));
-        });
+        sitAt("maubinh");
         ASSERT_GE(mySeat, 0);
     }
     void send(const std::string& method, const std::string& callId, Json data = Json::object()) {
-        data["game_code"] = "maubinh";
-        data["currency_type"] = "money";
-        socket.send(eng::writeJson({{"method", method}, {"callId", callId}, {"data", std::move(data)}}));
-        socket.poll();
+        sendMove("maubinh", method, callId, std::move(data));
     }
-    Json until(const std::string& method, eng::Millis limit = 120'000) {
-        for (eng::Millis t = 0; t <= limit; t += 100) {
-            for (const auto& m : heard)
-                if (JsonView(m)["method"].str() == method) return m;
-            context.clock().advance(100);
-            socket.poll();
-        }
-        return Json();
+    Json until(const std::string& name, eng::Millis limit = 120'000) {
+        return StandinFixture::until(method(name), limit);
     }
-    Json lastReply(const std::string& callId) const {
-        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
-            if (!it->contains("method") && JsonView(*it)["callId"].str() == callId) return *it;
-        return Json();
-    }
-    void fixMyHand(const std::vector<std::string>& mine) {
-        Json hands = Json::array();
-        for (int s = 0; s < 4; ++s) hands.push_back(s == mySeat ? Json(mine) : Json::array());
-        server.fixNextDeal("maubinh", {{"hands", hands}});
-    }
+    void fixMyHand(const std::vector<std::string>& mine) { server.fixNextHand("maubinh", mySeat, mine); }
     /// The own cards of the hand being dealt.
     std::vector<std::string> dealt() {
         heard.clear();

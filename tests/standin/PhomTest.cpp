@@ -7,25 +7,10 @@ using eng::JsonView;
 
 /// A player at a Phỏm table of the stand-in, on the test's clock.
 struct PhomTable : StandinFixture {
-    std::int64_t me = 0;
-    int mySeat = -1;
-
-    Json sit(const std::string& code = "phom") {
-        connect();
-        me = JsonView(login())["data"]["player_id"].i64();
-        Json reply =
-            ask("join_requirement", "72", {{"game_code", code}, {"currency_type", "money"}, {"requirement", 1'000}});
-        JsonView(reply)["data"]["players"].forEachMember([&](std::string_view seat, JsonView p) {
-            if (p["id"].i64() == me) mySeat = std::stoi(std::string(seat));
-        });
-        return reply;
-    }
+    Json sit(const std::string& code = "phom") { return sitAt(code); }
     void send(const std::string& method, const std::string& callId, Json data = Json::object()) {
-        data["game_code"] = "phom";
-        data["currency_type"] = "money";
         data["room_id"] = 0;
-        socket.send(eng::writeJson({{"method", method}, {"callId", callId}, {"data", std::move(data)}}));
-        socket.poll();
+        sendMove("phom", method, callId, std::move(data));
     }
     /// The error of the last reply to `callId`, or "" when it succeeded.
     std::string refusal(const std::string& callId) const {

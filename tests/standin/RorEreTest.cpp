@@ -7,8 +7,6 @@ using eng::JsonView;
 
 /// A player who follows the stand-in's Ror Ere matches.
 struct RorEreMatches : StandinFixture {
-    std::int64_t me = 0;
-
     void SetUp() override {
         connect();
         me = JsonView(login())["data"]["player_id"].i64();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A client of the stand-in in this process, on the test's clock.
@@ -22,6 +23,8 @@ struct StandinFixture : ::testing::Test {
     standin::LocalHttp http{server};
     std::vector<eng::Json> heard;
     std::optional<std::string> closed;
+    std::int64_t me = 0; // the own id, once a fixture has logged in
+    int mySeat = -1;     // the own seat, from the latest `sitAt`
 
     void connect() {
         closed.reset();
@@ -53,6 +56,31 @@ struct StandinFixture : ::testing::Test {
             context.clock().advance(100);
             socket.poll();
         }
+        return eng::Json();
+    }
+    /// Logs in and asks for a seat at `stake` in a room of `code`; gives the join reply, and notes
+    /// the own id and the own seat in it.
+    eng::Json sitAt(const std::string& code, std::int64_t stake = 1'000) {
+        connect();
+        me = eng::JsonView(login())["data"]["player_id"].i64();
+        eng::Json reply =
+            ask("join_requirement", "72", {{"game_code", code}, {"currency_type", "money"}, {"requirement", stake}});
+        eng::JsonView(reply)["data"]["players"].forEachMember([&](std::string_view seat, eng::JsonView p) {
+            if (p["id"].i64() == me) mySeat = std::stoi(std::string(seat));
+        });
+        return reply;
+    }
+    /// Sends a move to the room of `code`; its reply and what follows stay in `heard`.
+    void sendMove(const std::string& code, const std::string& method, const std::string& callId, eng::Json data) {
+        data["game_code"] = code;
+        data["currency_type"] = "money";
+        socket.send(eng::writeJson({{"method", method}, {"callId", callId}, {"data", std::move(data)}}));
+        socket.poll();
+    }
+    /// The latest reply heard to `callId`, or null.
+    [[nodiscard]] eng::Json lastReply(const std::string& callId) const {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (!it->contains("method") && eng::JsonView(*it)["callId"].str() == callId) return *it;
         return eng::Json();
     }
     static std::function<bool(eng::JsonView)> method(const std::string& name) {

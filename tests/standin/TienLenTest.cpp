@@ -9,27 +9,9 @@ using eng::JsonView;
 
 /// A player at a Tiến Lên table of the stand-in, on the test's clock.
 struct TienLenTable : StandinFixture {
-    std::int64_t me = 0;
-    int mySeat = -1;
-
-    /// Logs in and sits down; gives the join reply.
-    Json sit(const std::string& code = "tienlen", std::int64_t stake = 1'000) {
-        connect();
-        me = JsonView(login())["data"]["player_id"].i64();
-        Json reply =
-            ask("join_requirement", "72", {{"game_code", code}, {"currency_type", "money"}, {"requirement", stake}});
-        JsonView players = JsonView(reply)["data"]["players"];
-        players.forEachMember([&](std::string_view seat, JsonView p) {
-            if (p["id"].i64() == me) mySeat = std::stoi(std::string(seat));
-        });
-        return reply;
-    }
-    /// Sends a request; its reply and what follows stay in `heard`.
+    Json sit(const std::string& code = "tienlen", std::int64_t stake = 1'000) { return sitAt(code, stake); }
     void send(const std::string& method, const std::string& callId, Json data = Json::object()) {
-        data["game_code"] = "tienlen";
-        data["currency_type"] = "money";
-        socket.send(eng::writeJson({{"method", method}, {"callId", callId}, {"data", std::move(data)}}));
-        socket.poll();
+        sendMove("tienlen", method, callId, std::move(data));
     }
     void advance(eng::Millis ms) {
         for (eng::Millis step = 0; step < ms; step += 100) {
@@ -37,17 +19,7 @@ struct TienLenTable : StandinFixture {
             socket.poll();
         }
     }
-    Json lastReply(const std::string& callId) const {
-        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
-            if (!it->contains("method") && JsonView(*it)["callId"].str() == callId) return *it;
-        return Json();
-    }
-    /// Fixes the next deal: `mine` for the own seat, the rest dealt from what is left.
-    void fixMyHand(const std::vector<std::string>& mine) {
-        Json hands = Json::array();
-        for (int s = 0; s < 4; ++s) hands.push_back(s == mySeat ? Json(mine) : Json::array());
-        server.fixNextDeal("tienlen", {{"hands", hands}});
-    }
+    void fixMyHand(const std::vector<std::string>& mine) { server.fixNextHand("tienlen", mySeat, mine); }
 };
 
 namespace {

@@ -5,14 +5,7 @@ using eng::JsonView;
 
 /// A player at a Xóc Đĩa table of the stand-in, on the test's clock.
 struct XocDiaTable : StandinFixture {
-    std::int64_t me = 0;
-
-    Json sit() {
-        connect();
-        me = JsonView(login())["data"]["player_id"].i64();
-        return ask("join_requirement", "72",
-                   {{"game_code", "xocdia2"}, {"currency_type", "money"}, {"requirement", 1'000}});
-    }
+    Json sit() { return sitAt("xocdia2"); }
     /// Sends a move and gives its reply.
     Json move(const std::string& method, const std::string& callId, Json data = Json::object()) {
         data["game_code"] = "xocdia2";

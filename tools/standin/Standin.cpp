@@ -288,6 +288,12 @@ void Standin::cut(LinkId link) {
 
 void Standin::fixNextDeal(const std::string& gameCode, eng::Json deal) { fixedDeals_[gameCode] = std::move(deal); }
 
+void Standin::fixNextHand(const std::string& gameCode, int seat, const std::vector<std::string>& cards, int seats) {
+    eng::Json hands = eng::Json::array();
+    for (int s = 0; s < seats; ++s) hands.push_back(s == seat ? eng::Json(cards) : eng::Json::array());
+    fixNextDeal(gameCode, {{"hands", hands}});
+}
+
 std::optional<eng::Json> Standin::takeFixedDeal(const std::string& gameCode) {
     auto it = fixedDeals_.find(gameCode);
     if (it == fixedDeals_.end()) return std::nullopt;

@@ -88,6 +88,9 @@ public:
 
     // The tests' side.
     void fixNextDeal(const std::string& gameCode, eng::Json deal);
+    /// Fixes the next deal of a card table of `seats` seats: `cards` for server seat `seat`, and the
+    /// other seats dealt from what is left.
+    void fixNextHand(const std::string& gameCode, int seat, const std::vector<std::string>& cards, int seats = 4);
     /// The next request of `method` (a socket method or an HTTP path) fails with `message`.
     void refuseNext(const std::string& method, const std::string& message);
     /// Sends any message as it is.

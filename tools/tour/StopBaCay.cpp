@@ -6,11 +6,7 @@
 #include "Tour.h"
 
 #include "game/model/MainData.h"
-#include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
-#include "game/view/lobby/ButtonTable.h"
-#include "game/view/lobby/LobbyCore.h"
-#include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 
 #include <array>
@@ -21,7 +17,6 @@ namespace tour::bacay {
 namespace {
 
 constexpr std::size_t kStakeIndex = 0;
-constexpr eng::Point kNoticeOk{568, 465};
 constexpr eng::Millis kHand = 50'000;
 /// The own balance at the table, in stakes: enough to hold the bank and to be let in at the lowest
 /// stake again, and less than the richest bot is all but sure to bring.
@@ -43,13 +38,7 @@ bool ownSeatShows(const std::function<bool(game::BaCayPlayerView&)>& shows) {
 }
 
 bool waitFor(Tour& t, const std::function<bool(game::BaCayCore&)>& holds, eng::Millis ms) {
-    return waitUntil(
-        t,
-        [&] {
-            game::BaCayCore* core = table();
-            return core && holds(*core);
-        },
-        ms, 100);
+    return waitForTable(t, table, holds, ms);
 }
 
 bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
@@ -60,10 +49,7 @@ bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
 void sitDown(Tour& t) {
     game::ControllScreen::getInstall().changeScreenWithGameCode("bacay2");
     t.wait(500);
-    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
-    t.expect(lobby && lobby->core() && lobby->core()->stakes().size() > kStakeIndex, "the lobby shows its stakes");
-    if (!lobby || !lobby->core() || lobby->core()->stakes().size() <= kStakeIndex) return;
-    t.tap(*lobby->core()->stakes()[kStakeIndex]);
+    if (!tapLobbyStake(t, kStakeIndex)) return;
     t.wait(500);
     game::BaCayCore* core = table();
     t.expect(core != nullptr, "a stake opens the table");
@@ -151,17 +137,7 @@ void groupBet(Tour& t) {
 }
 
 void rejoin(Tour& t) {
-    for (auto link : t.server().links()) t.server().cut(link);
-    t.wait(1'000);
-    t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the lost link is told");
-    // The notice is centred on the stage both ways, not against the top edge as the screens are.
-    const float scale = float(game::MainData::getInstall().scaleMin);
-    t.tap({t.stage().stageWidth() / 2 + (kNoticeOk.x - 568) * scale,
-           t.stage().stageHeight() / 2 + (kNoticeOk.y - 320) * scale});
-    t.wait(300);
-    t.expect(game::ControllDialog::getInstall().shown("notice") == nullptr, "and the notice is dismissed");
-    t.login();
-    t.wait(1'500);
+    loseLinkAndLogIn(t);
     game::BaCayCore* core = table();
     t.expect(core != nullptr, "the login returns to the running hand");
     if (!core) return;

@@ -29,13 +29,7 @@ game::DragonTigerCore* table() {
 }
 
 bool waitFor(Tour& t, const std::function<bool(game::DragonTigerCore&)>& holds, eng::Millis ms) {
-    return waitUntil(
-        t,
-        [&] {
-            game::DragonTigerCore* core = table();
-            return core && holds(*core);
-        },
-        ms, 100);
+    return waitForTable(t, table, holds, ms);
 }
 
 void open(Tour& t) {

@@ -4,10 +4,6 @@
 // the money, a white win that skips the overlay, and the next hand that has it again.
 #include "Tour.h"
 
-#include "game/Config/ConfigNameScreen.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/getDataServer/GetCurrentRoom.h"
-#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/play/maubinh/ScreenPlayMauBinh.h"
@@ -39,10 +35,7 @@ std::size_t sent(Tour& t, const std::string& method) {
 
 /// Fixes the own hand of the next deal.
 void fixOwnHand(Tour& t, const std::vector<std::string>& mine) {
-    eng::Json hands = eng::Json::array();
-    for (int s = 0; s < 4; ++s)
-        hands.push_back(s == game::MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
-    t.server().fixNextDeal("maubinh", {{"hands", hands}});
+    t.server().fixNextHand("maubinh", game::MainData::getInstall().player().localServer, mine);
 }
 
 eng::Point middleOf(const eng::Node& node) {
@@ -76,20 +69,7 @@ void waitForNextDeal(Tour& t) {
 
 /// Asks for a seat as the lobby does and opens the table with the reply.
 void sitDown(Tour& t) {
-    auto& data = game::MainData::getInstall();
-    game::GameData game;
-    game.game_code = "maubinh";
-    game.currency_type = "money";
-    data.currentGameData = game;
-    game::ClientToServer::getInstall().addListener(
-        eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA, [](const eng::Event& e) {
-            eng::JsonView m(e.data);
-            if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-            game::GetCurrentRoom::begin(m["data"]);
-            game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
-        });
-    game::ClientToServer::getInstall().senData(game::SendJoinRequirement::begin(kStake));
-    t.wait(300);
+    askForSeat(t, "maubinh", kStake);
     fixOwnHand(t, kHand);
     t.expect(table() != nullptr, "the table opens with the seat");
     if (table()) t.expect(table()->players().size() == 4, "three others are seated around");

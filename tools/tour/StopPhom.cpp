@@ -7,11 +7,7 @@
 
 #include "engine/ui/Label.h"
 
-#include "game/Config/ConfigNameScreen.h"
 #include "game/controller/logic/ControlCard.h"
-#include "game/controller/server/ClientToServer.h"
-#include "game/controller/server/getDataServer/GetCurrentRoom.h"
-#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/play/phom/ScreenPlayPhom.h"
@@ -101,28 +97,11 @@ eng::Button* buttonWithText(eng::Node& node, std::string_view text) {
 /// Asks for a seat as the lobby does and opens the table with the reply; the own hand of the first
 /// deal is fixed so that it holds a run and a set.
 void sitDown(Tour& t, const std::string& code) {
+    askForSeat(t, code, kStake);
     auto& data = game::MainData::getInstall();
-    game::GameData game;
-    game.game_code = code;
-    game.currency_type = "money";
-    data.currentGameData = game;
-    auto& link = game::ClientToServer::getInstall();
-    link.addListener(eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA,
-                     [](const eng::Event& e) {
-                         eng::JsonView m(e.data);
-                         if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
-                         game::GetCurrentRoom::begin(m["data"]);
-                         game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
-                     });
-    link.senData(game::SendJoinRequirement::begin(kStake));
-    t.wait(300);
-    eng::Json hands = eng::Json::array();
     const int seats = code == "phomSolo" ? 2 : 4;
-    for (int s = 0; s < seats; ++s)
-        hands.push_back(s == data.player().localServer
-                            ? eng::Json{"9c", "3s", "Jd", "4s", "7h", "5s", "7d", "Kh", "7c", "2d"}
-                            : eng::Json::array());
-    t.server().fixNextDeal(code, {{"hands", hands}});
+    t.server().fixNextHand(code, data.player().localServer,
+                           {"9c", "3s", "Jd", "4s", "7h", "5s", "7d", "Kh", "7c", "2d"}, seats);
     t.expect(table() != nullptr, "the table opens with the seat");
     if (table()) t.expect(int(table()->players().size()) == seats, "the others are seated around");
 }
@@ -226,14 +205,17 @@ void results(Tour& t) {
     t.save("results");
 }
 
+/// Starts the client, logs in and sits down at a table of `code`.
+void enter(Tour& t, const std::string& code) {
+    t.start();
+    t.wait(2'000);
+    t.login();
+    sitDown(t, code);
+}
+
 RegisterStop phom({"phom",
                    {
-                       [](Tour& t) {
-                           t.start();
-                           t.wait(2'000);
-                           t.login();
-                           sitDown(t, "phom");
-                       },
+                       [](Tour& t) { enter(t, "phom"); },
                        [](Tour& t) { dealAndSort(t); },
                        [](Tour& t) { results(t); },
                        [](Tour& t) {
@@ -251,12 +233,7 @@ RegisterStop phom({"phom",
 
 RegisterStop phomSolo({"phomSolo",
                        {
-                           [](Tour& t) {
-                               t.start();
-                               t.wait(2'000);
-                               t.login();
-                               sitDown(t, "phomSolo");
-                           },
+                           [](Tour& t) { enter(t, "phomSolo"); },
                            [](Tour& t) { dealAndSort(t); },
                            [](Tour& t) { comeBack(t); },
                            [](Tour& t) { results(t); },

@@ -64,13 +64,10 @@ void sitDown(Tour& t, const std::string& code) {
     if (stake == stakes.end()) return;
     t.tap(**stake);
     t.wait(300);
-    eng::Json hands = eng::Json::array();
     const int seats = code == "tienlenSolo" ? 2 : 4;
-    for (int s = 0; s < seats; ++s)
-        hands.push_back(s == data.player().localServer ? eng::Json{"s 3", "d 4", "c 5", "h 5", "s 6", "d 10", "c j",
-                                                                   "h q", "s k", "c a", "h a", "s 2", "h 2"}
-                                                       : eng::Json::array());
-    t.server().fixNextDeal(code, {{"hands", hands}});
+    t.server().fixNextHand(code, data.player().localServer,
+                           {"s 3", "d 4", "c 5", "h 5", "s 6", "d 10", "c j", "h q", "s k", "c a", "h a", "s 2", "h 2"},
+                           seats);
     t.expect(table() != nullptr, "the stake opens the table");
     if (table()) t.expect(int(table()->players().size()) == seats, "the others are seated around");
 }

@@ -6,11 +6,7 @@
 
 #include "game/controller/server/ClientToServer.h"
 #include "game/model/MainData.h"
-#include "game/view/ControllDialog.h"
 #include "game/view/ControllScreen.h"
-#include "game/view/lobby/ButtonTable.h"
-#include "game/view/lobby/LobbyCore.h"
-#include "game/view/lobby/ScreenLobby.h"
 #include "game/view/play/xocdia/ScreenPlayXocDia.h"
 
 #include <functional>
@@ -24,8 +20,6 @@ using Door = game::XocDiaCore::Door;
 /// The stake of the table: its chips are 1K, 5K, 10K and 20K.
 constexpr std::size_t kStakeIndex = 2;
 constexpr eng::Millis kHand = 49'000;
-/// Where the notice of a lost link shows its OK button.
-constexpr eng::Point kNoticeOk{568, 465};
 
 game::XocDiaCore* table() {
     auto* screen = dynamic_cast<game::ScreenPlayXocDia*>(game::ControllScreen::getInstall().currentScreen());
@@ -34,15 +28,8 @@ game::XocDiaCore* table() {
 
 std::int64_t me() { return game::MainData::getInstall().player().player_id; }
 
-/// Lets time pass until the table shows what `holds` asks for, at most `ms`.
 bool waitFor(Tour& t, const std::function<bool(game::XocDiaCore&)>& holds, eng::Millis ms) {
-    return waitUntil(
-        t,
-        [&] {
-            game::XocDiaCore* core = table();
-            return core && holds(*core);
-        },
-        ms, 100);
+    return waitForTable(t, table, holds, ms);
 }
 
 bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
@@ -52,10 +39,7 @@ bool waitForPhase(Tour& t, std::string_view phase, eng::Millis ms) {
 
 /// Taps the lobby's third stake and checks the table that it opens.
 void sitDown(Tour& t) {
-    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
-    t.expect(lobby && lobby->core() && lobby->core()->stakes().size() > kStakeIndex, "the lobby shows its stakes");
-    if (!lobby || !lobby->core() || lobby->core()->stakes().size() <= kStakeIndex) return;
-    t.tap(*lobby->core()->stakes()[kStakeIndex]);
+    if (!tapLobbyStake(t, kStakeIndex)) return;
     t.wait(500);
     game::XocDiaCore* core = table();
     t.expect(core != nullptr, "a stake opens the table");
@@ -115,17 +99,7 @@ void bet(Tour& t) {
 }
 
 void rejoin(Tour& t) {
-    for (auto link : t.server().links()) t.server().cut(link);
-    t.wait(1'000);
-    t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the lost link is told");
-    // The notice is centred on the stage both ways.
-    const float scale = float(game::MainData::getInstall().scaleMin);
-    t.tap({t.stage().stageWidth() / 2 + (kNoticeOk.x - 568) * scale,
-           t.stage().stageHeight() / 2 + (kNoticeOk.y - 320) * scale});
-    t.wait(300);
-    t.expect(game::ControllDialog::getInstall().shown("notice") == nullptr, "and the notice is dismissed");
-    t.login();
-    t.wait(1'500);
+    loseLinkAndLogIn(t);
     game::XocDiaCore* core = table();
     t.expect(core != nullptr, "the login returns to the running hand");
     if (!core) return;

@@ -1,15 +1,22 @@
 #include "Tour.h"
 
 #include "game/Config/ConfigGameCode.h"
+#include "game/Config/ConfigNameScreen.h"
 #include "game/PlatformServices.h"
 #include "game/controller/event/EventGame.h"
 #include "game/controller/server/ClientToServer.h"
+#include "game/controller/server/getDataServer/GetCurrentRoom.h"
+#include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/model/MainData.h"
 #include "game/view/BaseControllScreen.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
+#include "game/view/ControllScreen.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/GameAssets.h"
+#include "game/view/lobby/ButtonTable.h"
+#include "game/view/lobby/LobbyCore.h"
+#include "game/view/lobby/ScreenLobby.h"
 
 #include <cxxabi.h>
 
@@ -254,6 +261,47 @@ eng::Json lastSent(Tour& t, std::string_view method) {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (eng::JsonView(*it)["method"].str() == method) return (*it)["data"];
     return nullptr;
+}
+
+bool tapLobbyStake(Tour& t, std::size_t index) {
+    auto* lobby = dynamic_cast<game::ScreenLobby*>(game::ControllScreen::getInstall().currentScreen());
+    const bool shown = lobby && lobby->core() && lobby->core()->stakes().size() > index;
+    t.expect(shown, "the lobby shows its stakes");
+    if (shown) t.tap(*lobby->core()->stakes()[index]);
+    return shown;
+}
+
+void askForSeat(Tour& t, const std::string& code, std::int64_t stake) {
+    game::GameData game;
+    game.game_code = code;
+    game.currency_type = "money";
+    game::MainData::getInstall().currentGameData = game;
+    auto& link = game::ClientToServer::getInstall();
+    link.addListener(eng::Context::current().instance<eng::Owner>(), game::ClientToServer::DATA,
+                     [](const eng::Event& e) {
+                         eng::JsonView m(e.data);
+                         if (m.has("method") || m["callId"].str() != "72" || !m["success"].boolean()) return;
+                         game::GetCurrentRoom::begin(m["data"]);
+                         game::ControllScreen::getInstall().changeScreen(game::ConfigNameScreen::PLAYING, e.data);
+                     });
+    link.senData(game::SendJoinRequirement::begin(stake));
+    t.wait(300);
+}
+
+void loseLinkAndLogIn(Tour& t) {
+    // Where the notice of a lost link shows its OK button on the design stage. The notice is centred
+    // on the stage both ways, not against the top edge as the screens are.
+    constexpr eng::Point kNoticeOk{568, 465}, kDesignMiddle{568, 320};
+    for (auto link : t.server().links()) t.server().cut(link);
+    t.wait(1'000);
+    t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the lost link is told");
+    const float scale = float(game::MainData::getInstall().scaleMin);
+    t.tap({t.stage().stageWidth() / 2 + (kNoticeOk.x - kDesignMiddle.x) * scale,
+           t.stage().stageHeight() / 2 + (kNoticeOk.y - kDesignMiddle.y) * scale});
+    t.wait(300);
+    t.expect(game::ControllDialog::getInstall().shown("notice") == nullptr, "and the notice is dismissed");
+    t.login();
+    t.wait(1'500);
 }
 
 bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step) {

@@ -138,5 +138,25 @@ std::size_t sentCount(Tour& t, std::string_view method);
 eng::Json lastSent(Tour& t, std::string_view method);
 /// Lets the client's time pass `step` at a time until `done` holds, at most `ms`; whether it holds.
 bool waitUntil(Tour& t, const std::function<bool()>& done, eng::Millis ms, eng::Millis step = 250);
+/// Lets the client's time pass a tenth of a second at a time until the table that `table` finds is
+/// there and shows what `holds` asks for, at most `ms`; whether it does.
+template <class Table>
+bool waitForTable(Tour& t, Table* (*table)(), const std::function<bool(Table&)>& holds, eng::Millis ms) {
+    return waitUntil(
+        t,
+        [&] {
+            Table* shown = table();
+            return shown && holds(*shown);
+        },
+        ms, 100);
+}
+/// Taps the stake `index` of the lobby on show, checking that the lobby shows it; whether it did.
+bool tapLobbyStake(Tour& t, std::size_t index);
+/// Asks for a seat at `stake` in a room of `code` as the lobby does, opens the table with the reply
+/// as the lobby does, and lets 0.3 s pass for both.
+void askForSeat(Tour& t, const std::string& code, std::int64_t stake);
+/// Cuts every link in the middle of a hand, dismisses the notice that tells of it by its OK as a
+/// player would, and logs in again.
+void loseLinkAndLogIn(Tour& t);
 
 } // namespace tour

@@ -47,16 +47,9 @@ SdlAudio::SdlAudio(std::string& note) {
 }
 
 SdlAudio::~SdlAudio() {
-    if (worker_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        worker_.join();
-        for (const auto& job : asked_)
-            if (job->chunk) Mix_FreeChunk(job->chunk);
-    }
+    workers_.stop();
+    for (const auto& job : asked_)
+        if (job->chunk) Mix_FreeChunk(job->chunk);
     if (subsystem_) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -88,6 +81,11 @@ Mix_Chunk* SdlAudio::decode(const std::string& bytes, std::string& error) {
     return chunk;
 }
 
+void SdlAudio::decodeJob(Job& job) {
+    job.chunk = decode(job.bytes, job.error);
+    job.bytes = {};
+}
+
 SoundId SdlAudio::keep(Mix_Chunk* chunk) {
     sounds_[next_] = {chunk, nullptr};
     return next_++;
@@ -100,49 +98,14 @@ void SdlAudio::loadLater(std::string bytes, Loaded done) {
     job->bytes = std::move(bytes);
     job->done = std::move(done);
     asked_.push_back(job);
-    {
-        std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(job));
-    }
-    if (!worker_.joinable()) worker_ = std::thread(&SdlAudio::work, this);
-    wake_.notify_one();
-}
-
-void SdlAudio::work() {
-    // SDL keeps its error text for each thread, and a thread that it did not start frees it itself.
-    struct Cleanup {
-        ~Cleanup() { SDL_TLSCleanup(); }
-    } cleanup;
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (stopping_) return;
-            job = std::move(waiting_.front());
-            waiting_.pop_front();
-        }
-        std::string error;
-        Mix_Chunk* chunk = decode(job->bytes, error);
-        {
-            std::lock_guard lock(mutex_);
-            job->bytes = {};
-            job->chunk = chunk;
-            job->error = std::move(error);
-            job->ready = true;
-        }
-        ready_.notify_all();
-    }
+    // One worker: the mixer's decoders are not run side by side.
+    workers_.push(std::move(job), 1, [](const Job&) { return false; });
 }
 
 void SdlAudio::finish() {
     // An answer may ask for more sounds: those wait for the next call.
     const auto asked = std::exchange(asked_, {});
-    {
-        std::unique_lock lock(mutex_);
-        ready_.wait(
-            lock, [&] { return std::all_of(asked.begin(), asked.end(), [](const auto& job) { return job->ready; }); });
-    }
+    workers_.waitForAll(asked);
     for (const auto& job : asked) {
         const SoundId sound = job->chunk ? keep(std::exchange(job->chunk, nullptr)) : 0;
         job->done(sound, job->error);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/desktop/DecodeWorkers.h"
 
 #include <SDL_mixer.h>
 
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace platform {
 
@@ -46,12 +44,12 @@ private:
         Loaded done;
         Mix_Chunk* chunk = nullptr;
         std::string error;
-        bool ready = false; // under the lock
+        bool ready = false; // under the workers' lock
     };
     /// Decodes on any thread; null with `error` set when the bytes are no sound.
     static Mix_Chunk* decode(const std::string& bytes, std::string& error);
+    static void decodeJob(Job& job);
     SoundId keep(Mix_Chunk* chunk);
-    void work();
 
     bool open_ = false;
     bool subsystem_ = false; // inited without a device, quit on destruction
@@ -60,12 +58,8 @@ private:
     SoundId next_ = 1;
     std::map<SoundId, Sound> sounds_;
 
-    std::mutex mutex_;
-    std::condition_variable wake_, ready_;
-    std::deque<std::shared_ptr<Job>> waiting_; // under the lock: not yet taken by the worker
-    bool stopping_ = false;                    // under the lock
-    std::deque<std::shared_ptr<Job>> asked_;   // the caller's thread only: every job not yet answered
-    std::thread worker_;
+    DecodeWorkers<Job> workers_{&SdlAudio::decodeJob};
+    DecodeWorkers<Job>::Jobs asked_; // the caller's thread only: every job not yet answered
 };
 
 } // namespace platform

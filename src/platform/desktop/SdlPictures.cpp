@@ -3,10 +3,10 @@
 #include "platform/Pixels.h"
 
 #include <SDL_image.h>
-#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 
@@ -24,14 +24,7 @@ std::unique_ptr<Pictures> openPictures() { return std::make_unique<SdlPictures>(
 
 SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-SdlPictures::~SdlPictures() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    for (auto& worker : workers_) worker.join();
-}
+SdlPictures::~SdlPictures() = default;
 
 void SdlPictures::decode(std::string bytes, const PictureLimits& limits, Done done) {
     Picture picture;
@@ -45,79 +38,24 @@ void SdlPictures::decodeLater(std::string bytes, const PictureLimits& limits, Do
     job->limits = limits;
     job->done = std::move(done);
     asked_.push_back(job);
-    {
-        std::lock_guard lock(mutex_);
-        // The largest files first: the last picture to come in, which the caller waits for, is then
-        // a small one rather than a big atlas begun late.
-        const auto before = std::find_if(waiting_.begin(), waiting_.end(), [&](const std::shared_ptr<Job>& waiting) {
-            return waiting->bytes.size() < job->bytes.size();
-        });
-        waiting_.insert(before, std::move(job));
-    }
-    if (workers_.empty())
-        for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back(&SdlPictures::work, this);
-    wake_.notify_one();
+    // The largest files first: the last picture to come in, which the caller waits for, is then a
+    // small one rather than a big atlas begun late.
+    const std::size_t size = job->bytes.size();
+    workers_.push(std::move(job), workerCount(), [size](const Job& waiting) { return waiting.bytes.size() < size; });
 }
 
-void SdlPictures::work() {
-    // SDL keeps its error text for each thread, and a thread that it did not start frees it itself.
-    struct Cleanup {
-        ~Cleanup() { SDL_TLSCleanup(); }
-    } cleanup;
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (stopping_) return;
-            job = std::move(waiting_.front());
-            waiting_.pop_front();
-        }
-        run(*job);
-    }
-}
-
-void SdlPictures::run(Job& job) {
-    Picture picture;
-    std::string error = decodeNow(job.bytes, job.limits, picture);
-    {
-        std::lock_guard lock(mutex_);
-        job.bytes = {};
-        job.picture = std::move(picture);
-        job.error = std::move(error);
-        job.ready = true;
-    }
-    ready_.notify_all();
+void SdlPictures::decodeJob(Job& job) {
+    job.error = decodeNow(job.bytes, job.limits, job.picture);
+    job.bytes = {};
 }
 
 void SdlPictures::finish() {
     // Each picture is answered as soon as it is in, so that the caller uploads one while the workers
-    // decode the others. An answer may ask for more pictures: those wait for the next call.
+    // decode the others; meanwhile this thread decodes the smallest files. An answer may ask for
+    // more pictures: those wait for the next call.
     auto asked = std::exchange(asked_, {});
     while (!asked.empty()) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            for (;;) {
-                const auto in = std::find_if(asked.begin(), asked.end(), [](const auto& j) { return j->ready; });
-                if (in != asked.end()) {
-                    job = std::move(*in);
-                    asked.erase(in);
-                    break;
-                }
-                if (waiting_.empty()) {
-                    ready_.wait(lock);
-                    continue;
-                }
-                // Nothing to answer yet: this thread decodes too rather than only wait, taking the
-                // smallest file so that it is soon back to answer the others.
-                auto next = std::move(waiting_.back());
-                waiting_.pop_back();
-                lock.unlock();
-                run(*next);
-                lock.lock();
-            }
-        }
+        const std::shared_ptr<Job> job = workers_.takeReady(asked);
         // Its pixels go with it, before the next answer.
         job->done(job->picture, job->error);
     }

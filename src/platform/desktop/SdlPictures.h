@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/Pictures.h"
+#include "platform/desktop/DecodeWorkers.h"
 
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -36,18 +32,12 @@ private:
         Done done;
         Picture picture;
         std::string error;
-        bool ready = false; // under the lock
+        bool ready = false; // under the workers' lock
     };
-    void work();
-    /// Decodes a job taken from `waiting_` and marks it ready.
-    void run(Job& job);
+    static void decodeJob(Job& job);
 
-    std::mutex mutex_;
-    std::condition_variable wake_, ready_;
-    std::deque<std::shared_ptr<Job>> waiting_; // under the lock: not yet taken by a worker
-    bool stopping_ = false;                    // under the lock
-    std::deque<std::shared_ptr<Job>> asked_;   // the caller's thread only: every job not yet answered
-    std::vector<std::thread> workers_;
+    DecodeWorkers<Job> workers_{&SdlPictures::decodeJob};
+    DecodeWorkers<Job>::Jobs asked_; // the caller's thread only: every job not yet answered
 };
 
 } // namespace platform

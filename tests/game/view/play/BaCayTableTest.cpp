@@ -1,12 +1,12 @@
 #include "game/ClientFixture.h"
 
-#include "game/Config/ConfigNameScreen.h"
 #include "game/controller/server/getDataServer/GetCurrentRoom.h"
 #include "game/controller/server/sendDataServer/LobbyRequests.h"
 #include "game/view/ControllScreen.h"
 #include "game/view/play/bacay/ScreenPlayBaCay.h"
 
 using namespace game;
+using test::seatedPlayer;
 
 namespace {
 
@@ -29,35 +29,18 @@ struct BaCayPushed : ::testing::Test {
     void SetUp() override {
         client.startLayers();
         client.login();
-        auto& data = MainData::getInstall();
-        data.currentGameData = GameData{.currency_type = "money", .game_code = "bacay2"};
-        RoomData room;
-        room.game_code = "bacay2";
-        room.currency_type = "money";
-        room.requirement = kBaCayStake;
-        room.id = 9;
-        data.currentRoomData = room;
+        client.enterRoom(GameData{.currency_type = "money", .game_code = "bacay2"}, kBaCayStake, 9);
     }
     /// Opens the table with the own player at server seat 2, A at 3, B at 1 and the bank at 6.
     void open(const eng::Json& session = nullptr, std::int64_t owner = kBank) {
-        eng::Json players = {{"2", player(selfId(), "Tôi")},
-                             {"3", player(kA, "Ngọc <b>Lan</b>")},
-                             {"1", player(kB, "Bác Tư")},
-                             {"6", player(kBank, "Nhà cái")}};
+        eng::Json players = {{"2", seatedPlayer(selfId(), "Tôi")},
+                             {"3", seatedPlayer(kA, "Ngọc <b>Lan</b>")},
+                             {"1", seatedPlayer(kB, "Bác Tư")},
+                             {"6", seatedPlayer(kBank, "Nhà cái")}};
         eng::Json data = {{"requirement", kBaCayStake}, {"players", players}, {"owner_id", owner}};
         if (!session.is_null()) data["session"] = session;
-        ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING,
-                                                  {{"success", true}, {"callId", "72"}, {"data", data}});
-        client.pump(16);
+        client.openTable(data);
         ASSERT_NE(baCayTable(), nullptr);
-    }
-    static eng::Json player(std::int64_t id, const char* name) {
-        return {{"id", id},
-                {"username", "u" + std::to_string(id)},
-                {"display_name", name},
-                {"avatar_url", "avatar3.png"},
-                {"is_online", true},
-                {"currency", {{"money", 100'000}, {"test_money", 0}, {"CustomMoney", 0}, {"vip_point", 0}}}};
     }
     static eng::Json hand(std::string_view phase, eng::Json more = eng::Json::object()) {
         eng::Json s = {{"phase", phase}, {"matchId", "77"}, {"player_ids", {selfId(), kA, kB, kBank}}};
@@ -103,7 +86,7 @@ TEST_F(BaCayPushed, SeatsRunRoundTheOwnSeatAndTheBankFollowsItsOwner) {
     BaCayPlayerView* seatSeven = t.seat(7);
     ASSERT_TRUE(seatSeven->content().chuong().visible());
     client.push({{"method", "player_leave_room"}, {"data", {{"player", {{"id", kA}}}}}});
-    client.push({{"method", "new_player_join_room"}, {"data", {{"player", player(604, "Khách")}, {"index", 3}}}});
+    client.push({{"method", "new_player_join_room"}, {"data", {{"player", seatedPlayer(604, "Khách")}, {"index", 3}}}});
     ASSERT_EQ(t.seatOfPlayer(604), seatSeven);
     EXPECT_TRUE(seatSeven->visible());
     EXPECT_FALSE(seatSeven->content().chuong().visible());

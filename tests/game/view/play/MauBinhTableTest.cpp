@@ -28,10 +28,7 @@ struct MauBinhClient : ::testing::Test {
     }
     std::int64_t me() const { return MainData::getInstall().player().player_id; }
     void fixMyHand(const std::vector<std::string>& mine) {
-        eng::Json hands = eng::Json::array();
-        for (int s = 0; s < 4; ++s)
-            hands.push_back(s == MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
-        client.server.fixNextDeal("maubinh", {{"hands", hands}});
+        client.server.fixNextHand("maubinh", MainData::getInstall().player().localServer, mine);
     }
     std::size_t sent(const std::string& method) const { return client.requests(method).size(); }
     /// Moves on to the opening of the overlay of the first hand: the countdown, the start, the deal.

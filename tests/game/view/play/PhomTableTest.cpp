@@ -74,16 +74,7 @@ struct PhomClient : ::testing::Test {
         if (table()->button(b).enabled()) table()->button(b).dispatch(eng::events::TRIGGERED);
         client.pump(50);
     }
-    void touch(CardGame& card, eng::Point move = {}) {
-        const eng::Point at = card.localToGlobal({20, 60});
-        auto& stage = client.headless.stage();
-        stage.pointerDown(0, at);
-        client.pump(16);
-        stage.pointerMove(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-        stage.pointerUp(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-    }
+    void touch(CardGame& card, eng::Point move = {}) { client.touch(card, {20, 60}, move); }
     /// A match of four in which `turn` plays `phase`, with the own hand dealt as `hand`.
     eng::Json match(std::int64_t turn, const std::string& phase, const std::vector<std::string>& hand, int deck = 15) {
         return {{"matchId", "77"},

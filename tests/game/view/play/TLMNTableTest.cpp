@@ -36,10 +36,7 @@ struct TienLenClient : ::testing::Test {
     }
     std::int64_t me() const { return MainData::getInstall().player().player_id; }
     void fixMyHand(const std::vector<std::string>& mine) {
-        eng::Json hands = eng::Json::array();
-        for (int s = 0; s < 4; ++s)
-            hands.push_back(s == MainData::getInstall().player().localServer ? eng::Json(mine) : eng::Json::array());
-        client.server.fixNextDeal("tienlen", {{"hands", hands}});
+        client.server.fixNextHand("tienlen", MainData::getInstall().player().localServer, mine);
     }
     /// Moves on to the end of the deal of the first hand.
     void dealt() {
@@ -61,16 +58,7 @@ struct TienLenClient : ::testing::Test {
         button.dispatch(eng::events::TRIGGERED);
         client.pump(100);
     }
-    void touch(CardGame& card, eng::Point move) {
-        const eng::Point at = card.localToGlobal({20, 60});
-        auto& stage = client.headless.stage();
-        stage.pointerDown(0, at);
-        client.pump(16);
-        stage.pointerMove(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-        stage.pointerUp(0, {at.x + move.x, at.y + move.y});
-        client.pump(16);
-    }
+    void touch(CardGame& card, eng::Point move) { client.touch(card, {20, 60}, move); }
 };
 
 namespace {

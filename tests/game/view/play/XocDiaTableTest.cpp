@@ -11,6 +11,7 @@
 #include <algorithm>
 
 using namespace game;
+using test::seatedPlayer;
 using Door = XocDiaCore::Door;
 
 namespace {
@@ -48,35 +49,18 @@ struct XocDiaPushed : ::testing::Test {
     void SetUp() override {
         client.startLayers();
         client.login();
-        auto& data = MainData::getInstall();
-        data.currentGameData = xocDiaGame();
-        RoomData room;
-        room.game_code = "xocdia2";
-        room.currency_type = "money";
-        room.requirement = kStake;
-        room.id = 7;
-        data.currentRoomData = room;
+        client.enterRoom(xocDiaGame(), kStake, 7);
     }
     /// Opens the table with the own player at server seat 2 and others at seats 3, 1 and 9.
     void open(const eng::Json& session = nullptr) {
-        eng::Json players = {{"2", player(me(), "Tôi")},
-                             {"3", player(kLeft, "Ngọc Lan")},
-                             {"1", player(kRight, "Bác Tư")},
-                             {"9", player(kFar, "Gia Khang")}};
+        eng::Json players = {{"2", seatedPlayer(me(), "Tôi")},
+                             {"3", seatedPlayer(kLeft, "Ngọc Lan")},
+                             {"1", seatedPlayer(kRight, "Bác Tư")},
+                             {"9", seatedPlayer(kFar, "Gia Khang")}};
         eng::Json data = {{"requirement", kStake}, {"players", players}};
         if (!session.is_null()) data["session"] = session;
-        ControllScreen::getInstall().changeScreen(ConfigNameScreen::PLAYING,
-                                                  {{"success", true}, {"callId", "72"}, {"data", data}});
-        client.pump(16);
+        client.openTable(data);
         ASSERT_NE(table(), nullptr);
-    }
-    static eng::Json player(std::int64_t id, const char* name) {
-        return {{"id", id},
-                {"username", "u" + std::to_string(id)},
-                {"display_name", name},
-                {"avatar_url", "avatar3.png"},
-                {"is_online", true},
-                {"currency", {{"money", 100'000}, {"test_money", 0}, {"CustomMoney", 0}, {"vip_point", 0}}}};
     }
     void change(eng::Json session, const std::string& currency = "money") {
         client.push({{"method", "xocdia2_" + currency + "_change_game_session"}, {"data", std::move(session)}});
@@ -361,7 +345,8 @@ TEST_F(XocDiaPushed, TheBankMovesBetweenSeatsAndThePlayersComeBackToTheirOwn) {
     EXPECT_EQ(listed(kFar), 1) << "the former host returns to where it sat";
 
     // The host's link comes back: the host's seat, not a seat of its own.
-    client.push({{"method", "new_player_join_room"}, {"data", {{"player", player(kLeft, "Ngọc Lan")}, {"index", 3}}}});
+    client.push(
+        {{"method", "new_player_join_room"}, {"data", {{"player", seatedPlayer(kLeft, "Ngọc Lan")}, {"index", 3}}}});
     EXPECT_TRUE(shownAsHost(kLeft));
     EXPECT_FALSE(left->visible());
 
