@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     CLI::App cli("The tour of the client.");
     std::string only, out = "build/tour", assets, shown, coverage;
     bool faults = false, window = false;
-    int sample = 0, only_fault = -1;
+    int sample = 0, only_fault = -1, first_fault = 0;
     unsigned seed = 1;
     cli.add_option("--stop", only, "Play only this stop");
     cli.add_option("--out", out, "Folder of the pictures");
@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     cli.add_option("--sample", sample, "With --faults, play only this many faults of each stop");
     cli.add_option("--seed", seed, "Seed of the sample");
     cli.add_option("--fault", only_fault, "With --faults, play only the fault of this number");
+    cli.add_option("--from", first_fault,
+                   "With --faults, begin at the fault of this number (to go on with a long run)");
     cli.add_flag("--window", window, "Play the stop in a window and go on playing");
     std::string size;
     cli.add_option("--size", size, "Give the client a window of WIDTHxHEIGHT pixels (default 1136x640)")
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "tour %s: %zu faults\n", stop->name.c_str(), all.size());
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (only_fault >= 0 && int(i) != only_fault) continue;
+            if ((only_fault >= 0 && int(i) != only_fault) || int(i) < first_fault) continue;
             const Fault& fault = all[i];
             std::fprintf(stderr, "tour %s fault %zu: %s\n", stop->name.c_str(), i, fault.describe().c_str());
             ++result.runs;
