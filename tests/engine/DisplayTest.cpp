@@ -144,10 +144,18 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     EXPECT_TRUE(below->phases.empty());
     EXPECT_EQ(above->phases, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(order, (std::vector<std::string>{"release", "bubbled"}));
-    // Invisible nodes are not hit.
+    // Invisible nodes are not hit, nor are nodes flattened to no area (a card turning edge-on).
+    const std::function<void(Node&)> unseen[] = {[](Node& n) { n.setVisible(false); }, [](Node& n) { n.setScaleX(0); },
+                                                 [](Node& n) { n.setScaleY(0); }};
+    for (std::size_t i = 0; i < std::size(unseen); ++i) {
+        above->setVisible(true), above->setScale(1);
+        unseen[i](*above);
+        above->phases.clear(), below->phases.clear();
+        h.tap({50, 50});
+        EXPECT_TRUE(above->phases.empty()) << i;
+        EXPECT_FALSE(below->phases.empty()) << i;
+    }
     above->setVisible(false);
-    h.tap({50, 50});
-    EXPECT_FALSE(below->phases.empty());
 
     // The way up is fixed when the touch is delivered: a node that closes its view on release
     // does not keep the release from the ancestors that the view had.

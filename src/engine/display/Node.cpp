@@ -310,7 +310,11 @@ Node* Node::hitTest(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node* child = it->get();
         if (!child->visible_ || !child->touchable_) continue;
-        Point p = child->transform().inverted().apply(local);
+        // Flattened to no area (a card turning edge-on), it covers no point: it has no inverse to
+        // bring the point into its space.
+        const Matrix m = child->transform();
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        Point p = m.inverted().apply(local);
         if (Node* hit = child->hitTest(p)) return hit;
     }
     if (hasContent() && contentBounds().contains(local)) return this;

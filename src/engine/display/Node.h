@@ -143,7 +143,7 @@ public:
     // ----------------------------------------------------------------- touch and masks
 
     /// The topmost touchable node under a point of this node's space, or null. Invisible and
-    /// untouchable nodes are never hit; transparent ones are.
+    /// untouchable nodes are never hit, nor those scaled to no area; transparent ones are.
     virtual Node* hitTest(Point local);
     /// Clips this node and its children; null removes the mask.
     void setMask(Ref<Mask> mask);
