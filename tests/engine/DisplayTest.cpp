@@ -124,6 +124,18 @@ TEST(Node, StageEventsReachEveryDescendantAtOnce) {
     second->listen(*second, events::REMOVED_FROM_STAGE, [&](const Event&) { secondHeard.push_back("out"); });
     h.stage().addChild(Ref<Node>(box));
     EXPECT_EQ(secondHeard, std::vector<std::string>{"out"});
+
+    // One that a handler of its leaving view puts back on the stage (a toast that outlives its
+    // dialog) never left it, and hears neither that it went nor that it came again.
+    auto dialog = h.stage().addChild<Node>();
+    auto toast = dialog->addChild<Node>();
+    std::vector<std::string> toastHeard;
+    toast->listen(*toast, events::ADDED_TO_STAGE, [&](const Event&) { toastHeard.push_back("in"); });
+    toast->listen(*toast, events::REMOVED_FROM_STAGE, [&](const Event&) { toastHeard.push_back("out"); });
+    dialog->listen(*dialog, events::REMOVED_FROM_STAGE, [&](const Event&) { h.stage().addChild(Ref<Node>(toast)); });
+    dialog->removeFromParent();
+    EXPECT_EQ(toast->parent(), &h.stage());
+    EXPECT_TRUE(toastHeard.empty()) << toastHeard.front();
 }
 
 TEST(Touch, TopmostKeepsItAndItBubbles) {

@@ -190,9 +190,12 @@ void Node::broadcastStage(Node& node, bool entered) {
         all.emplace_back(n);
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
+    const StageHeard now = entered ? StageHeard::Came : StageHeard::Went;
     for (auto& n : all) {
-        // A handler before it may have moved it across meanwhile; it then heard of that move already.
-        if (n->onStage() != entered) continue;
+        // A handler before it may have moved it across meanwhile; it then heard of that move already,
+        // or, put back where it was, has nothing to hear: never the same twice in a row.
+        if (n->onStage() != entered || n->stageHeard_ == now) continue;
+        n->stageHeard_ = now;
         n->dispatch(entered ? events::ADDED_TO_STAGE : events::REMOVED_FROM_STAGE);
         n->onStageChange(entered);
     }

@@ -8,6 +8,7 @@
 #include "engine/display/NodeTween.h"
 #include "engine/geom/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -238,6 +239,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     Ref<Mask> mask_;
+    /// What this node last heard of the stage.
+    enum class StageHeard : std::uint8_t { Nothing, Came, Went } stageHeard_ = StageHeard::Nothing;
     [[no_unique_address]] LiveCounted<Live::Nodes> counted_;
 };
 
