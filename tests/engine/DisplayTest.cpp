@@ -681,6 +681,7 @@ TEST(Shapes, LinesMeshesAndImagesWithoutOrWithSwappedTextures) {
     EXPECT_FLOAT_EQ(top, 8);
     EXPECT_EQ(v[0].color, 0xff0000ffu);
     EXPECT_EQ(v[4].color, 0xffff0000u);
+    EXPECT_EQ(line->bounds(), (Rect{8, 8, 24, 44})) << "as large as it is drawn";
     line->removeFromParent();
 
     // A half disc of one colour: a fan of its segments, as wide as the disc and half as high.
