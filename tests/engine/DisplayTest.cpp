@@ -303,6 +303,7 @@ TEST(Node, OnlyAChangeThatCanShowAsksForAFrame) {
         {"it moves on the stage", [&] { loose->setX(loose->x() + 1); }, true},
         {"it is hidden", [&] { loose->setVisible(false); }, true},
         {"its tree leaves the stage", [&] { detached->removeFromParent(); }, true},
+        {"the stage's colour changes", [&] { h.stage().setBackground(Color::rgb(0x203040)); }, true},
     };
     for (const auto& c : cases) {
         ctx.takeRedraw();

@@ -39,7 +39,9 @@ public:
     /// Resizes the stage and raises RESIZE on it.
     void setStageSize(float width, float height);
     [[nodiscard]] Color background() const { return background_; }
-    void setBackground(Color c) { background_ = c; }
+    void setBackground(Color c) {
+        if (!(background_ == c)) background_ = c, invalidate();
+    }
 
     // ----------------------------------------------------------------- input, in stage units
 
