@@ -125,13 +125,14 @@ void Tween::advance(double seconds) {
         left -= used;
         if (delay_ > 0) return;
     }
+    // Before the start hook, which may take it off as the update hook may.
+    const bool wasOn = clock_ != nullptr;
     if (!started_) begin();
     current_ += left;
     bool playEnded = current_ >= duration_;
     // Between plays (a repeat delay) it holds where the next play starts.
     double t = current_ < 0 ? 0 : duration_ <= 0 ? 1 : std::min(current_ / duration_, 1.0);
     apply(easing_(reversed_ ? 1 - t : t));
-    const bool wasOn = clock_ != nullptr;
     if (onUpdate_) onUpdate_();
     // Taken off its clock by a hook, it keeps its place: it ends or repeats once it is put back.
     if (!playEnded || finished_ || (wasOn && !clock_)) return;
