@@ -136,6 +136,14 @@ TEST(Node, StageEventsReachEveryDescendantAtOnce) {
     dialog->removeFromParent();
     EXPECT_EQ(toast->parent(), &h.stage());
     EXPECT_TRUE(toastHeard.empty()) << toastHeard.front();
+
+    // One whose stage went away under it (a window closed) comes to the next stage as to any other.
+    auto kept = make<Node>();
+    int keptCame = 0;
+    kept->listen(*kept, events::ADDED_TO_STAGE, [&](const Event&) { ++keptCame; });
+    Headless(200, 100).stage().addChild(Ref<Node>(kept));
+    h.stage().addChild(Ref<Node>(kept));
+    EXPECT_EQ(keptCame, 2);
 }
 
 TEST(Touch, TopmostKeepsItAndItBubbles) {

@@ -33,6 +33,7 @@ inline constexpr std::string_view FOCUS_OUT = "focusOut";
 class Stage : public Node {
 public:
     Stage(float width, float height);
+    ~Stage() override;
 
     [[nodiscard]] float stageWidth() const { return width_; }
     [[nodiscard]] float stageHeight() const { return height_; }
