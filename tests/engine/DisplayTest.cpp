@@ -57,6 +57,32 @@ TEST(Node, SizeTransformAndOrder) {
     root->addChild(Ref<Node>(a));
     EXPECT_EQ(root->childAt(1), a.get());
     EXPECT_EQ(root->numChildren(), 2);
+    // Children by index, an index out of range taken to the nearest end.
+    auto c = root->addChild<Node>();
+    auto order = [&] {
+        std::string names;
+        for (const auto& n : root->children()) names += n == a ? 'a' : n == b ? 'b' : 'c';
+        return names;
+    };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[&] { root->addChildAt(a, 0); }, "abc"},
+        {[&] { root->addChildAt(c, -5); }, "cab"},
+        {[&] { root->addChildAt(c, 99); }, "abc"},
+        {[&] { root->setChildIndex(c.get(), 1); }, "acb"},
+        {[&] { root->swapChildren(a.get(), b.get()); }, "bca"},
+        {[&] { root->removeChildAt(1); }, "ba"},
+        {[&] { root->addChildAt(c, 1); }, "bca"},
+    };
+    for (const auto& [step, want] : steps) {
+        step();
+        EXPECT_EQ(order(), want);
+    }
+    c->removeFromParent();
+    // Setting the width of a flipped node keeps it flipped.
+    b->setScaleX(-1);
+    b->setWidth(5);
+    EXPECT_FLOAT_EQ(b->scaleX(), -0.5f);
+    b->setScaleX(1);
     // Rotation stays within -pi..pi.
     a->setRotation(3 * std::numbers::pi_v<float>);
     EXPECT_NEAR(std::abs(a->rotation()), std::numbers::pi_v<float>, 1e-5);
