@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -97,6 +98,41 @@ TEST(Node, SizeTransformAndOrder) {
     EXPECT_FLOAT_EQ(p.y, (20 + 5) / 2.f);
     // So do bounds: a's 100x50 seen from b, which sits at 200 and is twice as large.
     EXPECT_EQ(a->boundsIn(b.get()), (Rect{(10 - 200) / 2.f, 10, 50, 25}));
+}
+
+TEST(Node, PivotTintAndTouchable) {
+    Context ctx;
+    Headless h(200, 200);
+    auto below = h.stage().addChild<Panel>();
+    below->resize(200, 200);
+    auto holder = h.stage().addChild<Node>();
+    holder->setTint(Color::rgb(0x808080));
+    auto card = holder->addChild<Panel>();
+    card->resize(40, 20);
+    card->setColor(Color::rgb(0xFF8000));
+    card->setTint(Color::rgb(0x80FF80));
+    // Turned a quarter about its centre, it stands 20 by 40 on the point it was put at.
+    card->setPivot(20, 10);
+    card->setPosition(100, 100);
+    card->setRotation(std::numbers::pi_v<float> / 2);
+    const Rect b = card->bounds();
+    EXPECT_NEAR(b.x, 90, 1e-4f);
+    EXPECT_NEAR(b.y, 80, 1e-4f);
+    EXPECT_NEAR(b.width, 20, 1e-4f);
+    EXPECT_NEAR(b.height, 40, 1e-4f);
+    // Tints multiply down the tree and into the content's own colour.
+    h.draw();
+    ASSERT_EQ(h.recording()->draws().size(), 1u);
+    EXPECT_EQ(h.recording()->draws()[0].vertices.back().color, 0xff004040u);
+    // Untouchable, it and what is in it let touches through to what lies below.
+    h.tap({100, 100});
+    EXPECT_FALSE(card->phases.empty());
+    card->phases.clear();
+    holder->setTouchable(false);
+    h.tap({100, 100});
+    EXPECT_EQ(card->phases, std::vector{TouchPhase::Out}) << "the mouse no longer hovers it";
+    EXPECT_EQ(below->phases.back(), TouchPhase::Hover);
+    EXPECT_NE(std::find(below->phases.begin(), below->phases.end(), TouchPhase::Began), below->phases.end());
 }
 
 TEST(Node, StageEventsReachEveryDescendantAtOnce) {
