@@ -212,6 +212,25 @@ TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
         EXPECT_EQ(clock.tweenCount(), 0u) << joinAfter;
     }
 
+    // One whose object has gone takes nothing when it starts, though another now lives where the old
+    // one did (a card of the last hand, whose delayed move its table still owns).
+    {
+        Context ctx;
+        Owner table;
+        double x = 0;
+        auto gone = std::make_unique<Owner>(), here = std::make_unique<Owner>();
+        auto move = [&](const Owner& life, double end, double delay) {
+            TweenProperty p{&x, 0, [&x] { return x; }, [&x](double v) { x = v; }, life.lifeToken()};
+            ctx.clock().tween(table, 0.1).animate(std::move(p), end).delay(delay).ease("linear");
+        };
+        move(*gone, -50, 0.06);
+        gone.reset();
+        move(*here, 100, 0);
+        ctx.clock().advance(50);
+        ctx.clock().advance(50);
+        EXPECT_DOUBLE_EQ(x, 100);
+    }
+
     // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on;
     // one that waits out a delay first lets the move before it finish.
     Context ctx;

@@ -98,10 +98,12 @@ bool Tween::animates(const void* object, int id) const {
 void Tween::begin() {
     started_ = true;
     // Starting, not being made, takes its properties from the others: one that waits out a delay
-    // lets the tween before it finish first.
+    // lets the tween before it finish first. A property whose object has gone takes nothing, though
+    // another object may have been made where it was.
     if (clock_)
         for (const auto& a : props_)
-            if (a.property.object) clock_->takeOver(*this, a.property.object, a.property.id);
+            if (a.property.object && !a.property.alive.expired())
+                clock_->takeOver(*this, a.property.object, a.property.id);
     for (auto& a : props_)
         if (!a.fromFixed && a.property.get && !a.property.alive.expired()) a.start = a.property.get();
     if (onStart_) onStart_();
