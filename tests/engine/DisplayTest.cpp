@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -57,6 +58,32 @@ TEST(Node, SizeTransformAndOrder) {
     root->addChild(Ref<Node>(a));
     EXPECT_EQ(root->childAt(1), a.get());
     EXPECT_EQ(root->numChildren(), 2);
+    // Children by index, an index out of range taken to the nearest end.
+    auto c = root->addChild<Node>();
+    auto order = [&] {
+        std::string names;
+        for (const auto& n : root->children()) names += n == a ? 'a' : n == b ? 'b' : 'c';
+        return names;
+    };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[&] { root->addChildAt(a, 0); }, "abc"},
+        {[&] { root->addChildAt(c, -5); }, "cab"},
+        {[&] { root->addChildAt(c, 99); }, "abc"},
+        {[&] { root->setChildIndex(c.get(), 1); }, "acb"},
+        {[&] { root->swapChildren(a.get(), b.get()); }, "bca"},
+        {[&] { root->removeChildAt(1); }, "ba"},
+        {[&] { root->addChildAt(c, 1); }, "bca"},
+    };
+    for (const auto& [step, want] : steps) {
+        step();
+        EXPECT_EQ(order(), want);
+    }
+    c->removeFromParent();
+    // Setting the width of a flipped node keeps it flipped.
+    b->setScaleX(-1);
+    b->setWidth(5);
+    EXPECT_FLOAT_EQ(b->scaleX(), -0.5f);
+    b->setScaleX(1);
     // Rotation stays within -pi..pi.
     a->setRotation(3 * std::numbers::pi_v<float>);
     EXPECT_NEAR(std::abs(a->rotation()), std::numbers::pi_v<float>, 1e-5);
@@ -71,6 +98,41 @@ TEST(Node, SizeTransformAndOrder) {
     EXPECT_FLOAT_EQ(p.y, (20 + 5) / 2.f);
     // So do bounds: a's 100x50 seen from b, which sits at 200 and is twice as large.
     EXPECT_EQ(a->boundsIn(b.get()), (Rect{(10 - 200) / 2.f, 10, 50, 25}));
+}
+
+TEST(Node, PivotTintAndTouchable) {
+    Context ctx;
+    Headless h(200, 200);
+    auto below = h.stage().addChild<Panel>();
+    below->resize(200, 200);
+    auto holder = h.stage().addChild<Node>();
+    holder->setTint(Color::rgb(0x808080));
+    auto card = holder->addChild<Panel>();
+    card->resize(40, 20);
+    card->setColor(Color::rgb(0xFF8000));
+    card->setTint(Color::rgb(0x80FF80));
+    // Turned a quarter about its centre, it stands 20 by 40 on the point it was put at.
+    card->setPivot(20, 10);
+    card->setPosition(100, 100);
+    card->setRotation(std::numbers::pi_v<float> / 2);
+    const Rect b = card->bounds();
+    EXPECT_NEAR(b.x, 90, 1e-4f);
+    EXPECT_NEAR(b.y, 80, 1e-4f);
+    EXPECT_NEAR(b.width, 20, 1e-4f);
+    EXPECT_NEAR(b.height, 40, 1e-4f);
+    // Tints multiply down the tree and into the content's own colour.
+    h.draw();
+    ASSERT_EQ(h.recording()->draws().size(), 1u);
+    EXPECT_EQ(h.recording()->draws()[0].vertices.back().color, 0xff004040u);
+    // Untouchable, it and what is in it let touches through to what lies below.
+    h.tap({100, 100});
+    EXPECT_FALSE(card->phases.empty());
+    card->phases.clear();
+    holder->setTouchable(false);
+    h.tap({100, 100});
+    EXPECT_EQ(card->phases, std::vector{TouchPhase::Out}) << "the mouse no longer hovers it";
+    EXPECT_EQ(below->phases.back(), TouchPhase::Hover);
+    EXPECT_NE(std::find(below->phases.begin(), below->phases.end(), TouchPhase::Began), below->phases.end());
 }
 
 TEST(Node, StageEventsReachEveryDescendantAtOnce) {
@@ -124,6 +186,26 @@ TEST(Node, StageEventsReachEveryDescendantAtOnce) {
     second->listen(*second, events::REMOVED_FROM_STAGE, [&](const Event&) { secondHeard.push_back("out"); });
     h.stage().addChild(Ref<Node>(box));
     EXPECT_EQ(secondHeard, std::vector<std::string>{"out"});
+
+    // One that a handler of its leaving view puts back on the stage (a toast that outlives its
+    // dialog) never left it, and hears neither that it went nor that it came again.
+    auto dialog = h.stage().addChild<Node>();
+    auto toast = dialog->addChild<Node>();
+    std::vector<std::string> toastHeard;
+    toast->listen(*toast, events::ADDED_TO_STAGE, [&](const Event&) { toastHeard.push_back("in"); });
+    toast->listen(*toast, events::REMOVED_FROM_STAGE, [&](const Event&) { toastHeard.push_back("out"); });
+    dialog->listen(*dialog, events::REMOVED_FROM_STAGE, [&](const Event&) { h.stage().addChild(Ref<Node>(toast)); });
+    dialog->removeFromParent();
+    EXPECT_EQ(toast->parent(), &h.stage());
+    EXPECT_TRUE(toastHeard.empty()) << toastHeard.front();
+
+    // One whose stage went away under it (a window closed) comes to the next stage as to any other.
+    auto kept = make<Node>();
+    int keptCame = 0;
+    kept->listen(*kept, events::ADDED_TO_STAGE, [&](const Event&) { ++keptCame; });
+    Headless(200, 100).stage().addChild(Ref<Node>(kept));
+    h.stage().addChild(Ref<Node>(kept));
+    EXPECT_EQ(keptCame, 2);
 }
 
 TEST(Touch, TopmostKeepsItAndItBubbles) {
@@ -144,10 +226,18 @@ TEST(Touch, TopmostKeepsItAndItBubbles) {
     EXPECT_TRUE(below->phases.empty());
     EXPECT_EQ(above->phases, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(order, (std::vector<std::string>{"release", "bubbled"}));
-    // Invisible nodes are not hit.
+    // Invisible nodes are not hit, nor are nodes flattened to no area (a card turning edge-on).
+    const std::function<void(Node&)> unseen[] = {[](Node& n) { n.setVisible(false); }, [](Node& n) { n.setScaleX(0); },
+                                                 [](Node& n) { n.setScaleY(0); }};
+    for (std::size_t i = 0; i < std::size(unseen); ++i) {
+        above->setVisible(true), above->setScale(1);
+        unseen[i](*above);
+        above->phases.clear(), below->phases.clear();
+        h.tap({50, 50});
+        EXPECT_TRUE(above->phases.empty()) << i;
+        EXPECT_FALSE(below->phases.empty()) << i;
+    }
     above->setVisible(false);
-    h.tap({50, 50});
-    EXPECT_FALSE(below->phases.empty());
 
     // The way up is fixed when the touch is delivered: a node that closes its view on release
     // does not keep the release from the ancestors that the view had.
@@ -283,6 +373,7 @@ TEST(Node, OnlyAChangeThatCanShowAsksForAFrame) {
         {"it moves on the stage", [&] { loose->setX(loose->x() + 1); }, true},
         {"it is hidden", [&] { loose->setVisible(false); }, true},
         {"its tree leaves the stage", [&] { detached->removeFromParent(); }, true},
+        {"the stage's colour changes", [&] { h.stage().setBackground(Color::rgb(0x203040)); }, true},
     };
     for (const auto& c : cases) {
         ctx.takeRedraw();
@@ -661,6 +752,7 @@ TEST(Shapes, LinesMeshesAndImagesWithoutOrWithSwappedTextures) {
     EXPECT_FLOAT_EQ(top, 8);
     EXPECT_EQ(v[0].color, 0xff0000ffu);
     EXPECT_EQ(v[4].color, 0xffff0000u);
+    EXPECT_EQ(line->bounds(), (Rect{8, 8, 24, 44})) << "as large as it is drawn";
     line->removeFromParent();
 
     // A half disc of one colour: a fan of its segments, as wide as the disc and half as high.

@@ -122,20 +122,23 @@ TEST(Tween, HooksMayTakeItOffLowerItsRepeatsAndZeroDurationCompletes) {
     clock.advance(500);
     EXPECT_DOUBLE_EQ(a, 1) << "put back, it goes on from where it stopped";
 
-    // Taken off by its hook on the step that ends its play, it neither ends nor repeats until put back.
-    int ended = 0;
-    Ref<Tween> last = make<Tween>(0.1);
-    last->animate([](double) {}, 0, 1).repeat(2).onRepeat([&] { ended += 10; }).onComplete([&] { ++ended; });
-    last->onUpdate([&] { last->remove(); });
-    clock.add(owner, last);
-    clock.advance(150);
-    EXPECT_EQ(ended, 0);
-    last->onUpdate({});
-    clock.add(owner, last);
-    clock.advance(16);
-    EXPECT_EQ(ended, 10) << "its first play ends once it is back";
-    clock.advance(100);
-    EXPECT_EQ(ended, 11);
+    // Taken off by its start or update hook on the step that ends its play, it neither ends nor
+    // repeats until put back.
+    for (const bool atStart : {false, true}) {
+        int ended = 0;
+        Ref<Tween> last = make<Tween>(0.1);
+        last->animate([](double) {}, 0, 1).repeat(2).onRepeat([&] { ended += 10; }).onComplete([&] { ++ended; });
+        (atStart ? last->onStart([&] { last->remove(); }) : last->onUpdate([&] { last->remove(); }));
+        clock.add(owner, last);
+        clock.advance(150);
+        EXPECT_EQ(ended, 0) << atStart;
+        last->onUpdate({});
+        clock.add(owner, last);
+        clock.advance(16);
+        EXPECT_EQ(ended, 10) << "its first play ends once it is back; " << atStart;
+        clock.advance(100);
+        EXPECT_EQ(ended, 11) << atStart;
+    }
 
     // Endless until a hook lowers the count: it completes at the end of the play that is running.
     int plays = 0, completions = 0;
@@ -207,6 +210,25 @@ TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
         clock.advance(1000);
         EXPECT_DOUBLE_EQ(target.x, -100) << joinAfter;
         EXPECT_EQ(clock.tweenCount(), 0u) << joinAfter;
+    }
+
+    // One whose object has gone takes nothing when it starts, though another now lives where the old
+    // one did (a card of the last hand, whose delayed move its table still owns).
+    {
+        Context ctx;
+        Owner table;
+        double x = 0;
+        auto gone = std::make_unique<Owner>(), here = std::make_unique<Owner>();
+        auto move = [&](const Owner& life, double end, double delay) {
+            TweenProperty p{&x, 0, [&x] { return x; }, [&x](double v) { x = v; }, life.lifeToken()};
+            ctx.clock().tween(table, 0.1).animate(std::move(p), end).delay(delay).ease("linear");
+        };
+        move(*gone, -50, 0.06);
+        gone.reset();
+        move(*here, 100, 0);
+        ctx.clock().advance(50);
+        ctx.clock().advance(50);
+        EXPECT_DOUBLE_EQ(x, 100);
     }
 
     // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on;

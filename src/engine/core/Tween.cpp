@@ -98,10 +98,12 @@ bool Tween::animates(const void* object, int id) const {
 void Tween::begin() {
     started_ = true;
     // Starting, not being made, takes its properties from the others: one that waits out a delay
-    // lets the tween before it finish first.
+    // lets the tween before it finish first. A property whose object has gone takes nothing, though
+    // another object may have been made where it was.
     if (clock_)
         for (const auto& a : props_)
-            if (a.property.object) clock_->takeOver(*this, a.property.object, a.property.id);
+            if (a.property.object && !a.property.alive.expired())
+                clock_->takeOver(*this, a.property.object, a.property.id);
     for (auto& a : props_)
         if (!a.fromFixed && a.property.get && !a.property.alive.expired()) a.start = a.property.get();
     if (onStart_) onStart_();
@@ -125,13 +127,14 @@ void Tween::advance(double seconds) {
         left -= used;
         if (delay_ > 0) return;
     }
+    // Before the start hook, which may take it off as the update hook may.
+    const bool wasOn = clock_ != nullptr;
     if (!started_) begin();
     current_ += left;
     bool playEnded = current_ >= duration_;
     // Between plays (a repeat delay) it holds where the next play starts.
     double t = current_ < 0 ? 0 : duration_ <= 0 ? 1 : std::min(current_ / duration_, 1.0);
     apply(easing_(reversed_ ? 1 - t : t));
-    const bool wasOn = clock_ != nullptr;
     if (onUpdate_) onUpdate_();
     // Taken off its clock by a hook, it keeps its place: it ends or repeats once it is put back.
     if (!playEnded || finished_ || (wasOn && !clock_)) return;

@@ -50,7 +50,8 @@ public:
     Tween& onRepeat(Hook hook);
     Tween& onComplete(Hook hook);
 
-    /// Starts over with new end values for the existing properties, duration and easing.
+    /// Plays again from the start over `seconds`, with the easing named if one is: its properties
+    /// start from the values they hold at its next step, towards the same end values.
     void reset(double seconds, std::string_view easing = "");
 
     /// Advances by `seconds`, running the hooks that fall due.

@@ -190,9 +190,12 @@ void Node::broadcastStage(Node& node, bool entered) {
         all.emplace_back(n);
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
+    const StageHeard now = entered ? StageHeard::Came : StageHeard::Went;
     for (auto& n : all) {
-        // A handler before it may have moved it across meanwhile; it then heard of that move already.
-        if (n->onStage() != entered) continue;
+        // A handler before it may have moved it across meanwhile; it then heard of that move already,
+        // or, put back where it was, has nothing to hear: never the same twice in a row.
+        if (n->onStage() != entered || n->stageHeard_ == now) continue;
+        n->stageHeard_ = now;
         n->dispatch(entered ? events::ADDED_TO_STAGE : events::REMOVED_FROM_STAGE);
         n->onStageChange(entered);
     }
@@ -310,7 +313,11 @@ Node* Node::hitTest(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node* child = it->get();
         if (!child->visible_ || !child->touchable_) continue;
-        Point p = child->transform().inverted().apply(local);
+        // Flattened to no area (a card turning edge-on), it covers no point: it has no inverse to
+        // bring the point into its space.
+        const Matrix m = child->transform();
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        Point p = m.inverted().apply(local);
         if (Node* hit = child->hitTest(p)) return hit;
     }
     if (hasContent() && contentBounds().contains(local)) return this;

@@ -8,6 +8,7 @@
 #include "engine/display/NodeTween.h"
 #include "engine/geom/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -143,7 +144,7 @@ public:
     // ----------------------------------------------------------------- touch and masks
 
     /// The topmost touchable node under a point of this node's space, or null. Invisible and
-    /// untouchable nodes are never hit; transparent ones are.
+    /// untouchable nodes are never hit, nor those scaled to no area; transparent ones are.
     virtual Node* hitTest(Point local);
     /// Clips this node and its children; null removes the mask.
     void setMask(Ref<Mask> mask);
@@ -238,6 +239,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     Ref<Mask> mask_;
+    /// What this node last heard of the stage.
+    enum class StageHeard : std::uint8_t { Nothing, Came, Went } stageHeard_ = StageHeard::Nothing;
     [[no_unique_address]] LiveCounted<Live::Nodes> counted_;
 };
 

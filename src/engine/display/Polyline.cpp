@@ -38,9 +38,11 @@ void Polyline::build() {
 }
 
 Rect Polyline::contentBounds() const {
-    if (points_.empty()) return {};
-    float l = points_[0].x, t = points_[0].y, r = l, b = t;
-    for (Point p : points_) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+    // What is drawn, with the width and the reach past the ends; the points alone for a line of no length.
+    const auto& outline = corners_.empty() ? points_ : corners_;
+    if (outline.empty()) return {};
+    float l = outline[0].x, t = outline[0].y, r = l, b = t;
+    for (Point p : outline) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     return {l, t, r - l, b - t};
 }
 

@@ -31,6 +31,17 @@ bool hears(const FrameListeners::Entry& entry, const Stage* stage) {
 
 Stage::Stage(float width, float height) : width_(width), height_(height) {}
 
+Stage::~Stage() {
+    // What outlives the stage has left it unheard, and comes to the next stage as to any other.
+    std::vector<Node*> stack{this};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        n->stageHeard_ = StageHeard::Went;
+        for (const auto& child : n->children_) stack.push_back(child.get());
+    }
+}
+
 void Stage::setStageSize(float width, float height) {
     if (width == width_ && height == height_) return;
     width_ = width, height_ = height;

@@ -33,13 +33,16 @@ inline constexpr std::string_view FOCUS_OUT = "focusOut";
 class Stage : public Node {
 public:
     Stage(float width, float height);
+    ~Stage() override;
 
     [[nodiscard]] float stageWidth() const { return width_; }
     [[nodiscard]] float stageHeight() const { return height_; }
     /// Resizes the stage and raises RESIZE on it.
     void setStageSize(float width, float height);
     [[nodiscard]] Color background() const { return background_; }
-    void setBackground(Color c) { background_ = c; }
+    void setBackground(Color c) {
+        if (!(background_ == c)) background_ = c, invalidate();
+    }
 
     // ----------------------------------------------------------------- input, in stage units
 

@@ -21,7 +21,7 @@ struct Rect {
     [[nodiscard]] float bottom() const { return y + height; }
     [[nodiscard]] bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }
     [[nodiscard]] bool isEmpty() const { return width <= 0 || height <= 0; }
-    /// The smallest rectangle that holds both; an empty one adds nothing.
+    /// The smallest rectangle that holds both, an empty one included where it lies.
     [[nodiscard]] Rect united(const Rect& o) const {
         float l = std::min(x, o.x), t = std::min(y, o.y);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
