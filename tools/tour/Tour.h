@@ -99,8 +99,10 @@ public:
     /// Plays the fault in if it is due after step `step`.
     void afterStep(int step);
 
-private:
+    /// Delivers what the in-process stand-in and the client's HTTP have for each other.
     void pumpNetwork();
+
+private:
     void noteShown(const eng::Node& node);
 
     Machine machine_;

@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
         machine.app = &app;
         machine.pictureDir.clear();
         Tour tour(machine, chosen[0]->name, {});
+        // The stand-in lives in this process, so the loop that the player goes on in carries its
+        // messages: without it the table or lobby that the stop ends in heard nothing more.
+        app.addPoller([&tour] { tour.pumpNetwork(); });
         for (const auto& step : chosen[0]->steps) step(tour);
         app.run();
         // Playing on ends the program: the client's context and the stand-in beside it are not

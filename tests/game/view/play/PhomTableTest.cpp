@@ -334,6 +334,17 @@ TEST_F(PhomClient, ResultsShowPointsAndMomThenTheTableClears) {
     EXPECT_FALSE(t.pile().visible());
 }
 
+// Played in a window: the own discard came shortly before the results, and the bar that its session
+// object had due 0.7 s later showed the discard button over the results, which the server refused.
+TEST_F(PhomClient, ABarDueWhenTheResultsComeStaysEmpty) {
+    PhomCore& t = *table();
+    change(match(me(), "phase_pop", kNine), 4'400);
+    change({{"phase", "phase_pop"}, {"turnPlayerId", me()}}, 200);
+    change({{"results", {{{"id", me()}, {"FinishedMoney", 98'000}, {"EndMatchWinningMoney", -2'000}}}}}, 1'000);
+    ASSERT_TRUE(t.ended());
+    EXPECT_TRUE(t.bar().empty());
+}
+
 TEST_F(PhomClient, ALoginDuringAMatchRebuildsItsState) {
     const eng::Json session = {{"matchId", "78"},
                                {"phase", "phase_draw_or_eat"},

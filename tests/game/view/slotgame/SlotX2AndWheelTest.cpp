@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "game/controller/event/EventGame.h"
+#include "game/controller/logic/PlayingLogic.h"
+#include "game/model/MainData.h"
 #include "game/view/ControllDialog.h"
 #include "game/view/ControllMiniGame.h"
 #include "game/view/dialog/CaptchaField.h"
@@ -62,6 +64,14 @@ TEST_F(SlotX2, OpeningAsksForTheGameThenSendsTheFixedFirstStake) {
     EXPECT_LT(info, stake);
     EXPECT_EQ(panel()->stepper().arrBet(), (std::vector<std::int64_t>{100, 1000, 10000}));
     EXPECT_EQ(panel()->currentWinLabel().text(), "0");
+}
+
+// Played in a window: the balance stayed at what it was when the window opened, spin after spin.
+TEST_F(SlotX2, TheBalanceFollowsThePlayer) {
+    const std::int64_t before = MainData::getInstall().player().money;
+    EXPECT_EQ(panel()->balanceLabel().text(), PlayingLogic::format(before));
+    client.push({{"method", "player_data_change"}, {"data", {{"currency", {{"money", before - 100}}}}}});
+    EXPECT_EQ(panel()->balanceLabel().text(), PlayingLogic::format(before - 100));
 }
 
 TEST_F(SlotX2, TheDoubleUpShowsTheAmountTheLevelAndTheDrawnCard) {

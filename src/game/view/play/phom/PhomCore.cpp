@@ -931,7 +931,8 @@ void PhomCore::enablePlayButtons() {
 void PhomCore::buildButtonPlayerTurn(const std::string& phase, const PhomShownCombos& shown,
                                      const std::vector<PhomComboIds>& client) {
     layoutButtonPlay->removeChildren();
-    if (!mainData.player().is_play) return;
+    // A bar that a session object had due when the results came would offer moves in a match that is over.
+    if (!mainData.player().is_play || ktEndGame) return;
     auto add = [this](PhomButton b) { layoutButtonPlay->addChild(eng::Ref<eng::Node>(arrButtonPlay[std::size_t(b)])); };
     if (playerTurn != ownId()) {
         ktHaPhom = false;

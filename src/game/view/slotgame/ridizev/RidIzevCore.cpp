@@ -22,7 +22,7 @@ const SlotPanelLayout RidIzevCore::LAYOUT{
     .betDown = {100, 611},
     .betUp = {280, 611},
     .autoSpin = {846, 603},
-    .spin = {1012, 601},
+    .spin = {1024, 601},
     .back = {14, 12},
     .column = {939, 180},
     .columnStep = 76,

@@ -67,8 +67,7 @@ SlotX2Tamba::SlotX2Tamba() : CardSlotBase(CardSlotFamilies::slotxxx()) {
     lbCurrentWin = x2BoxLabel(*this, kX2CurrentWin, kX2Win, 22);
     lbCurrentWin->setText("0");
     lbBalance = x2BoxLabel(*this, kX2Balance, kX2Text, 18);
-    // Written once: the label shows the balance of the moment the window opened.
-    lbBalance->setText(PlayingLogic::format(mainData.player().money));
+    showBalance();
 
     auto stepper = addChild<CardStakeStepper>(CardSlotFamilies::defaultStakes,
                                               CardStakeStepper::Looks{.minus = "SlotX2BtnTruTien",
@@ -111,12 +110,19 @@ SlotX2Tamba::SlotX2Tamba() : CardSlotBase(CardSlotFamilies::slotxxx()) {
 void SlotX2Tamba::_addToStage() {
     CardSlotBase::_addToStage();
     listen(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotX2Tamba::onGuessRefused);
+    // The balance follows the player: written once, it showed the stakes and wins of every spin
+    // since the window opened as if they had not happened.
+    listen(EventGame::getInstall(), EventGame::CHANGE_INFO_PLAYER, &SlotX2Tamba::showBalance);
+    showBalance();
 }
 
 void SlotX2Tamba::_removeFromStage() {
     CardSlotBase::_removeFromStage();
     unlisten(EventGame::getInstall(), EventGame::CHANGE_DATA_SCREEN, &SlotX2Tamba::onGuessRefused);
+    unlisten(EventGame::getInstall(), EventGame::CHANGE_INFO_PLAYER, &SlotX2Tamba::showBalance);
 }
+
+void SlotX2Tamba::showBalance() { lbBalance->setText(PlayingLogic::format(mainData.player().money)); }
 
 void SlotX2Tamba::showAuto() {
     if (ktAuto_) {

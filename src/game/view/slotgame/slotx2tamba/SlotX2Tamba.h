@@ -19,8 +19,8 @@ public:
 
 /// The X2 slot's panel: the card slot with a double-up. A winning spin puts the panel in the
 /// choosing state, with the amount at stake, the server's level on eight dots and the big-or-small
-/// panel over the reels; in auto mode the win is always taken. The balance is the player's VIZ when
-/// the window opened. Rules toggle the full-stage rules overlay (HELP).
+/// panel over the reels; in auto mode the win is always taken. The balance follows the player's VIZ.
+/// Rules toggle the full-stage rules overlay (HELP).
 class SlotX2Tamba final : public CardSlotBase {
 public:
     static constexpr float WIDTH = 560, HEIGHT = 452;
@@ -53,6 +53,7 @@ protected:
     void _removeFromStage() override;
 
 private:
+    void showBalance();
     void _showMoneyWinPlayer(const eng::Event& event);
     void _showPhase2(const eng::Event& event);
     void onGuessRefused(const eng::Event& event);

@@ -20,7 +20,7 @@ const SlotPanelLayout VuVaDarCore::LAYOUT{
     .betDown = {100, 610},
     .betUp = {280, 610},
     .autoSpin = {846, 602},
-    .spin = {1012, 600},
+    .spin = {1024, 600},
     .back = {14, 12},
     .column = {12, 190},
     .columnStep = 76,

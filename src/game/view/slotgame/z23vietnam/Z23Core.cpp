@@ -21,7 +21,7 @@ const SlotPanelLayout Z23Core::LAYOUT{
     .betDown = {100, 610},
     .betUp = {280, 610},
     .autoSpin = {846, 602},
-    .spin = {1012, 600},
+    .spin = {1024, 600},
     .back = {14, 4},
     .column = {9, 190},
     .columnStep = 76,
