@@ -57,9 +57,12 @@ void MainData::tickFreeSpin() {
         clock().cancel(freeSpinTimer_);
         return;
     }
-    if (--freeSpin_ < 0) {
+    // Nothing is left to count at 0 or below; the least whole number has no number below it.
+    if (freeSpin_ <= 0) {
         freeSpin_ = 0;
         clock().cancel(freeSpinTimer_);
+    } else {
+        --freeSpin_;
     }
     EventGame::getInstall().PushEvent(EventGame::TIMER_FREE_WHEEL);
 }

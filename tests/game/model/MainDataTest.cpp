@@ -6,6 +6,8 @@
 #include "game/model/DynamicLinkDataObject.h"
 #include "game/model/Settings.h"
 
+#include <limits>
+
 using game::EventGame;
 using game::MainData;
 
@@ -40,6 +42,11 @@ TEST(MainData, LogoutStopsFreeSpinSilentlyAndANewValueRestartsIt) {
     run.ctx.clock().advance(1000);
     EXPECT_EQ(md.remainingDurationToGetFreeSpinInseconds(), 0);
     EXPECT_EQ(run.count(EventGame::TIMER_FREE_WHEEL), 5);
+    // The least that a damaged push can carry comes to 0 as well, without counting below it.
+    md.setRemainingDurationToGetFreeSpinInseconds(std::numeric_limits<int>::min());
+    run.ctx.clock().advance(1000);
+    EXPECT_EQ(md.remainingDurationToGetFreeSpinInseconds(), 0);
+    EXPECT_EQ(run.count(EventGame::TIMER_FREE_WHEEL), 7);
 }
 
 TEST(MainData, PhoenixCountdownIgnoresLogin) {
