@@ -6,6 +6,7 @@
 #include "game/view/play/phom/ScreenPlayPhom.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace game;
 using enum PhomButton;
@@ -182,6 +183,9 @@ TEST_F(PhomClient, DrawDiscardAndEatMoveTheCards) {
     client.push({{"method", "PhomNotifyMoneyEatCard"}, {"data", {{key(kLeft), 1'000}, {key(me()), -1'000}, {"5", 9}}}});
     EXPECT_EQ(t.players().at(kLeft).money, 101'000);
     EXPECT_EQ(t.players().at(me()).money, 99'000);
+    // Any amount the server names stops at the end of the range rather than wrapping.
+    client.push({{"method", "PhomNotifyMoneyEatCard"}, {"data", {{key(kTop), "99999999999999999999"}}}});
+    EXPECT_EQ(t.players().at(kTop).money, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(t.seatView(kLeft)->plContent->visible());
     change({{"phase", "phase_pop"}, {"turnPlayerId", kLeft}, {"isEaten", true}, {"deckLen", 15}}, 300);
     EXPECT_TRUE(t.discards(0).children().empty());

@@ -819,7 +819,7 @@ void PhomCore::buildPlayerChangeMoney(const PhomEatPayment& pay) {
         PlayerRoom* r = record(id);
         if (!r) continue;
         std::int64_t& balance = roomBalance(*r, cur);
-        balance += amount;
+        balance = movedBalance(balance, amount);
         if (PhomPlayerView* view = seatView(id)) {
             view->setMoneyWin(amount);
             view->setMoneyPlayer(balance);

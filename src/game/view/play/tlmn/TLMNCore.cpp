@@ -45,14 +45,6 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kButtonSkins = {{
 }};
 constexpr std::array<const char*, 4> kButtonNames = {"btnBoLuot", "btnDanhBai", "btnBoChon", "btnXepBai"};
 
-/// A balance moved by an amount that the server named, which may be any number: the result stops at
-/// the ends of the range instead of wrapping.
-std::int64_t moved(std::int64_t balance, std::int64_t amount) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(balance, amount, &sum)) return sum;
-    return amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
 } // namespace
 
 TLMNCore::TLMNCore() : TableCore(TableTraits{.codes = {"tienlen", "tienlenSolo"}, .feltMotif = "PlayingTLMNHoaVan"}) {
@@ -359,7 +351,7 @@ void TLMNCore::showPayment(const TLMNPayment& pay) {
         TLMNPlayerView* view = seatView(id);
         if (!r || !view) continue;
         view->setMoneyWin(amount);
-        roomBalance(*r, cur) = moved(roomBalance(*r, cur), amount);
+        roomBalance(*r, cur) = movedBalance(roomBalance(*r, cur), amount);
         view->setMoneyPlayer(roomBalance(*r, cur));
     }
 }

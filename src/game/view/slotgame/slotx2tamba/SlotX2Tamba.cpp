@@ -5,6 +5,7 @@
 #include "game/controller/game/minigame/ControllMiniGameSlotX2Tamba.h"
 #include "game/controller/logic/PlayingLogic.h"
 #include "game/model/MainData.h"
+#include "game/model/RoomCurrency.h"
 #include "game/view/ControllScreenDialog.h"
 #include "game/view/slotgame/bacaytamba/CardSlotLooks.h"
 #include "game/view/widget/Widgets.h"
@@ -152,7 +153,7 @@ void SlotX2Tamba::_showPhase2(const eng::Event& event) {
     if (push.has("currentXxxMoney")) {
         const std::int64_t money = push["currentXxxMoney"].i64();
         if (money != currentXxxMoney_) {
-            if (currentXxxMoney_ > 0) floatingWin().setMoneyWin(money - currentXxxMoney_);
+            if (currentXxxMoney_ > 0) floatingWin().setMoneyWin(movedBalance(money, -currentXxxMoney_));
             currentXxxMoney_ = money;
         }
     }
