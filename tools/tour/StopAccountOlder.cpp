@@ -56,16 +56,18 @@ RegisterStop accountOlder(
          },
          [](Tour& t) {
              openOlderTab(t, DialogThongTinCaNhan::TYPE_MATKHAU);
-             auto* form = tab<game::DoiMatKhau>();
-             if (!form) return t.expect(false, "the password tab opens");
-             fillOlder(t, form->txtPassWordOld(), "demo1234");
-             fillOlder(t, form->txtPassWordNew(), "moi12345");
-             fillOlder(t, form->txtRePassWordNew(), "moi12345");
+             // A change of the player while a tap waits builds the tab again, so it is looked up anew
+             // for each use.
+             auto form = [] { return tab<game::DoiMatKhau>(); };
+             if (!form()) return t.expect(false, "the password tab opens");
+             fillOlder(t, form()->txtPassWordOld(), "demo1234");
+             if (form()) fillOlder(t, form()->txtPassWordNew(), "moi12345");
+             if (form()) fillOlder(t, form()->txtRePassWordNew(), "moi12345");
              t.save("password-form");
-             t.tap(form->confirm());
+             if (form()) t.tap(form()->confirm());
              t.wait(500);
              t.expect(game::ControllDialog::getInstall().shown("notice") != nullptr, "the change is confirmed");
-             t.expect(form->txtPassWordOld().text().empty() && form->txtRePassWordNew().text().empty(),
+             t.expect(form() && form()->txtPassWordOld().text().empty() && form()->txtRePassWordNew().text().empty(),
                       "and the inputs are emptied");
              t.expect(t.server().accounts().find("demo") && t.server().accounts().find("demo")->password == "moi12345",
                       "the next login takes it");
