@@ -81,13 +81,15 @@ void runFor(App& app, FakeWindow& window, double ms) {
     while (window.nowMs() < end) app.turn();
 }
 
-} // namespace
-
-TEST(App, StepsAtSixtyHertzAndDrawsOnlyWhatChanged) {
+/// The loop over a small window at one pixel per point, drawn into a recording back end.
+struct AppLoop : ::testing::Test {
     Context ctx;
-    FakeWindow window(320, 200, 1);
+    FakeWindow window{320, 200, 1};
     RecordingBackend backend;
-    App app(window, backend);
+    App app{window, backend};
+};
+
+TEST_F(AppLoop, StepsAtSixtyHertzAndDrawsOnlyWhatChanged) {
     auto box = app.stage().addChild<Quad>(10, 10);
     int frames = 0;
     double seconds = 0;
@@ -156,11 +158,7 @@ TEST(App, AFrameThatShowsNothingNewIsNotSwapped) {
     EXPECT_EQ(window.swaps, 0) << "but not shown again";
 }
 
-TEST(App, SuspendedTimeStandsStillAndResumesWithoutAJump) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, SuspendedTimeStandsStillAndResumesWithoutAJump) {
     std::vector<std::string> heard;
     auto view = app.stage().addChild<Quad>(10, 10);
     view->listen(app.stage(), events::DEACTIVATE, [&](const Event&) { heard.push_back("deactivate"); });
@@ -214,11 +212,7 @@ TEST(App, TheStageIsInPointsAndDrawsInPixelsOnAHighDensityScreen) {
     EXPECT_EQ(backend.frameWidth(), 1600);
 }
 
-TEST(App, SleepsOverFramesWithNothingToDoAndKeepsTheTimersBeat) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, SleepsOverFramesWithNothingToDoAndKeepsTheTimersBeat) {
     auto view = app.stage().addChild<Quad>(10, 10);
     const double start = window.nowMs();
     std::vector<Millis> beats;
@@ -240,11 +234,7 @@ TEST(App, SleepsOverFramesWithNothingToDoAndKeepsTheTimersBeat) {
     EXPECT_EQ(window.swaps, 1);
 }
 
-TEST(App, InputWhileAsleepMeetsThePresentTimeAndItsTweenStartsFromTheBeginning) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, InputWhileAsleepMeetsThePresentTimeAndItsTweenStartsFromTheBeginning) {
     auto box = app.stage().addChild<Quad>(20, 20);
     const double start = window.nowMs();
     Millis touchedAt = -1;
@@ -273,11 +263,7 @@ TEST(App, InputWhileAsleepMeetsThePresentTimeAndItsTweenStartsFromTheBeginning) 
     EXPECT_LE(window.waits.size() - settled, 12u);
 }
 
-TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSleep) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSleep) {
     auto holder = app.stage().addChild<Quad>(10, 10);
     auto list = holder->addChild<Quad>(10, 10);
     auto glow = holder->addChild<Quad>(10, 10);
@@ -305,12 +291,8 @@ TEST(App, AFrameListenerHearsFramesOnlyWhileItWantsThemAndOtherwiseLetsTheLoopSl
     EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{list.get(), glow.get()}));
 }
 
-TEST(App, AClipOrParticlesPlayingOutOfSightLetTheLoopSleepAndHoldStill) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
-    auto picture = [&backend] {
+TEST_F(AppLoop, AClipOrParticlesPlayingOutOfSightLetTheLoopSleepAndHoldStill) {
+    auto picture = [this] {
         auto data = make<TextureData>(&backend, backend.createTexture(4, 4, nullptr, true), 4, 4, false);
         return make<Texture>(data, Rect{0, 0, 4, 4});
     };
@@ -336,11 +318,7 @@ TEST(App, AClipOrParticlesPlayingOutOfSightLetTheLoopSleepAndHoldStill) {
     EXPECT_EQ(app.stage().frameWanters(), (std::vector<Node*>{clip.get(), burst.get()}));
 }
 
-TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, ASuspensionWhileAsleepStopsTimeWhereItCame) {
     auto view = app.stage().addChild<Quad>(10, 10);
     int ticks = 0;
     view->every(1000, [&] { ++ticks; });
@@ -360,11 +338,7 @@ TEST(App, ASuspensionWhileAsleepStopsTimeWhereItCame) {
     EXPECT_GT(window.nowMs() - start, 30'000);
 }
 
-TEST(App, AMessageThatArrivesWhileTheLoopSleepsIsShownWithinTheLongestSleep) {
-    Context ctx;
-    FakeWindow window(320, 200, 1);
-    RecordingBackend backend;
-    App app(window, backend);
+TEST_F(AppLoop, AMessageThatArrivesWhileTheLoopSleepsIsShownWithinTheLongestSleep) {
     auto box = app.stage().addChild<Quad>(10, 10);
     // A socket that nobody hears until the loop polls it, as the desktop's is: messages land at odd
     // times inside the sleeps, and each moves the box and starts a tween, as a dealt card would.
@@ -396,3 +370,5 @@ TEST(App, AMessageThatArrivesWhileTheLoopSleepsIsShownWithinTheLongestSleep) {
     for (double ms : behind) EXPECT_LE(ms, 1000.0 / 60 + 2);
     EXPECT_EQ(box->y(), 0);
 }
+
+} // namespace
