@@ -219,16 +219,25 @@ TEST(Tween, ANewerTweenTakesOverAPropertyAndKillByTargetEndsAll) {
         Owner table;
         double x = 0;
         auto gone = std::make_unique<Owner>(), here = std::make_unique<Owner>();
-        auto move = [&](const Owner& life, double end, double delay) {
+        auto move = [&](const Owner& life, double end, double delay) -> Tween& {
             TweenProperty p{&x, 0, [&x] { return x; }, [&x](double v) { x = v; }, life.lifeToken()};
-            ctx.clock().tween(table, 0.1).animate(std::move(p), end).delay(delay).ease("linear");
+            return ctx.clock().tween(table, 0.1).animate(std::move(p), end).delay(delay).ease("linear");
         };
-        move(*gone, -50, 0.06);
+        // The old one's tween also fades something that stays.
+        double fade = 1;
+        Owner stays;
+        move(*gone, -50, 0.06)
+            .animate({&fade, 0, [&fade] { return fade; }, [&fade](double v) { fade = v; }, stays.lifeToken()}, 0);
         gone.reset();
+        EXPECT_FALSE(ctx.clock().hasTweensOf(&x)) << "nothing that lives at x is moving yet";
         move(*here, 100, 0);
+        EXPECT_TRUE(ctx.clock().hasTweensOf(&x));
         ctx.clock().advance(50);
         ctx.clock().advance(50);
         EXPECT_DOUBLE_EQ(x, 100);
+        ctx.clock().removeTweensOf(&x); // the new object's, which leaves the fade alone
+        ctx.clock().advance(100);
+        EXPECT_DOUBLE_EQ(fade, 0);
     }
 
     // A node's tweens: the newer, shorter move of x takes x over, and the older one's fade goes on;

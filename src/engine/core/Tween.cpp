@@ -89,9 +89,11 @@ bool Tween::dropProperty(const void* object, int id) {
     return props_.size() != before;
 }
 
+// A property whose object has gone belongs to nobody, though another object may live where it was:
+// asking for or killing the new one's tweens leaves it alone.
 bool Tween::animates(const void* object, int id) const {
     return std::any_of(props_.begin(), props_.end(), [&](const Animated& a) {
-        return a.property.object == object && (id < 0 || a.property.id == id);
+        return a.property.object == object && (id < 0 || a.property.id == id) && !a.property.alive.expired();
     });
 }
 
