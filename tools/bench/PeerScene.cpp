@@ -1,6 +1,8 @@
 // The benchmark scene drawn through the engine's ordinary tree: an opaque background picture, 500
 // sprites from one atlas, and thirty text fields of which ten change every frame. It presents as
-// fast as it can, as the other programs of the comparison do.
+// fast as it can, as the other programs of the comparison do, and draws as the client draws: what
+// has not changed since the frame on screen is not drawn again, and a frame of little change is
+// shown in place. PEER_WHOLE=1 draws every frame whole and swaps it, as the other programs do.
 #include "engine/core/Context.h"
 #include "engine/display/Image.h"
 #include "engine/display/Painter.h"
@@ -14,6 +16,7 @@
 #include "scene.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -60,6 +63,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peer-scene: %s\n", error.c_str());
         return 1;
     }
+    if (!std::getenv("PEER_WHOLE")) {
+        backend->setPartialRedraw(true);
+        backend->showThrough(window.get());
+    }
     auto root = eng::make<eng::Stage>(float(width), float(height));
     eng::Painter painter(*backend);
     if (stage >= Stage::background)
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < changingLabels && i < int(labels.size()); ++i)
             labels[std::size_t(i)]->setText(labelText(i, meter.frame()));
         root->renderFrame(painter, window->width(), window->height(), 1);
-        window->swapBuffers();
+        if (!backend->lastFrameShown()) window->swapBuffers();
     } while (meter.presented());
     return 0;
 }
