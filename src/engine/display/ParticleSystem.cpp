@@ -1,9 +1,8 @@
 #include "engine/display/ParticleSystem.h"
 
+#include "engine/assets/XmlDocument.h"
 #include "engine/core/Context.h"
 #include "engine/display/Painter.h"
-
-#include <rapidxml/rapidxml.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +15,7 @@ namespace {
 constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
 constexpr int kGlOne = 1;
 
-float attr(const rapidxml::xml_node<>* n, const char* name, float fallback) {
+float attr(const XmlDocument::Node* n, const char* name, float fallback) {
     const auto* a = n ? n->first_attribute(name) : nullptr;
     if (!a) return fallback;
     char* end = nullptr;
@@ -71,15 +70,12 @@ constexpr Colour kColours[] = {
 } // namespace
 
 bool ParticleConfig::fromPex(std::string_view xml, ParticleConfig& out, std::string& error) {
-    std::string text(xml);
-    rapidxml::xml_document<> doc;
-    try {
-        doc.parse<rapidxml::parse_non_destructive>(text.data());
-    } catch (const rapidxml::parse_error& e) {
-        error = std::string("particle description is not XML: ") + e.what();
+    XmlDocument doc;
+    if (!doc.parse(xml, error)) {
+        error = "particle description: " + error;
         return false;
     }
-    const auto* root = doc.first_node("particleEmitterConfig");
+    const auto* root = doc.root("particleEmitterConfig");
     if (!root) {
         error = "particle description has no particleEmitterConfig";
         return false;

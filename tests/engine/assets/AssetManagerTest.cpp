@@ -1,5 +1,7 @@
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/XmlDocument.h"
 #include "engine/core/Context.h"
+#include "engine/display/ParticleSystem.h"
 #include "engine/render/RecordingBackend.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +473,42 @@ TEST(AtlasAndFontFiles, MalformedOrForeignFilesAreRefused) {
     ASSERT_EQ(d.frames.size(), 1u);
     EXPECT_EQ(d.frames[0].region, (Rect{0, 0, 4, 4}));
     EXPECT_EQ(d.scale, 0);
+}
+
+// Every reader of XML refuses a document nested beyond any real one, which would otherwise take the
+// parser's recursion past the end of the stack. What looks like closing markup in a comment, a
+// character section or an attribute closes nothing; a long flat document is still read.
+TEST(AtlasAndFontFiles, XmlNestedTooDeeplyIsRefusedByEveryReader) {
+    auto repeat = [](std::string_view piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const int deep = 100000;
+    const std::string nested[] = {
+        repeat("<a>", deep),        repeat("<a><!-- </a> -->", deep), repeat("<a><![CDATA[</a>]]>", deep),
+        repeat("<a b='/>'>", deep), repeat("<a b=\"</a>\">", deep),   repeat("<a><?pi </a>?>", deep),
+    };
+    for (const std::string& inner : nested) {
+        for (const char* root : {"TextureAtlas", "font", "particleEmitterConfig"}) {
+            const std::string xml = "<" + std::string(root) + ">" + inner;
+            std::string error;
+            XmlDocument doc;
+            EXPECT_FALSE(doc.parse(xml, error)) << inner.substr(0, 24);
+            EXPECT_NE(error.find("deep"), std::string::npos) << error;
+            AtlasDescription atlas;
+            EXPECT_FALSE(parseTextureAtlas(xml, atlas, error));
+            EXPECT_EQ(BitmapFont::fromXml(xml), nullptr);
+            ParticleConfig particles;
+            EXPECT_FALSE(ParticleConfig::fromPex(xml, particles, error));
+        }
+    }
+    const std::string flat = "<TextureAtlas>" + repeat("<SubTexture name='a' x='1'/><!-- <b> -->", deep) +
+                             "<SubTexture name='z'><x><y/></x></SubTexture></TextureAtlas>";
+    AtlasDescription atlas;
+    std::string error;
+    ASSERT_TRUE(parseTextureAtlas(flat, atlas, error)) << error;
+    EXPECT_EQ(atlas.frames.size(), std::size_t(deep) + 1);
 }
 
 } // namespace
