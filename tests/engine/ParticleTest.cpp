@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace eng;
 
 namespace {
@@ -36,6 +38,14 @@ TEST(Particles, ReadsPexAndRejectsWhatIsNot) {
     EXPECT_FLOAT_EQ(c.gravity.y, 300);
     EXPECT_FLOAT_EQ(c.startColor.g, 0.8f);
     EXPECT_TRUE(c.additive);
+    // Numbers beyond an int are bounded, not converted.
+    for (const auto& [text, count, additive] : {std::tuple{"1e30", 10000, "4294967297"}, {"-1e30", 0, "-1e30"}}) {
+        const std::string pex = std::string("<particleEmitterConfig><maxParticles value='") + text +
+                                "'/><blendFuncDestination value='" + additive + "'/></particleEmitterConfig>";
+        ASSERT_TRUE(ParticleConfig::fromPex(pex, c, error)) << error;
+        EXPECT_EQ(c.maxParticles, count) << text;
+        EXPECT_FALSE(c.additive) << additive;
+    }
     EXPECT_FALSE(ParticleConfig::fromPex("<particleEmitterConfig><angle", c, error));
     EXPECT_FALSE(ParticleConfig::fromPex("<other/>", c, error));
 }

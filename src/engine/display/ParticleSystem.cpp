@@ -89,10 +89,11 @@ bool ParticleConfig::fromPex(std::string_view xml, ParticleConfig& out, std::str
         v = {attr(n, "red", v.r), attr(n, "green", v.g), attr(n, "blue", v.b), attr(n, "alpha", v.a)};
     }
     c.kind = attr(child("emitterType"), "value", 0) == 1 ? Kind::Radial : Kind::Gravity;
-    c.maxParticles = std::clamp(int(attr(child("maxParticles"), "value", float(c.maxParticles))), 0, 10000);
+    // Bounded before the conversion, which is undefined for a number beyond an int.
+    c.maxParticles = int(std::clamp(attr(child("maxParticles"), "value", float(c.maxParticles)), 0.f, 10000.f));
     c.sourceVariance = {attr(child("sourcePositionVariance"), "x", 0), attr(child("sourcePositionVariance"), "y", 0)};
     c.gravity = {attr(child("gravity"), "x", 0), attr(child("gravity"), "y", 0)};
-    c.additive = int(attr(child("blendFuncDestination"), "value", 0)) == kGlOne;
+    c.additive = std::trunc(attr(child("blendFuncDestination"), "value", 0)) == float(kGlOne);
     c.lifespan = std::max(0.01f, c.lifespan);
     out = c;
     return true;
