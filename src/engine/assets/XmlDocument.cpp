@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace eng {
 
 namespace {
 
-/// Deeper than any document the client reads; the parser recurses once for each level.
+/// Deeper and larger than any document the client reads (its largest is some kilobytes): the parser
+/// recurses once for each level, and its tree takes twenty or more times the bytes of the text.
 constexpr int kMaxDepth = 256;
+constexpr std::size_t kMaxBytes = 4u << 20;
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool nameChar(char c) { return c != '\0' && !space(c) && c != '/' && c != '>' && c != '?'; }
@@ -84,6 +87,10 @@ bool nestedWithin(std::string_view text, int limit) {
 
 bool XmlDocument::parse(std::string_view text, std::string& error) {
     doc_.clear();
+    if (text.size() > kMaxBytes) {
+        error = "XML of " + std::to_string(text.size()) + " bytes is too large";
+        return false;
+    }
     if (!nestedWithin(text, kMaxDepth)) {
         error = "XML nested too deeply";
         return false;

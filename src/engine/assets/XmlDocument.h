@@ -13,7 +13,8 @@ class XmlDocument {
 public:
     using Node = rapidxml::xml_node<>;
 
-    /// False with `error` set when the text is not well-formed XML or is nested beyond reason.
+    /// False with `error` set when the text is not well-formed XML, or is larger or nested deeper than
+    /// any document the client reads.
     bool parse(std::string_view text, std::string& error);
     /// The first element, or null before a successful parse.
     [[nodiscard]] const Node* root() const { return doc_.first_node(); }
