@@ -4,6 +4,7 @@
 #include "engine/core/Context.h"
 #include "engine/display/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -14,13 +15,15 @@ namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
 constexpr int kGlOne = 1;
+/// Beyond any real description, and small enough that a particle's sums over its life stay finite.
+constexpr float kLargest = 1e6f;
 
 float attr(const XmlDocument::Node* n, const char* name, float fallback) {
     const auto* a = n ? n->first_attribute(name) : nullptr;
     if (!a) return fallback;
     char* end = nullptr;
     float v = std::strtof(a->value(), &end);
-    return end != a->value() && std::isfinite(v) ? v : fallback;
+    return end != a->value() && std::isfinite(v) ? std::clamp(v, -kLargest, kLargest) : fallback;
 }
 
 /// The PEX members that hold one number in `value`, and where each goes.
