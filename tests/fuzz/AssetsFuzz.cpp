@@ -1,12 +1,14 @@
 // The readers of the asset files that come from outside, without the picture decoder before them:
 // the input's first byte picks the reader (0: an atlas XML, 1: a bitmap font, 2: a particle
-// description, 3: any XML through the tolerant reader), and the rest is the file. What each reads is
-// then used as the client uses it: every atlas frame drawn over a page with transparent parts, a
-// text set in the font over its pages, the particles played and drawn.
+// description, 3: any XML through the tolerant reader, 4: an atlas or font XML through the asset
+// store, beside the pictures it may name), and the rest is the file. What each reads is then used
+// as the client uses it: every atlas frame drawn over a page with transparent parts, a text set in
+// the font over its pages, the particles played and drawn.
 
 #include "FuzzInput.h"
 
 #include "engine/app/Headless.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/core/Context.h"
@@ -17,6 +19,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextField.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +28,25 @@ namespace {
 
 constexpr int kPage = 64;
 
+/// Every picture is the same small one, half clear, whatever its bytes.
+struct SamePicture : platform::Pictures {
+    void decode(std::string, const platform::PictureLimits&, Done done) override {
+        platform::Picture p;
+        p.width = p.height = 16;
+        p.rgba.assign(16 * 16 * 4, 255);
+        for (std::size_t i = 3; i < p.rgba.size() / 2; i += 4) p.rgba[i] = 0;
+        done(p, "");
+    }
+};
+
+struct Viewer : eng::Object {};
+
 struct Reader {
     eng::RecordingBackend backend; // outlives the context, whose font library holds font pages
     eng::Context context;
     eng::Headless headless{256, 256, &backend};
     eng::Ref<eng::TextureData> page;
+    SamePicture pictures;
 
     Reader() {
         // A page whose left half is clear, so that frames over it find their shapes in its cells.
@@ -86,6 +103,33 @@ void particles(std::string_view xml) {
     }
 }
 
+void store(std::string_view xml) {
+    eng::AssetServices services;
+    services.backend = &reader->headless.backend();
+    services.pictures = &reader->pictures;
+    eng::AssetManager assets(services, 2);
+    // The pictures that the seeds' atlases and fonts name, and one named as the file is.
+    for (const char* name : {"file", "a", "AddMoney", "DragonTiger@2x", "FontCongTien"})
+        assets.enqueueBytes(name, "png", "picture");
+    const bool font = xml.find("<font") < xml.find("<TextureAtlas");
+    assets.enqueueBytes("file", font ? "fnt" : "xml", std::string(xml));
+    auto viewer = eng::make<Viewer>();
+    bool complete = false;
+    assets.loadQueue(*viewer, {}, [&] { complete = true; });
+    for (int frame = 0; frame < 20 && !complete; ++frame) reader->context.clock().advance(16);
+    fuzz::check(complete, "the load never completed");
+    auto& stage = reader->headless.stage();
+    for (const auto& texture : assets.getTextures("")) stage.addChild<eng::Image>(texture);
+    if (auto bitmap = assets.getBitmapFont("file")) {
+        reader->context.instance<eng::FontLibrary>().addBitmapFont("stored", bitmap);
+        eng::TextFormat format;
+        format.font = "stored";
+        stage.addChild<eng::TextField>(format, 120, 0)->setText("0123456789 ABC xyz.,-+ Đồng");
+    }
+    reader->headless.draw();
+    stage.removeChildren();
+}
+
 void anyXml(std::string_view xml) {
     eng::XmlDocument doc;
     std::string error;
@@ -109,20 +153,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 4) {
-    case 0:
-        atlas(file);
-        break;
-    case 1:
-        font(file);
-        break;
-    case 2:
-        particles(file);
-        break;
-    default:
-        anyXml(file);
-        break;
-    }
+    constexpr void (*kReaders[])(std::string_view) = {atlas, font, particles, anyXml, store};
+    kReaders[data[0] % std::size(kReaders)](file);
     reader->headless.draw();
     reader->headless.stage().removeChildren();
     reader->context.endTurn();
