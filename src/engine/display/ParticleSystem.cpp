@@ -1,10 +1,10 @@
 #include "engine/display/ParticleSystem.h"
 
+#include "engine/assets/XmlDocument.h"
 #include "engine/core/Context.h"
 #include "engine/display/Painter.h"
 
-#include <rapidxml/rapidxml.hpp>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -15,13 +15,15 @@ namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
 constexpr int kGlOne = 1;
+/// Beyond any real description, and small enough that a particle's sums over its life stay finite.
+constexpr float kLargest = 1e6f;
 
-float attr(const rapidxml::xml_node<>* n, const char* name, float fallback) {
+float attr(const XmlDocument::Node* n, const char* name, float fallback) {
     const auto* a = n ? n->first_attribute(name) : nullptr;
     if (!a) return fallback;
     char* end = nullptr;
     float v = std::strtof(a->value(), &end);
-    return end != a->value() && std::isfinite(v) ? v : fallback;
+    return end != a->value() && std::isfinite(v) ? std::clamp(v, -kLargest, kLargest) : fallback;
 }
 
 /// The PEX members that hold one number in `value`, and where each goes.
@@ -71,15 +73,12 @@ constexpr Colour kColours[] = {
 } // namespace
 
 bool ParticleConfig::fromPex(std::string_view xml, ParticleConfig& out, std::string& error) {
-    std::string text(xml);
-    rapidxml::xml_document<> doc;
-    try {
-        doc.parse<rapidxml::parse_non_destructive>(text.data());
-    } catch (const rapidxml::parse_error& e) {
-        error = std::string("particle description is not XML: ") + e.what();
+    XmlDocument doc;
+    if (!doc.parse(xml, error)) {
+        error = "particle description: " + error;
         return false;
     }
-    const auto* root = doc.first_node("particleEmitterConfig");
+    const auto* root = doc.root("particleEmitterConfig");
     if (!root) {
         error = "particle description has no particleEmitterConfig";
         return false;
@@ -93,10 +92,11 @@ bool ParticleConfig::fromPex(std::string_view xml, ParticleConfig& out, std::str
         v = {attr(n, "red", v.r), attr(n, "green", v.g), attr(n, "blue", v.b), attr(n, "alpha", v.a)};
     }
     c.kind = attr(child("emitterType"), "value", 0) == 1 ? Kind::Radial : Kind::Gravity;
-    c.maxParticles = std::clamp(int(attr(child("maxParticles"), "value", float(c.maxParticles))), 0, 10000);
+    // Bounded before the conversion, which is undefined for a number beyond an int.
+    c.maxParticles = int(std::clamp(attr(child("maxParticles"), "value", float(c.maxParticles)), 0.f, 10000.f));
     c.sourceVariance = {attr(child("sourcePositionVariance"), "x", 0), attr(child("sourcePositionVariance"), "y", 0)};
     c.gravity = {attr(child("gravity"), "x", 0), attr(child("gravity"), "y", 0)};
-    c.additive = int(attr(child("blendFuncDestination"), "value", 0)) == kGlOne;
+    c.additive = std::trunc(attr(child("blendFuncDestination"), "value", 0)) == float(kGlOne);
     c.lifespan = std::max(0.01f, c.lifespan);
     out = c;
     return true;

@@ -1,6 +1,6 @@
 #include "engine/text/BitmapFont.h"
 
-#include <rapidxml/rapidxml.hpp>
+#include "engine/assets/XmlDocument.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,14 +14,14 @@ namespace {
 constexpr int kMaxPage = 255;
 
 /// An attribute's number; 0 when it is missing, unreadable or not finite.
-float number(rapidxml::xml_node<>* node, const char* name) {
+float number(const XmlDocument::Node* node, const char* name) {
     auto* a = node ? node->first_attribute(name) : nullptr;
     const float v = a ? std::strtof(a->value(), nullptr) : 0;
     return std::isfinite(v) ? v : 0;
 }
 
 /// An attribute that names a character; none when it is missing or no code point.
-std::optional<char32_t> codePoint(rapidxml::xml_node<>* node, const char* name) {
+std::optional<char32_t> codePoint(const XmlDocument::Node* node, const char* name) {
     auto* a = node->first_attribute(name);
     const float v = a ? std::strtof(a->value(), nullptr) : -1;
     if (!(v >= 0 && v <= 0x10FFFF)) return std::nullopt;
@@ -33,14 +33,10 @@ std::uint64_t pairKey(char32_t a, char32_t b) { return std::uint64_t(a) << 32 | 
 } // namespace
 
 Ref<BitmapFont> BitmapFont::fromXml(std::string_view xml) {
-    std::string buffer(xml);
-    rapidxml::xml_document<> doc;
-    try {
-        doc.parse<rapidxml::parse_non_destructive>(buffer.data());
-    } catch (const rapidxml::parse_error&) {
-        return nullptr;
-    }
-    auto* root = doc.first_node("font");
+    XmlDocument doc;
+    std::string error;
+    if (!doc.parse(xml, error)) return nullptr;
+    const auto* root = doc.root("font");
     auto* common = root ? root->first_node("common") : nullptr;
     auto* chars = root ? root->first_node("chars") : nullptr;
     if (!common || !chars) return nullptr;

@@ -4,16 +4,47 @@
 
 #include "engine/text/FontFace.h"
 
+#include <cstring>
+
 namespace eng {
+
+namespace {
+
+/// Whether the table directory at `start` and the tables it lists lie within `b`, each as long as
+/// what the reader takes from it on opening the face: the reader trusts the offsets it finds, so a
+/// file cut short or with a damaged directory would be read past its end.
+bool tablesWithin(const std::vector<unsigned char>& b, std::size_t start) {
+    auto u16 = [&](std::size_t at) { return std::size_t(b[at]) << 8 | b[at + 1]; };
+    auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (start > b.size() || b.size() - start < 12) return false;
+    const std::size_t count = u16(start + 4);
+    if ((b.size() - start - 12) / 16 < count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = start + 12 + 16 * i;
+        const std::size_t offset = u32(record + 8), length = u32(record + 12);
+        if (offset > b.size() || length > b.size() - offset) return false;
+        // The fixed fields that opening the face and its metrics read.
+        std::size_t least = 0;
+        if (std::memcmp(&b[record], "head", 4) == 0) least = 54;
+        if (std::memcmp(&b[record], "hhea", 4) == 0) least = 36;
+        if (std::memcmp(&b[record], "maxp", 4) == 0) least = 6;
+        if (std::memcmp(&b[record], "cmap", 4) == 0) least = length < 4 ? 4 : 4 + 8 * u16(offset + 2);
+        if (length < least) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 struct FontFace::Info {
     stbtt_fontinfo font;
 };
 
 std::unique_ptr<FontFace> FontFace::load(std::vector<unsigned char> bytes, std::string name) {
-    if (bytes.size() < 12) return nullptr;
+    // A collection's header names where its first face starts in the four bytes after the twelfth.
+    if (bytes.size() < 16) return nullptr;
     const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
-    if (offset < 0) return nullptr;
+    if (offset < 0 || !tablesWithin(bytes, std::size_t(offset))) return nullptr;
     std::unique_ptr<FontFace> face(new FontFace());
     face->bytes_ = std::move(bytes);
     face->name_ = std::move(name);

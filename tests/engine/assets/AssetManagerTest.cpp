@@ -1,5 +1,7 @@
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/XmlDocument.h"
 #include "engine/core/Context.h"
+#include "engine/display/ParticleSystem.h"
 #include "engine/render/RecordingBackend.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +473,51 @@ TEST(AtlasAndFontFiles, MalformedOrForeignFilesAreRefused) {
     ASSERT_EQ(d.frames.size(), 1u);
     EXPECT_EQ(d.frames[0].region, (Rect{0, 0, 4, 4}));
     EXPECT_EQ(d.scale, 0);
+}
+
+// Every reader of XML refuses a document nested beyond any real one, which would otherwise take the
+// parser's recursion past the end of the stack, and one larger than any real one, whose tree would
+// take some twenty times its size. What looks like closing markup in a comment, a character section
+// or an attribute closes nothing; a long flat document is still read.
+TEST(AtlasAndFontFiles, XmlNestedTooDeeplyOrTooLargeIsRefusedByEveryReader) {
+    auto repeat = [](std::string_view piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const int deep = 100000;
+    const std::vector<std::string> nested = {
+        repeat("<a>", deep),        repeat("<a><!-- </a> -->", deep), repeat("<a><![CDATA[</a>]]>", deep),
+        repeat("<a b='/>'>", deep), repeat("<a b=\"</a>\">", deep),   repeat("<a><?pi </a>?>", deep),
+    };
+    std::vector<std::pair<std::string, const char*>> refused;
+    for (const std::string& inner : nested) refused.emplace_back(inner, "deep");
+    refused.emplace_back(repeat(" ", 4 << 20), "large");
+    for (const auto& [inner, why] : refused) {
+        for (const char* root : {"TextureAtlas", "font", "particleEmitterConfig"}) {
+            const std::string xml = "<" + std::string(root) + ">" + inner + "</" + root + ">";
+            std::string error;
+            XmlDocument doc;
+            EXPECT_FALSE(doc.parse(xml, error)) << inner.substr(0, 24);
+            EXPECT_NE(error.find(why), std::string::npos) << error;
+            AtlasDescription atlas;
+            EXPECT_FALSE(parseTextureAtlas(xml, atlas, error));
+            EXPECT_EQ(BitmapFont::fromXml(xml), nullptr);
+            ParticleConfig particles;
+            EXPECT_FALSE(ParticleConfig::fromPex(xml, particles, error));
+        }
+    }
+    const std::string flat = "<TextureAtlas>" + repeat("<SubTexture name='a' x='1'/><!-- <b> -->", 20000) +
+                             "<SubTexture name='z'><x><y/></x></SubTexture></TextureAtlas>";
+    AtlasDescription atlas;
+    std::string error;
+    ASSERT_TRUE(parseTextureAtlas(flat, atlas, error)) << error;
+    EXPECT_EQ(atlas.frames.size(), 20001u);
+    const std::string largest =
+        "<TextureAtlas>" + repeat(" ", (4 << 20) - 51) + "<SubTexture name='a'/></TextureAtlas>";
+    ASSERT_EQ(largest.size(), 4u << 20);
+    ASSERT_TRUE(parseTextureAtlas(largest, atlas, error)) << error;
+    EXPECT_EQ(atlas.frames.size(), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/Context.h"
 #include "engine/display/Quad.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Markup.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,55 @@ TEST(TextField, CaretPositionsFollowTheLayout) {
         Point p{layout.caretX(i), l.top + l.height() / 2};
         EXPECT_EQ(layout.indexAt(p), i == l.end && line + 1 < int(layout.lines().size()) ? i - 1 : i) << i;
     }
+}
+
+// The reader of faces trusts the offsets in a file, so a file cut short or with a damaged table
+// directory is refused before it is opened, rather than read past its end.
+TEST(FontFace, AFileCutShortOrWithTablesPastItsEndIsNoFace) {
+    struct Table {
+        const char* tag;
+        std::uint32_t offset, length;
+    };
+    // `size` bytes of a face that lists `count` tables, writes `tables` and gives its character map
+    // `records` encodings, the first of them one the reader takes.
+    auto file = [](std::vector<Table> tables, std::size_t size, std::uint16_t count = 6, std::uint16_t records = 1) {
+        std::vector<unsigned char> b(size);
+        auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
+            for (int i = 0; i < bytes && at + std::size_t(i) < size; ++i)
+                b[at + std::size_t(i)] = std::uint8_t(v >> (8 * (bytes - 1 - i)));
+        };
+        put(0, 0x00010000, 4);
+        put(4, count, 2);
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            std::memcpy(&b[12 + 16 * i], tables[i].tag, 4);
+            put(12 + 16 * i + 8, tables[i].offset, 4);
+            put(12 + 16 * i + 12, tables[i].length, 4);
+            if (std::strcmp(tables[i].tag, "cmap") == 0) {
+                put(tables[i].offset + 2, records, 2);
+                put(tables[i].offset + 6, 3, 2);  // a Unicode encoding
+                put(tables[i].offset + 8, 12, 4); // whose map follows
+            }
+        }
+        return b;
+    };
+    auto with = [](Table changed) {
+        std::vector<Table> tables = {{"cmap", 140, 12}, {"hhea", 152, 36}, {"hmtx", 188, 4},
+                                     {"loca", 192, 4},  {"glyf", 196, 2},  {"head", 198, 54}};
+        for (auto& t : tables)
+            if (std::strcmp(t.tag, changed.tag) == 0) t = changed;
+        return tables;
+    };
+    std::vector<unsigned char> collection(12);
+    std::memcpy(collection.data(), "ttcf\0\1\0\0\0\0\0\1", 12);
+    const std::vector<unsigned char> damaged[] = {
+        collection,                               // where its face starts is cut off
+        file(with({"none", 0, 0}), 256, 40),      // more tables listed than written
+        file(with({"cmap", 4000, 12}), 256),      // a table past the end
+        file(with({"head", 230, 54}), 256),       // a table running over the end
+        file(with({"head", 198, 8}), 206),        // a header too short, at the end
+        file(with({"cmap", 244, 12}), 256, 6, 3), // more encodings than the map holds
+    };
+    for (const auto& bytes : damaged) EXPECT_EQ(FontFace::load(bytes, "damaged"), nullptr);
 }
 
 TEST(GlyphAtlas, StaysWithinItsPagesByEmptyingTheOldest) {
