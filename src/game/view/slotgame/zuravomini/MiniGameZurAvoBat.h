@@ -9,8 +9,7 @@ namespace game {
 class MiniGameZurAvoBat final : public ZurAvoBowl {
 public:
     MiniGameZurAvoBat()
-        : ZurAvoBowl(
-              {"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{58, 108}, {117, 108}, {87.5f, 158}}}}) {}
+        : ZurAvoBowl({"ZurAvoMiniDia", "ZurAvoMiniBat", "ZurAvoMiniDice", 34, {{{58, 88}, {117, 88}, {87.5f, 138}}}}) {}
 };
 
 } // namespace game
