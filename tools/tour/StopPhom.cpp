@@ -125,10 +125,27 @@ void dealAndSort(Tour& t) {
     t.save("hand");
 }
 
+/// Whether every banner shown stands clear of the cards in every row and meld area; `seen` counts
+/// the banners shown.
+bool bannersClear(const game::PhomCore& core, int& seen) {
+    bool clear = true;
+    for (int p = 0; p < game::PhomCore::kSeats; ++p) {
+        const game::PhomTitle& banner = core.banner(p);
+        if (!banner.visible() || banner.title().empty()) continue;
+        ++seen;
+        const eng::Rect box = banner.boundsIn(nullptr);
+        for (int q = 0; q < game::PhomCore::kSeats; ++q)
+            for (const eng::Node* area : {&core.discards(q), &core.eaten(q), &core.melds(q), &core.handRow(q)})
+                if (area->numChildren() && !box.intersected(area->boundsIn(nullptr)).isEmpty()) clear = false;
+    }
+    return clear;
+}
+
 /// Plays the own turns until the match ends: one eat tried, draws, the melds laid down, a card hung
 /// where it fits, the highest free card discarded; saves the felt, the melds and the results.
 void playOut(Tour& t) {
-    bool triedEat = false, savedFelt = false, savedMelds = false;
+    bool triedEat = false, savedFelt = false, savedMelds = false, clear = true;
+    int banners = 0;
     for (int i = 0; i < 1500 && table() && !table()->ended(); ++i) {
         game::PhomCore* core = table();
         if (shows(PhomButton::AnBai) && !triedEat) {
@@ -168,7 +185,9 @@ void playOut(Tour& t) {
             t.save("melds");
             savedMelds = true;
         }
+        clear = bannersClear(*table(), banners) && clear;
     }
+    t.expect(banners > 0 && clear, "the banners stand clear of the cards on the felt");
 }
 
 /// The link goes during the match; the next login finds the table again with the own hand, the

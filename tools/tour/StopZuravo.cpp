@@ -81,6 +81,8 @@ void zaPlayResult(Tour& t, ZurAvoCore* (*table)(), const std::string& prefix, st
             t.expect(c->moneyWin().visible() && c->moneyWin().label().text() == "+" + game::PlayingLogic::format(won),
                      "the winnings rise");
         t.expect(c->bowlTop() > c->bowlHomeTop(), "the bowl rests below its home with the dice shown");
+        t.expect(c->bowl().cover().boundsIn(nullptr).bottom() <= 0,
+                 "the lifted cover has risen off the screen whole with the bowl");
     }
     t.save(prefix + "won");
 }

@@ -140,9 +140,17 @@ TEST_F(BaCayPushed, ThePhasesShowTheirControlsOnceAHandAndTheResetClearsThem) {
     change(hand("PHASE_5_RESULT", {{"results",
                                     {{{"Id", selfId()}, {"BacayScore", 2}, {"change", 15'000}},
                                      {{"Id", kA}, {"BacayScore", 9}, {"change", -20'000}},
-                                     {{"Id", kB}, {"BacayScore", 0}, {"change", 0}}}},
+                                     {{"Id", kB}, {"BacayScore", 0}, {"change", 0}},
+                                     {{"Id", kBank}, {"BacayScore", 4}, {"change", 5'000}}}},
                                    {"ownerWinningType", "OWNER_LOST_ALL"}}));
     EXPECT_FALSE(t.squeeze().visible());
+    // Risen, the change, as wide as any amount, ends above the bank and pot marks at the picture's corners.
+    client.pump(int(BaCayPlayerContent::kRise * 1000) + 100);
+    for (auto [id, mark] : {std::pair{kBank, &BaCayPlayerContent::chuong}, std::pair{kB, &BaCayPlayerContent::ga}}) {
+        BaCayPlayerContent& content = seatOf(id).content();
+        ASSERT_TRUE((content.*mark)().visible());
+        EXPECT_LE(content.moneyWin().boundsIn(&content).bottom(), (content.*mark)().y()) << "seat " << id;
+    }
     EXPECT_EQ(seatOf(selfId()).content().moneyWin().text(), "+15.000");
     EXPECT_EQ(seatOf(kA).content().moneyWin().text(), "-20.000");
     EXPECT_EQ(seatOf(kB).content().moneyWin().text(), "0");

@@ -13,10 +13,14 @@ namespace game {
 namespace {
 constexpr float kContentAvatarAt = 2, kContentAvatarSize = 82, kContentAvatarRadius = 41;
 constexpr eng::Point kContentBienX1At{-18, 62}, kContentBienX2At{58, 62};
-constexpr eng::Point kContentChuongAt{58, -8}, kContentGaAt{-10, -6}, kContentGetBienAt{60, 30}, kContentWinAt{6, 50};
 constexpr float kContentMoneyWinW = 200, kContentMoneyWinH = 30;
-// The change rises over the marks at the picture's top corners and the red room: a dark halo
-// keeps its letters apart from both.
+// The bank and pot marks at the picture's top corners start where the risen change ends, so that the
+// change, as wide as any amount, stands clear above them.
+constexpr float kContentCornerMarkTop = kContentMoneyWinH - BaCayPlayerContent::kRiseBy;
+constexpr eng::Point kContentChuongAt{58, kContentCornerMarkTop}, kContentGaAt{-10, kContentCornerMarkTop},
+    kContentGetBienAt{60, 30}, kContentWinAt{6, 50};
+// The change rises past the marks at the picture's top corners and rests over the red room: a dark
+// halo keeps its letters apart from both.
 constexpr std::uint32_t kContentMoneyHalo = 0x1E0306;
 constexpr float kContentMoneyHaloBlur = 3, kContentMoneyHaloStrength = 6;
 

@@ -30,11 +30,17 @@ struct PhomSeatAreas {
     eng::Rect score;
     eng::Point banner;
 };
+// The banners beside the own and the right seats keep clear of the melds that end on their lines:
+// the left seat's, which rest just above the own avatar, and the right seat's own. A card's picture
+// reaches a little past the end of its row.
+constexpr float kPhomLeftMeldX = 200, kPhomRightMeldX = 935, kPhomBannerGap = 6;
+constexpr eng::Point kPhomOwnBanner{kPhomLeftMeldX - PhomTitle::kWidth - kPhomBannerGap, 350},
+    kPhomRightBanner{kPhomRightMeldX + kPhomBannerGap, 232};
 constexpr std::array<PhomSeatAreas, PhomCore::kSeats> kPhomAreas = {{
-    {false, 400, 340, 268, 268, 600, 450, {30, 528, 162, 30}, {127, 350}},
-    {false, 200, 128, 196, 264, 200, 420, {24, 292, 162, 30}, {150, 56}},
+    {false, 400, 340, 268, 268, 600, 450, {30, 528, 162, 30}, kPhomOwnBanner},
+    {false, 200, 128, 196, 264, kPhomLeftMeldX, 420, {24, 292, 162, 30}, {150, 56}},
     {true, 760, 96, 164, 164, 520, 250, {790, 152, 162, 30}, {622, 20}},
-    {true, 935, 330, 398, 398, 935, 310, {943, 453, 162, 30}, {935, 232}},
+    {true, 935, 330, 398, 398, kPhomRightMeldX, 310, {943, 453, 162, 30}, kPhomRightBanner},
 }};
 
 constexpr float kPhomCardW = 65, kPhomCardH = 96.5f;
